@@ -1,0 +1,70 @@
+#include "app/folder_discovery.h"
+
+#include <algorithm>
+
+namespace {
+
+// 1-based position of the first occurrence of needle, 0 when absent.
+int Pos(std::string_view needle, std::string_view text) {
+  const auto found = text.find(needle);
+  return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
+}
+
+// The folder of a program path given in double quotes at the very start,
+// e.g. "C:\Program Files\Korvane\remove.exe" /x; empty when there is none.
+std::string LeadingQuotedProgramFolder(std::string_view text) {
+  if (text.size() < 2 || text.front() != '"') return {};
+  const auto closing = text.find('"', 1);
+  if (closing == std::string_view::npos) return {};
+  return ExtractFilePath(text.substr(1, closing - 1));
+}
+
+}  // namespace
+
+std::string ExtractFilePath(std::string_view path) {
+  const auto last = path.find_last_of("\\:");
+  return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last + 1));
+}
+
+std::string ExtractFileDrive(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':') return std::string(path.substr(0, 2));
+  if (path.size() >= 2 && path[0] == '\\' && path[1] == '\\') {
+    // \\server\share: up to, not including, the backslash after the share.
+    const auto afterServer = path.find('\\', 2);
+    if (afterServer == std::string_view::npos) return std::string(path);
+    const auto afterShare = path.find('\\', afterServer + 1);
+    return std::string(path.substr(0, afterShare));
+  }
+  return {};
+}
+
+std::string FolderFromUninstallString(std::string_view text) {
+  if (text.empty()) return {};
+
+  int start = 0;
+  if (const int f = Pos(" -f\"", text); f != 0)
+    start = f + 4;
+  else if (const int g = Pos(" -f", text); g != 0)
+    start = g + 3;
+
+  const int quotedC = Pos(" -c\"", text);
+  int end = quotedC != 0 ? quotedC - 4 : Pos(" -c", text) - 3;
+
+  if (const int u = Pos("UNINST0.000\" \"", text); u != 0) start = u + 14;
+
+  // A quoted program path at the start names the folder itself when no
+  // marker has chosen the file to take; a blank inside the quotes must not
+  // split it.
+  if (start == 0) {
+    if (std::string folder = LeadingQuotedProgramFolder(text); !folder.empty()) return folder;
+  }
+
+  if (start == 0) start = Pos("\"", text) + 1;
+  if (start < 5) start = Pos(" ", text) + 1;
+  const int length = static_cast<int>(text.size());
+  if (start > end) end = length;
+
+  if (end <= start || start > length) return ExtractFilePath({});
+  const auto count = static_cast<std::size_t>(std::min(end - start, length - start + 1));
+  return ExtractFilePath(text.substr(static_cast<std::size_t>(start - 1), count));
+}

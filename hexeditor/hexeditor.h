@@ -1,0 +1,193 @@
+// THexEditor: a hex editor control. The document lives in a temporary
+// working copy on disk and is read through a 64 KB window, so its size is
+// bounded by the disk, not by memory.
+//
+// This header declares the whole control. Each concern is implemented in a
+// file of its own beside this one:
+//   hexeditor.cpp     state, properties, life cycle, state notification
+//   layout.cpp        columns, widths, rows and the line map
+//   colors.cpp        the colour set
+//   working_copy.cpp  working file, loading and saving, stream primitives
+//   byte_access.cpp   size, read window, SetMemory
+//   search.cpp        Find
+//   translation.cpp   character translations
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hexeditor/colors.h"
+#include "platform/file_stream.h"
+#include "platform/grid.h"
+
+enum class TCaretStyle : std::uint8_t { csFull, csLeftLine, csBottomLine };
+using enum TCaretStyle;
+
+enum class TOffsetDisplayStyle : std::uint8_t { odHex, odDec, odOctal, odNone };
+using enum TOffsetDisplayStyle;
+
+enum class TTranslationType : std::uint8_t { ttAnsi, ttDos8, ttASCII, ttMac, ttEBCDIC };
+using enum TTranslationType;
+
+// Posted to the control's own window to raise OnStateChanged later.
+constexpr std::uint32_t HexEditorNotifyState = msg::User + 2;
+constexpr std::uintptr_t NotifyStateTag = 7;
+
+constexpr int ReadWindowSize = 65536;
+constexpr int MarkerCount = 10;
+
+// Monochrome bitmap from which the caret is shaped.
+struct TBitmap {
+  int Width = 0;
+  int Height = 0;
+};
+
+// Returns the full name of a temporary file that does not exist yet: the
+// temporary folder, the tick count as eight upper-case hex digits, ".KWAZ".
+std::string NewWorkingFileName();
+// The same with the folder and the tick source given, for callers and tests
+// that must not depend on the environment.
+std::string NewWorkingFileName(std::string_view temporaryFolder, const std::function<std::uint32_t()>& tickCount);
+
+// Octal digits with one leading "0": 0 gives "00", 8 gives "010".
+std::string IntToOctal(int value);
+
+class THexEditor : public TCustomGrid {
+ public:
+  explicit THexEditor(TControlHost& host);
+  ~THexEditor() override;
+
+  // ---- State. Read freely; change it only through the operations below.
+  int CharWidth = -1;
+  int RowHeight = 0;
+  bool InsertMode = false;
+  TBitmap CaretBitmap;
+  int OffsetChars = -1;
+  int HexColumns = 32;
+  int CachedSize = -1;
+  std::unique_ptr<TFileStream> WorkingFile;
+  int HighNibbleOffset = 0;
+  std::unique_ptr<std::vector<std::uint8_t>> UndoJournal;
+  bool ReadOnlyFile = true;
+  int HexGroupColumns = 4;
+  bool CharField = false;
+  std::unique_ptr<std::uint8_t[]> ReadWindow;
+  int WindowStart = -1;
+  std::string FileName = "---";
+  std::string WorkingFileName;
+  std::vector<bool> ChangedBytes;
+  std::array<int, MarkerCount> Markers;
+  int SelStart = -1;
+  int SelAnchor = -1;
+  int SelEnd = -1;
+  bool Selecting = false;
+  bool CanUndo = false;
+  std::string UndoDescription = "No Undo";
+  int UndoCount = 0;
+  bool Modified = false;
+  bool AltCodeInput = false;
+  bool VariableLineLength = false;
+  std::vector<int> LineMap;
+
+  // ---- Published properties.
+  bool ShowMarkerColumn() const { return FShowMarkerColumn; }
+  void SetShowMarkerColumn(bool value);
+  int BytesPerColumn() const { return HexGroupColumns / 2; }
+  void SetBytesPerColumn(int value);
+  TNotifyEvent OnStateChanged;
+  TTranslationType Translation() const { return FTranslation; }
+  void SetTranslation(TTranslationType value);
+  bool CreateBackup = true;
+  std::string BackupExtension = ".bak";
+  TOffsetDisplayStyle OffsetDisplay() const { return FOffsetDisplay; }
+  void SetOffsetDisplay(TOffsetDisplayStyle value);
+  int BytesPerLine() const { return FBytesPerLine; }
+  void SetBytesPerLine(int value);
+  TCaretStyle CaretStyle() const { return FCaretStyle; }
+  void SetCaretStyle(TCaretStyle value);
+  TColors& Colors() { return *FColors; }
+  const TColors& Colors() const { return *FColors; }
+  // Copies the colours of another set into the control's own; the control
+  // keeps the set it owns.
+  void SetColors(const TColors& value) { FColors->Assign(value); }
+  bool FocusFrame() const { return FFocusFrame; }
+  void SetFocusFrame(bool value);
+  char OffsetSeparator() const { return FOffsetSeparator; }
+  void SetOffsetSeparator(char value);
+  bool SwapNibbles() const { return (HighNibbleOffset & 0xFF) != 0; }
+  void SetSwapNibbles(bool value);
+  bool MaskWhiteSpaces() const { return FMaskWhiteSpaces; }
+  void SetMaskWhiteSpaces(bool value);
+  char MaskChar() const { return FMaskChar; }
+  void SetMaskChar(char value);
+  bool NoSizeChange() const { return FNoSizeChange; }
+  void SetNoSizeChange(bool value);
+  bool AllowInsertMode() const { return FAllowInsertMode; }
+  void SetAllowInsertMode(bool value);
+  bool AutoCaretMode() const { return FAutoCaretMode; }
+  void SetAutoCaretMode(bool value);
+
+  // ---- Life cycle and state notification.
+  void WndProc(TMessage& message) override;
+
+  bool InsertModeActive() const { return InsertMode && FAllowInsertMode && !FNoSizeChange; }
+  void ResetUndo();
+  void NotifyStateChanged();
+  void CloseWorkingFile();
+
+  // ---- Working copy and file input/output (working_copy.cpp).
+  bool LoadFromFile(const std::string& name);
+  bool SaveToFile(const std::string& target);
+  void CreateEmptyFile(const std::string& name);
+  void EnsureWorkingFile();
+  std::uint8_t ReadByteAt(int position);
+  void WriteByteAt(int position, std::uint8_t value);
+  void ReadBlockAt(void* buffer, int position, int count);
+  void WriteBlockAt(const void* buffer, int position, int count);
+  void MoveBlock(int source, int dest, int count);
+
+  // ---- Byte access, read window and search (byte_access.cpp, search.cpp).
+  int DataSize();
+  void LoadWindow(int position);
+  void UpdateWindowByte(int position, std::uint8_t value);
+  void SetMemory(int position, std::uint8_t value);
+  int Find(std::uint8_t* pattern, int count, int startPos, int endPos, bool ignoreCase, bool translate);
+
+  // ---- Grid layout and line map (layout.cpp).
+  void UpdateColumnWidths();
+  void UpdateOffsetColumnWidth();
+  // Recomputes rows and columns after the document's size or line layout
+  // changed; also empties the size cache and the read window and cuts
+  // ChangedBytes back to the document size.
+  void UpdateGridSize();
+  int CountVariableRows();
+  int LineStart(int line);
+  int LineLength(int line);
+  void SetLineLength(int line, int length);
+  void FillLineMap();
+  void ClearLineMap() { LineMap.clear(); }
+  bool IsPastLineEnd(int col, int row);
+
+ protected:
+  void WMNotifyState(const TMessage& message);
+
+ private:
+  std::unique_ptr<TColors> FColors;
+  int FBytesPerLine = 16;
+  bool FFocusFrame = true;
+  TTranslationType FTranslation = ttAnsi;
+  TOffsetDisplayStyle FOffsetDisplay = odHex;
+  char FOffsetSeparator = ':';
+  TCaretStyle FCaretStyle = csFull;
+  bool FShowMarkerColumn = true;
+  bool FMaskWhiteSpaces = true;
+  char FMaskChar = '.';
+  bool FNoSizeChange = false;
+  bool FAllowInsertMode = false;
+  bool FAutoCaretMode = true;
+};

@@ -1,0 +1,30 @@
+// A positioned byte stream on a file, with the sharing rules the control
+// needs: its working copy is opened exclusively, so no other process can
+// change the document under it. Paths are UTF-8 everywhere.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TFileStream {
+ public:
+  enum class TOpenMode : std::uint8_t {
+    ReadWriteExclusive,  // existing file, read and write, no sharing
+    CreateExclusive,     // new file only, never through an existing name or link; read and write
+  };
+
+  // Raises Exception("Cannot open file <name>") when the file cannot be opened.
+  static std::unique_ptr<TFileStream> Open(const std::string& fileName, TOpenMode mode);
+
+  virtual ~TFileStream() = default;
+  virtual std::int64_t Size() = 0;
+  // Truncates or extends the file.
+  virtual void SetSize(std::int64_t size) = 0;
+  // Returns the number of bytes read: fewer near the end of the file.
+  virtual std::size_t ReadAt(std::int64_t position, void* buffer, std::size_t count) = 0;
+  // Writing past the end extends the file. Raises on a failed or short write.
+  virtual void WriteAt(std::int64_t position, const void* buffer, std::size_t count) = 0;
+  // Pushes written bytes to the disk.
+  virtual void Flush() = 0;
+};

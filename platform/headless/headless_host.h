@@ -1,0 +1,104 @@
+// A host without a display, for tests and command-line use. It records what
+// the control asks of it, keeps posted messages in a queue that the test
+// pumps, and measures text with fixed metrics: "w" is 9 pixels wide and a
+// line is 16 pixels high.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/host.h"
+
+class THeadlessCanvas final : public TCanvas {
+ public:
+  static constexpr int CharWidth = 9;
+  static constexpr int LineHeight = 16;
+
+  struct TTextCall {
+    TRect Rect;
+    int X = 0;
+    int Y = 0;
+    std::string Text;
+    TColor TextColor = 0;
+    TColor BackColor = 0;
+  };
+
+  void SetFont(const TFont& font) override { Font = font; }
+  int TextWidth(std::string_view text) override { return CharWidth * static_cast<int>(text.size()); }
+  int TextHeight(std::string_view) override { return LineHeight; }
+  void FillRect(const TRect& rect, TColor color) override { Fills.push_back({rect, color}); }
+  void FrameRect(const TRect& rect, TColor color) override { Frames.push_back({rect, color}); }
+  void TextRect(const TRect& rect, int x, int y, std::string_view text, TColor textColor,
+                TColor backColor) override {
+    Texts.push_back({rect, x, y, std::string(text), textColor, backColor});
+  }
+
+  TFont Font;
+  std::vector<std::pair<TRect, TColor>> Fills;
+  std::vector<std::pair<TRect, TColor>> Frames;
+  std::vector<TTextCall> Texts;
+};
+
+class THeadlessHost final : public TControlHost {
+ public:
+  explicit THeadlessHost(TRect clientRect = {0, 0, 320, 120}) : FClientRect(clientRect) {}
+
+  // Gives the control a (pretend) window, as a real host does when the
+  // control is shown, and runs its CreateWnd step.
+  void CreateHandle(TWinControl& control);
+  void DestroyHandle();
+  // Delivers queued messages to the control; returns how many were delivered.
+  int ProcessMessages();
+  std::size_t PendingMessages() const { return FQueue.size(); }
+
+  void SetKeyDown(int virtualKey, bool down);
+
+  // ---- What the control asked for, for tests to inspect.
+  int WholeInvalidations = 0;
+  std::vector<TRect> InvalidatedRects;
+  int Updates = 0;
+  std::vector<TCursor> CursorChanges;
+  bool CaretVisible = false;
+  bool CaretExists = false;
+  TPoint CaretPos;
+  TPoint CaretSize;
+  TScrollInfo ScrollInfo[2];
+  bool MouseCaptured = false;
+  THeadlessCanvas Canvas;
+  void ClearRecords();
+
+  // ---- TControlHost
+  bool HandleAllocated() const override { return FControl != nullptr; }
+  TRect ClientRect() const override { return FClientRect; }
+  void Invalidate() override { ++WholeInvalidations; }
+  void InvalidateRect(const TRect& rect) override { InvalidatedRects.push_back(rect); }
+  void Update() override { ++Updates; }
+  void PostToSelf(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
+  bool KeyIsDown(int virtualKey) const override { return FKeysDown.count(virtualKey) != 0; }
+  bool Focused() const override { return FFocused; }
+  void SetFocus() override { FFocused = true; }
+  void SetMouseCapture(bool capture) override { MouseCaptured = capture; }
+  void CreateCaret(int width, int height) override;
+  void SetCaretPos(TPoint position) override { CaretPos = position; }
+  void ShowCaret() override { CaretVisible = CaretExists; }
+  void HideCaret() override { CaretVisible = false; }
+  void DestroyCaret() override { CaretExists = CaretVisible = false; }
+  void SetScrollInfo(TScrollBarKind bar, const TScrollInfo& info) override {
+    ScrollInfo[static_cast<int>(bar)] = info;
+  }
+  void SetCursor(TCursor cursor) override { CursorChanges.push_back(cursor); }
+  TCanvas& MeasuringCanvas() override { return Canvas; }
+
+  void SetFocused(bool focused) { FFocused = focused; }
+  void SetClientRect(const TRect& rect) { FClientRect = rect; }
+
+ private:
+  TWinControl* FControl = nullptr;
+  std::deque<TMessage> FQueue;
+  std::set<int> FKeysDown;
+  TRect FClientRect;
+  bool FFocused = false;
+};

@@ -1,0 +1,76 @@
+#include "platform/file_stream.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/types.h"
+
+namespace {
+
+class TPosixFileStream final : public TFileStream {
+ public:
+  TPosixFileStream(int fd, std::string name) : FFd(fd), FName(std::move(name)) {}
+  ~TPosixFileStream() override { ::close(FFd); }
+
+  std::int64_t Size() override {
+    struct stat st {};
+    if (::fstat(FFd, &st) != 0) throw Exception("Cannot read the size of " + FName);
+    return st.st_size;
+  }
+
+  void SetSize(std::int64_t size) override {
+    if (::ftruncate(FFd, size) != 0) throw Exception("Cannot change the size of " + FName);
+  }
+
+  std::size_t ReadAt(std::int64_t position, void* buffer, std::size_t count) override {
+    auto* out = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < count) {
+      const ssize_t n = ::pread(FFd, out + done, count - done, position + static_cast<std::int64_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw Exception("Read error in " + FName);
+      if (n == 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    return done;
+  }
+
+  void WriteAt(std::int64_t position, const void* buffer, std::size_t count) override {
+    const auto* in = static_cast<const char*>(buffer);
+    std::size_t done = 0;
+    while (done < count) {
+      const ssize_t n = ::pwrite(FFd, in + done, count - done, position + static_cast<std::int64_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) throw Exception("Write error in " + FName);
+      done += static_cast<std::size_t>(n);
+    }
+  }
+
+  void Flush() override {
+    if (::fsync(FFd) != 0) throw Exception("Write error in " + FName);
+  }
+
+ private:
+  int FFd;
+  std::string FName;
+};
+
+}  // namespace
+
+std::unique_ptr<TFileStream> TFileStream::Open(const std::string& fileName, TOpenMode mode) {
+  int flags = O_RDWR | O_CLOEXEC;
+  if (mode == TOpenMode::CreateExclusive) flags |= O_CREAT | O_EXCL | O_NOFOLLOW;
+  const int fd = ::open(fileName.c_str(), flags, 0600);
+  if (fd < 0) throw Exception("Cannot open file " + fileName);
+  // POSIX has no share modes; an advisory lock is the nearest equivalent and
+  // keeps a second editor from opening the same working copy.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    throw Exception("Cannot open file " + fileName);
+  }
+  return std::make_unique<TPosixFileStream>(fd, fileName);
+}

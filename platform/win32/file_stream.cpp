@@ -1,0 +1,83 @@
+#include "platform/file_stream.h"
+
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/types.h"
+#include "platform/win32/unicode.h"
+
+namespace {
+
+class TWin32FileStream final : public TFileStream {
+ public:
+  TWin32FileStream(HANDLE handle, std::string name) : FHandle(handle), FName(std::move(name)) {}
+  ~TWin32FileStream() override { ::CloseHandle(FHandle); }
+
+  std::int64_t Size() override {
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(FHandle, &size)) throw Exception("Cannot read the size of " + FName);
+    return size.QuadPart;
+  }
+
+  void SetSize(std::int64_t size) override {
+    LARGE_INTEGER to{};
+    to.QuadPart = size;
+    if (!::SetFilePointerEx(FHandle, to, nullptr, FILE_BEGIN) || !::SetEndOfFile(FHandle))
+      throw Exception("Cannot change the size of " + FName);
+  }
+
+  std::size_t ReadAt(std::int64_t position, void* buffer, std::size_t count) override {
+    Seek(position);
+    auto* out = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < count) {
+      DWORD got = 0;
+      const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
+      if (!::ReadFile(FHandle, out + done, want, &got, nullptr)) throw Exception("Read error in " + FName);
+      if (got == 0) break;
+      done += got;
+    }
+    return done;
+  }
+
+  void WriteAt(std::int64_t position, const void* buffer, std::size_t count) override {
+    Seek(position);
+    const auto* in = static_cast<const char*>(buffer);
+    std::size_t done = 0;
+    while (done < count) {
+      DWORD put = 0;
+      const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
+      if (!::WriteFile(FHandle, in + done, want, &put, nullptr) || put == 0)
+        throw Exception("Write error in " + FName);
+      done += put;
+    }
+  }
+
+  void Flush() override {
+    if (!::FlushFileBuffers(FHandle)) throw Exception("Write error in " + FName);
+  }
+
+ private:
+  void Seek(std::int64_t position) {
+    LARGE_INTEGER to{};
+    to.QuadPart = position;
+    if (!::SetFilePointerEx(FHandle, to, nullptr, FILE_BEGIN)) throw Exception("Seek error in " + FName);
+  }
+
+  HANDLE FHandle;
+  std::string FName;
+};
+
+}  // namespace
+
+std::unique_ptr<TFileStream> TFileStream::Open(const std::string& fileName, TOpenMode mode) {
+  // No sharing: other processes cannot open the file while the control holds it.
+  const DWORD disposition = mode == TOpenMode::CreateExclusive ? CREATE_NEW : OPEN_EXISTING;
+  HANDLE handle = ::CreateFileW(WideFromUtf8(fileName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) throw Exception("Cannot open file " + fileName);
+  return std::make_unique<TWin32FileStream>(handle, fileName);
+}

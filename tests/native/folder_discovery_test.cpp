@@ -1,0 +1,49 @@
+#include "app/folder_discovery.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct UninstallCase {
+  const char* text;
+  const char* folder;
+};
+
+// [q] in the original samples is a double quote, [b] a blank.
+constexpr UninstallCase kUninstallCases[] = {
+    {R"(C:\WINDOWS\remove.exe -f"C:\Games\Korvane\setup.log" -c"C:\Games\Korvane\setup.dll")",
+     R"(C:\Games\Korvane\)"},
+    {R"(C:\WINDOWS\remove.exe -f"C:\Games\Korvane\setup.log")", R"(C:\Games\Korvane\)"},
+    {R"(C:\WINDOWS\remove.exe -fC:\Games\Korvane\setup.log -cC:\Games\Korvane\setup.dll)", R"(C:\Games\Korvane\)"},
+    {R"(C:\WINDOWS\remove.exe "C:\Games\Korvane\UNINST0.000" "C:\Games\Korvane\setup.log")",
+     R"(C:\Games\Korvane\)"},
+    {R"(C:\Games\Korvane\remove.exe)", R"(C:\Games\Korvane\)"},
+    // A blank inside a quoted program path used to split it ("Files\Korvane\").
+    {R"("C:\Program Files\Korvane\remove.exe" /x)", R"(C:\Program Files\Korvane\)"},
+    {R"(")", ""},
+    {"ab", ""},
+    {"", ""},
+    // A marker still decides over a leading quoted program.
+    {R"("C:\WINDOWS\remove.exe" -f"D:\Hry\Korvane\setup.log")", R"(D:\Hry\Korvane\)"},
+    // Non-ASCII folder names pass through untouched (UTF-8).
+    {"C:\\WINDOWS\\remove.exe -f\"C:\\Hry\\Jiří\\setup.log\"", "C:\\Hry\\Jiří\\"},
+};
+
+TEST(FolderFromUninstallString, SampleTable) {
+  for (const auto& sample : kUninstallCases)
+    EXPECT_EQ(FolderFromUninstallString(sample.text), sample.folder) << "uninstall text: " << sample.text;
+}
+
+TEST(ExtractFileDrive, LetterNetworkAndNone) {
+  EXPECT_EQ(ExtractFileDrive(R"(D:\Tools\korvane-fix.exe)"), "D:");
+  EXPECT_EQ(ExtractFileDrive(R"(\\server\share\korvane-fix.exe)"), R"(\\server\share)");
+  EXPECT_EQ(ExtractFileDrive("korvane-fix.exe"), "");
+}
+
+TEST(ExtractFilePath, UpToLastBackslashOrColon) {
+  EXPECT_EQ(ExtractFilePath(R"(C:\a\b.exe)"), R"(C:\a\)");
+  EXPECT_EQ(ExtractFilePath("C:b.exe"), "C:");
+  EXPECT_EQ(ExtractFilePath("b.exe"), "");
+}
+
+}  // namespace
