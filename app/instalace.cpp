@@ -1,6 +1,9 @@
 #include "app/instalace.h"
 
+#include <filesystem>
+
 #include "app/folder_discovery.h"
+#include "platform/filesystem.h"
 
 std::string GameFolder;
 char ProgramDrive = '\0';
@@ -77,6 +80,7 @@ TForm1::TForm1(TAppPlatform& platform, TTextControl& edit1, TControlHost& hexHos
   Hex.SetColWidths(0, 36);
   for (int col = 1; col <= 33; ++col) Hex.SetColWidths(col, (col - 1) % 4 == 0 && col > 1 ? 18 : 9);
   for (int col = 34; col <= 50; ++col) Hex.SetColWidths(col, 9);
+  Hex.Loaded();
 }
 
 void TForm1::FormCreate(TObject* /*sender*/) {
@@ -86,4 +90,62 @@ void TForm1::FormCreate(TObject* /*sender*/) {
   GameFolder = FolderFromUninstallString(GameFolder);
   if (GameFolder.empty()) GameFolder = DefaultGameFolder;
   Edit1.SetText(GameFolder);
+}
+
+std::string AddBackslash(const std::string& text) {
+  if (text.empty() || text.back() == '\\') return text;
+  return text + '\\';
+}
+
+std::int64_t FileSizeOf(const std::string& name) {
+  std::error_code error;
+  const auto path = std::filesystem::absolute(PathFromUtf8(name), error);
+  if (error) return -1;
+  const auto status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::exists(status)) return -1;
+  if (!std::filesystem::is_regular_file(status)) return 0;
+  const auto size = std::filesystem::file_size(path, error);
+  return error ? -1 : static_cast<std::int64_t>(size & 0xFFFFFFFFu);
+}
+
+void TForm1::Button1Click(TObject* /*sender*/) {
+  if (FPatchRunning) return;
+  FPatchRunning = true;
+  struct TRunEnd {
+    bool& Running;
+    ~TRunEnd() { Running = false; }
+  } runEnd{FPatchRunning};
+
+  GameFolder = AddBackslash(Edit1.Text());
+  // The game's names are case-insensitive, as on the file system it was made for.
+  const auto gameFile = [](const char* name) { return MatchFileNameCase(GameFolder + name); };
+  if (!FileExists(gameFile("Korvane.exe"))) {
+    FPlatform.MessageDlg("Toto není herní adresář", mtError);
+    return;
+  }
+  if (FileSizeOf(gameFile("KORVANE.EXE")) == SizeBeforeUpdate)
+    RunAndWait(FPlatform, std::string(1, ProgramDrive) + ":\\Updates\\Korvane\\kor_1_2.exe", SW_SHOWNORMAL_VALUE);
+  for (const char* name : {"D3D.EXE", "3DFX.EXE", "software.exe"}) SetArchiveOnlyAttribute(gameFile(name));
+  for (const char* name : {"D3D.EXE", "3Dfx.EXE", "software.exe"})
+    if (FileExists(gameFile(name))) Fix(gameFile(name));
+  FPlatform.MessageDlg(
+      "Toto je neoficiální update -  pokud chcete po jeho instalaci nainstalovavat oficiální patch, musíte hru "
+      "nejprve ODINSTALOVAT a poté znovu nainstalovat.",
+      mtInformation);
+  FPlatform.Terminate();
+}
+
+void TForm1::Fix(const std::string& fileName) {
+  if (!Hex.LoadFromFile(fileName)) {
+    FPlatform.MessageDlg("Chyba během upravování souboru " + fileName, mtError);
+    return;
+  }
+  std::uint8_t pattern[] = {'4', '.', '0', '7'};
+  const int position = Hex.Find(pattern, 4, 1, 2000000, false, false);
+  if (position == -1) {
+    FPlatform.MessageDlg("Soubor " + fileName + " je již upraven.", mtInformation);
+    return;
+  }
+  Hex.SetMemory(position + 3, '8');
+  if (!Hex.SaveToFile(fileName)) FPlatform.MessageDlg("Chyba během upravování souboru " + fileName, mtError);
 }

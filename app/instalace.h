@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/update_launcher.h"
 #include "hexeditor/hexeditor.h"
 #include "platform/forms.h"
 
@@ -18,10 +19,18 @@ inline constexpr const char* UninstallKey =
     "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Korvane: Tessarune(TM)";
 inline constexpr const char* UninstallValue = "UninstallString";
 
-// What the form's handlers need of the operating system.
-class TAppPlatform {
+// The main executable has this size before the game's 1.2 update.
+inline constexpr std::int64_t SizeBeforeUpdate = 95232;
+
+// Appends a backslash unless the text is empty or already ends with one.
+std::string AddBackslash(const std::string& text);
+// The size of a file or folder entry (low 32 bits), or -1 when there is none.
+std::int64_t FileSizeOf(const std::string& name);
+
+// What the form's handlers need of the operating system besides files,
+// which they reach through platform/filesystem.h.
+class TAppPlatform : public TProcessPlatform {
  public:
-  virtual ~TAppPlatform() = default;
   // The program's own full path.
   virtual std::string ProgramFileName() = 0;
   // A string value under HKEY_LOCAL_MACHINE, read-only; empty when the key or
@@ -47,7 +56,15 @@ class TForm1 : public TObject {
   THexEditor Hex;
 
   void FormCreate(TObject* sender);
+  // "Fix it": validates the folder, runs the update when needed, patches the
+  // renderer executables, reports each outcome and ends the program.
+  void Button1Click(TObject* sender);
+  // Patches one renderer executable: its first "4.07" becomes "4.08".
+  void Fix(const std::string& fileName);
 
  private:
   TAppPlatform& FPlatform;
+  // Set while a patch run is in progress: a press during the update's wait
+  // must not start a second run inside the first.
+  bool FPatchRunning = false;
 };

@@ -57,6 +57,10 @@ std::string NewWorkingFileName(std::string_view temporaryFolder, const std::func
 // Octal digits with one leading "0": 0 gives "00", 8 gives "010".
 std::string IntToOctal(int value);
 
+// Whether a file exists and can be read; readOnly tells whether it could
+// also be opened for writing without sharing.
+bool CheckFileAccess(const std::string& name, bool& readOnly);
+
 class THexEditor : public TCustomGrid {
  public:
   explicit THexEditor(TControlHost& host);
@@ -133,6 +137,10 @@ class THexEditor : public TCustomGrid {
   void SetAutoCaretMode(bool value);
 
   // ---- Life cycle and state notification.
+  // A form's stored properties are set: start the empty document "Untitled".
+  void Loaded() override;
+  // A control created in code gets its empty document with its first window.
+  void CreateWnd() override;
   void WndProc(TMessage& message) override;
 
   bool InsertModeActive() const { return InsertMode && FAllowInsertMode && !FNoSizeChange; }
@@ -141,7 +149,12 @@ class THexEditor : public TCustomGrid {
   void CloseWorkingFile();
 
   // ---- Working copy and file input/output (working_copy.cpp).
+  // True only when the file's bytes have become the document. A file that
+  // cannot be read, or of 2 GiB or more, leaves the document as it was; a
+  // copy that fails midway leaves an empty "Untitled" document.
   bool LoadFromFile(const std::string& name);
+  // True when target now holds the document. The target is never left half
+  // written: on any failure it keeps its old bytes.
   bool SaveToFile(const std::string& target);
   void CreateEmptyFile(const std::string& name);
   void EnsureWorkingFile();
@@ -174,6 +187,7 @@ class THexEditor : public TCustomGrid {
   bool IsPastLineEnd(int col, int row);
 
  protected:
+  void CreateWorkingFile();
   void WMNotifyState(const TMessage& message);
 
  private:

@@ -1,14 +1,169 @@
 // The working copy: every document lives in one temporary file that the
-// control holds exclusively.
+// control holds exclusively. Loading copies a file into it; saving writes it
+// to a new file beside the target and swaps that in, so a failure midway
+// never leaves a half-written target.
 #include <algorithm>
+#include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "hexeditor/hexeditor.h"
+#include "platform/filesystem.h"
 
 namespace {
-// MoveBlock never needs more memory than this, whatever the block's size.
-constexpr int MoveChunkSize = 1 << 20;
+
+// Copies and moves never need more memory than this, whatever the size.
+constexpr int CopyChunkSize = 1 << 20;
+
+void CopyStream(TFileStream& from, TFileStream& to, std::int64_t size) {
+  std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min<std::int64_t>(size, CopyChunkSize)));
+  for (std::int64_t done = 0; done < size;) {
+    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(size - done, CopyChunkSize));
+    const std::size_t got = from.ReadAt(done, chunk.data(), want);
+    if (got != want) throw Exception("The file changed while it was being copied");
+    to.WriteAt(done, chunk.data(), got);
+    done += static_cast<std::int64_t>(got);
+  }
+}
+
+// A name for the new content of target, in target's own folder so that it
+// can replace target in one step.
+std::string ReplacementNameFor(const std::string& target) {
+  for (std::uint32_t attempt = TickCount();; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08X.tmp", static_cast<unsigned>(attempt));
+    std::string name = target + suffix;
+    if (!FileExists(name)) return name;
+  }
+}
+
 }  // namespace
+
+bool CheckFileAccess(const std::string& name, bool& readOnly) {
+  readOnly = true;
+  if (!FileExists(name)) return false;
+  try {
+    TFileStream::Open(name, TFileStream::TOpenMode::ReadShared);
+  } catch (const Exception&) {
+    return false;
+  }
+  try {
+    TFileStream::Open(name, TFileStream::TOpenMode::ReadWriteExclusive);
+    readOnly = false;
+  } catch (const Exception&) {
+  }
+  return true;
+}
+
+bool THexEditor::LoadFromFile(const std::string& name) {
+  if (!CheckFileAccess(name, ReadOnlyFile)) return false;
+  // Positions are signed 32-bit: a larger file cannot be addressed.
+  if (FileSize(name) > std::numeric_limits<std::int32_t>::max()) return false;
+  CloseWorkingFile();
+  bool loaded = false;
+  {
+    THourglass hourglass(*this);
+    try {
+      auto source = TFileStream::Open(name, TFileStream::TOpenMode::ReadShared);
+      const std::int64_t size = source->Size();
+      if (size <= std::numeric_limits<std::int32_t>::max()) {
+        CreateWorkingFile();
+        CopyStream(*source, *WorkingFile, size);
+        loaded = true;
+      }
+    } catch (const Exception&) {
+      // The source vanished or the disk filled up: the document stays empty.
+    }
+    FileName = loaded ? name : "Untitled";
+    if (!loaded) {
+      CloseWorkingFile();
+      ReadOnlyFile = true;
+    }
+  }
+  ResetUndo();
+  ChangedBytes.clear();
+  UpdateGridSize();
+  Modified = false;
+  Selecting = false;
+  MoveColRow(2, 0, true, true);
+  return loaded;
+}
+
+bool THexEditor::SaveToFile(const std::string& target) {
+  struct TRestore {
+    THexEditor& Editor;
+    THourglass Hourglass{Editor};
+    ~TRestore() { Editor.Repaint(); }
+  } restore{*this};
+
+  if (CreateBackup && Modified && FileName == target && !CopyFileOver(target, ChangeFileExt(target, BackupExtension)))
+    return false;
+  // A target that is read-only or held by another process is not replaced.
+  if (FileExists(target)) {
+    try {
+      TFileStream::Open(target, TFileStream::TOpenMode::ReadWriteExclusive);
+    } catch (const Exception&) {
+      return false;
+    }
+  }
+  // A document that never had a working file has nothing to write.
+  if (!WorkingFile) return false;
+
+  const std::string replacement = ReplacementNameFor(target);
+  try {
+    auto out = TFileStream::Open(replacement, TFileStream::TOpenMode::CreateExclusive);
+    CopyStream(*WorkingFile, *out, WorkingFile->Size());
+    out->Flush();
+  } catch (const Exception&) {
+    RemoveFile(replacement);
+    return false;
+  }
+  if (!ReplaceFileAtomically(replacement, target)) {
+    RemoveFile(replacement);
+    return false;
+  }
+  ChangedBytes.clear();
+  Modified = false;
+  ReadOnlyFile = false;
+  FileName = target;
+  ResetUndo();
+  return true;
+}
+
+void THexEditor::CreateEmptyFile(const std::string& name) {
+  CloseWorkingFile();
+  FileName = name;
+  ResetUndo();
+  ClearSelection(false);
+  ChangedBytes.clear();
+  UpdateGridSize();
+  Modified = false;
+  ReadOnlyFile = true;
+  MoveColRow(2, 0, true, true);
+}
+
+void THexEditor::Loaded() {
+  TCustomGrid::Loaded();
+  CreateEmptyFile("Untitled");
+}
+
+void THexEditor::CreateWnd() {
+  TCustomGrid::CreateWnd();
+  if (FileName == "---") CreateEmptyFile("Untitled");
+}
+
+void THexEditor::CreateWorkingFile() {
+  // Only our own earlier working copy can be in the way; anything planted
+  // under the name after this makes the exclusive creation fail.
+  RemoveFile(WorkingFileName);
+  WorkingFile = TFileStream::Open(WorkingFileName, TFileStream::TOpenMode::CreateExclusive);
+}
+
+void THexEditor::EnsureWorkingFile() {
+  if (WorkingFile) return;
+  CreateWorkingFile();
+  ChangedBytes.clear();
+}
 
 std::uint8_t THexEditor::ReadByteAt(int position) {
   std::uint8_t value = 0;
@@ -28,12 +183,12 @@ void THexEditor::WriteBlockAt(const void* buffer, int position, int count) {
 
 void THexEditor::MoveBlock(int source, int dest, int count) {
   if (count <= 0 || source == dest) return;
-  std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min(count, MoveChunkSize)));
+  std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min(count, CopyChunkSize)));
   // Copy in the direction that never overwrites bytes still to be read:
   // from the end when moving towards higher positions, else from the start.
   const bool backwards = dest > source;
   for (int done = 0; done < count;) {
-    const int n = std::min(count - done, MoveChunkSize);
+    const int n = std::min(count - done, CopyChunkSize);
     const int offset = backwards ? count - done - n : done;
     WorkingFile->ReadAt(source + offset, chunk.data(), static_cast<std::size_t>(n));
     WorkingFile->WriteAt(dest + offset, chunk.data(), static_cast<std::size_t>(n));

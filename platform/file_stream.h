@@ -12,6 +12,7 @@ class TFileStream {
   enum class TOpenMode : std::uint8_t {
     ReadWriteExclusive,  // existing file, read and write, no sharing
     CreateExclusive,     // new file only, never through an existing name or link; read and write
+    ReadShared,          // existing file, read only, others may read and write
   };
 
   // Raises Exception("Cannot open file <name>") when the file cannot be opened.
@@ -28,3 +29,10 @@ class TFileStream {
   // Pushes written bytes to the disk.
   virtual void Flush() = 0;
 };
+
+// Fault injection for tests: the nth write from now, through any stream,
+// fails as a full disk would (0 switches it off). Lets tests prove that a
+// failure midway loses nothing.
+void InjectWriteFailure(int nthWrite);
+// True when the write about to happen is the one chosen to fail.
+bool WriteFailureDue();

@@ -9,10 +9,35 @@
 std::filesystem::path PathFromUtf8(const std::string& name);
 std::string Utf8FromPath(const std::filesystem::path& path);
 
+// The folder part of a path, up to and including its last separator.
+std::string ExtractFolder(const std::string& path);
+// The name with the extension of its last element replaced (or appended).
+std::string ChangeFileExt(const std::string& name, const std::string& extension);
+
+// On a file system that tells case apart, the existing entry whose last
+// element matches path's case-insensitively (ASCII letters); otherwise, or
+// when there is none, path itself. Windows names are case-insensitive anyway.
+std::string MatchFileNameCase(const std::string& path);
+
 // True for an existing file; False for folders and missing names.
 bool FileExists(const std::string& name);
 // Deletes a file; False when it could not be deleted.
 bool RemoveFile(const std::string& name);
+// The read-only attribute: set, nobody writes through the name, whoever
+// they are (on POSIX: no write permission bit at all).
+bool HasReadOnlyAttribute(const std::string& name);
+// Copies a file over another, overwriting it; False when the target has the
+// read-only attribute or the copy fails.
+bool CopyFileOver(const std::string& source, const std::string& target);
+// Puts a fully written and flushed file in the place of target in one step,
+// keeping target's attributes; False (and nothing changed) on failure.
+bool ReplaceFileAtomically(const std::string& replacement, const std::string& target);
+// Reduces a file's attributes to "archive": no longer read-only, hidden or
+// system. Failures, a missing file included, are ignored.
+void SetArchiveOnlyAttribute(const std::string& name);
+// The size of an existing file, or -1.
+std::int64_t FileSize(const std::string& name);
+
 // The user's temporary folder as the platform reports it (trailing separator optional).
 std::string TemporaryFolder();
 // A millisecond counter that wraps at 2^32.

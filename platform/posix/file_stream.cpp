@@ -43,6 +43,7 @@ class TPosixFileStream final : public TFileStream {
     const auto* in = static_cast<const char*>(buffer);
     std::size_t done = 0;
     while (done < count) {
+      if (WriteFailureDue()) throw Exception("Write error in " + FName);
       const ssize_t n = ::pwrite(FFd, in + done, count - done, position + static_cast<std::int64_t>(done));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) throw Exception("Write error in " + FName);
@@ -62,13 +63,21 @@ class TPosixFileStream final : public TFileStream {
 }  // namespace
 
 std::unique_ptr<TFileStream> TFileStream::Open(const std::string& fileName, TOpenMode mode) {
-  int flags = O_RDWR | O_CLOEXEC;
+  int flags = (mode == TOpenMode::ReadShared ? O_RDONLY : O_RDWR) | O_CLOEXEC;
   if (mode == TOpenMode::CreateExclusive) flags |= O_CREAT | O_EXCL | O_NOFOLLOW;
   const int fd = ::open(fileName.c_str(), flags, 0600);
   if (fd < 0) throw Exception("Cannot open file " + fileName);
   // POSIX has no share modes; an advisory lock is the nearest equivalent and
   // keeps a second editor from opening the same working copy.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  // Honour the read-only attribute even for a superuser, as Windows does.
+  struct stat st {};
+  if (mode == TOpenMode::ReadWriteExclusive &&
+      (::fstat(fd, &st) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)) {
+    ::close(fd);
+    throw Exception("Cannot open file " + fileName);
+  }
+  const int lock = mode == TOpenMode::ReadShared ? LOCK_SH : LOCK_EX;
+  if (::flock(fd, lock | LOCK_NB) != 0) {
     ::close(fd);
     throw Exception("Cannot open file " + fileName);
   }

@@ -48,6 +48,7 @@ class TWin32FileStream final : public TFileStream {
     const auto* in = static_cast<const char*>(buffer);
     std::size_t done = 0;
     while (done < count) {
+      if (WriteFailureDue()) throw Exception("Write error in " + FName);
       DWORD put = 0;
       const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
       if (!::WriteFile(FHandle, in + done, want, &put, nullptr) || put == 0)
@@ -76,8 +77,11 @@ class TWin32FileStream final : public TFileStream {
 std::unique_ptr<TFileStream> TFileStream::Open(const std::string& fileName, TOpenMode mode) {
   // No sharing: other processes cannot open the file while the control holds it.
   const DWORD disposition = mode == TOpenMode::CreateExclusive ? CREATE_NEW : OPEN_EXISTING;
-  HANDLE handle = ::CreateFileW(WideFromUtf8(fileName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const bool readOnly = mode == TOpenMode::ReadShared;
+  const DWORD access = readOnly ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+  const DWORD sharing = readOnly ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0;
+  HANDLE handle = ::CreateFileW(WideFromUtf8(fileName).c_str(), access, sharing, nullptr, disposition,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) throw Exception("Cannot open file " + fileName);
   return std::make_unique<TWin32FileStream>(handle, fileName);
 }

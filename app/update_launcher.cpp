@@ -1,0 +1,71 @@
+#include "app/update_launcher.h"
+
+#include <algorithm>
+
+#include "app/folder_discovery.h"
+#include "platform/filesystem.h"
+
+namespace {
+
+// Upper-cases the letters a to z only, as the program's own names are ASCII.
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  return upper;
+}
+
+// A candidate keeps the character after the extension (normally a blank);
+// the Windows file-existence test ignores trailing blanks, so do the same.
+bool CandidateExists(std::string_view candidate) {
+  while (!candidate.empty() && candidate.back() == ' ') candidate.remove_suffix(1);
+  return FileExists(std::string(candidate));
+}
+
+class TScreenCursorGuard {
+ public:
+  explicit TScreenCursorGuard(TProcessPlatform& platform) : FPlatform(platform) {
+    platform.SetScreenCursor(crHourGlass);
+  }
+  ~TScreenCursorGuard() { FPlatform.SetScreenCursor(crDefault); }
+  TScreenCursorGuard(const TScreenCursorGuard&) = delete;
+  TScreenCursorGuard& operator=(const TScreenCursorGuard&) = delete;
+
+ private:
+  TProcessPlatform& FPlatform;
+};
+
+}  // namespace
+
+std::string RemoveQuotes(std::string_view text) {
+  std::string result(text);
+  std::erase(result, '"');
+  return result;
+}
+
+std::string WorkingFolderOf(std::string_view commandLine) {
+  const std::string text = RemoveQuotes(commandLine);
+  if (text.find(' ') == std::string::npos) {
+    std::string folder = ExtractFilePath(text);
+    return folder.empty() ? "C:\\" : folder;
+  }
+  std::string result;
+  const std::string upper = UpperCase(text);
+  for (const char* extension : {".EXE", ".BAT", ".COM"}) {
+    const auto found = upper.find(extension);
+    if (found == std::string::npos) continue;
+    const std::string candidate = text.substr(0, found + 5);
+    if (CandidateExists(candidate)) result = ExtractFilePath(candidate);
+  }
+  return result.empty() ? "C:\\" : result;
+}
+
+bool RunAndWait(TProcessPlatform& platform, const std::string& commandLine, int showCmd) {
+  if (commandLine.empty()) return false;
+  const std::string folder = WorkingFolderOf(commandLine);
+  TScreenCursorGuard hourglass(platform);
+  auto process = platform.StartProcess(commandLine, folder, showCmd);
+  if (!process) return false;
+  process->WaitPumpingMessages();
+  return true;
+}
