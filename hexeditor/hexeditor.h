@@ -186,9 +186,71 @@ class THexEditor : public TCustomGrid {
   void ClearLineMap() { LineMap.clear(); }
   bool IsPastLineEnd(int col, int row);
 
+  // ---- Cell and position mapping (cell_mapping.cpp). Columns: 0 offset,
+  // 1 marker, 2..2B+1 hex (two per byte), 2B+2 gap, 2B+3..3B+2 characters.
+  // The byte a cell shows, clamped at 0 but not at the end of the data; sets
+  // CharField to whether the column lies in the character pane.
+  int PositionOfCell(int col, int row);
+  // The row that holds a position (-1 for a negative one with variable lines).
+  int LineOfPosition(int position);
+  // The cell that shows a position: the byte's first hex column, or its
+  // character column; (2, 0) for a negative position. Leaves CharField alone.
+  TGridCoord CellOfPosition(int position, bool inCharPane);
+  // The column of the other pane that shows the same byte; inCharPane tells
+  // whether col itself is in the character pane.
+  int TwinColumn(int col, bool& inCharPane) const;
+  int TwinColumn(int col) const;
+  // The caret's byte, clamped to 0 .. DataSize - 1 (0 when empty); sets
+  // CharField to the caret's pane.
+  int CaretPosition();
+
+  // ---- Selection and mouse (selection.cpp).
+  // Reading SelStart and SelEnd gives the fields above: the lowest and the
+  // highest selected position, both -1 when nothing is selected, as every
+  // position field says "none". The caret is CaretPosition. Writing goes
+  // through SetSelStart and SetSelEnd.
+  // In insert mode a drag back onto the anchor's own byte leaves
+  // SelEnd = SelStart - 1: no byte is selected, and SelLength reports 0 for
+  // it, so that the keys that act on a non-empty selection treat it as none.
+  bool IsSelected(int position) const;
+  int SelLength() const;
+  int AnchorOrCaret();
+  int ActiveEndOrCaret();
+  // Extends the selection from its anchor (or, first, from the From cell) to
+  // the To cell, and repaints the rows whose selection changed.
+  void ExtendSelection(int fromCol, int fromRow, int toCol, int toRow);
+  // Repaints the two panes of the rows that hold the positions between the two.
+  void InvalidateRows(int position1, int position2);
+  void ClearSelection(bool repaint);
+  // Places the caret on a byte, in the caret's pane, and selects nothing.
+  // Raises "Invalid SelStart" outside 0 .. DataSize - 1.
+  void SetSelStart(int value);
+  // Selects from the caret's byte to a byte; the caret stays. Raises
+  // "Invalid SelEnd" outside 0 .. DataSize - 1.
+  void SetSelEnd(int value);
+  // Puts the caret on Offset counted from the start (origin 0), the caret
+  // (1) or the last byte (2). Without Strict a target outside the document
+  // goes to its first or last byte; with Strict it changes nothing and gives
+  // False, as does an empty document.
+  bool Seek(int offset, int origin, bool strict);
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+
+  // ---- Cell selection rules (cell_rules.cpp).
+  // True except while CanSelectCell applies its rules; moves that the rules
+  // start themselves then meet only the short-row rule. One for all controls.
+  static inline bool SelectCellGuard = true;
+  // Whether a key or mouse button was down when the current input arrived.
+  bool KeyIsDown(int virtualKey) const { return Host().KeyIsDown(virtualKey); }
+
  protected:
   void CreateWorkingFile();
   void WMNotifyState(const TMessage& message);
+
+  // ---- Cell selection rules (cell_rules.cpp).
+  // Keeps the caret on the data, and the selection and the mirror cells in
+  // step with every change of the current cell.
+  bool SelectCell(int col, int row) override;
+  bool CanSelectCell(int col, int row);
 
  private:
   std::unique_ptr<TColors> FColors;

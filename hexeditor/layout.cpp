@@ -143,12 +143,39 @@ void THexEditor::SetOffsetDisplay(TOffsetDisplayStyle value) {
   Invalidate();
 }
 
+namespace {
+// Freezes the window's painting while the grid is rebuilt, and releases it
+// on every way out.
+class TWindowUpdateLock {
+ public:
+  explicit TWindowUpdateLock(TControlHost& host) : FHost(host) { FHost.LockWindowUpdate(true); }
+  ~TWindowUpdateLock() { FHost.LockWindowUpdate(false); }
+  TWindowUpdateLock(const TWindowUpdateLock&) = delete;
+  TWindowUpdateLock& operator=(const TWindowUpdateLock&) = delete;
+
+ private:
+  TControlHost& FHost;
+};
+}  // namespace
+
 void THexEditor::SetBytesPerLine(int value) {
   if (value < 1 || value > 256) throw Exception("Invalid BytesPerLine argument");
   if (value == FBytesPerLine) return;
+  TWindowUpdateLock lock(Host());
   ClearLineMap();
   VariableLineLength = false;
+  // Every byte changes its cell: keep the caret on its byte and pane, and
+  // the selection as it was whatever the caret move does to it.
+  const int anchor = SelAnchor;
+  const int start = SelStart;
+  const int end = SelEnd;
+  const int caret = PositionOfCell(Col(), Row());
   FBytesPerLine = value;
   HexColumns = 2 * value;
   UpdateGridSize();
+  const TGridCoord cell = CellOfPosition(caret, CharField);
+  MoveColRow(cell.X, cell.Y, true, true);
+  SelAnchor = anchor;
+  SelStart = start;
+  SelEnd = end;
 }

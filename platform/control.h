@@ -28,6 +28,19 @@ class TWinControl : public TObject {
   // Every message the host delivers to the control arrives here.
   virtual void WndProc(TMessage& message) { message.Result = 0; }
 
+  // ---- Painting and input, called by the host from its window procedure.
+  // Coordinates are client pixels; shift is the modifier and button state
+  // that came with the event.
+  virtual void Paint(TCanvas& /*canvas*/, const TRect& /*updateRect*/) {}
+  virtual void MouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
+  virtual void MouseMove(TShiftState /*shift*/, int /*x*/, int /*y*/) {}
+  virtual void MouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
+  // key is a virtual-key code that the handler may change; 0 means consumed.
+  virtual void KeyDown(std::uint16_t& /*key*/, TShiftState /*shift*/) {}
+  virtual void KeyUp(std::uint16_t& /*key*/, TShiftState /*shift*/) {}
+  // The client area changed its size.
+  virtual void ClientResized() {}
+
   void Invalidate() { FHost.Invalidate(); }
   void Repaint() {
     FHost.Invalidate();

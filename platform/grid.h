@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/control.h"
@@ -30,6 +33,100 @@ using TGridOptions = std::uint32_t;
 
 enum TGridDrawState : std::uint8_t { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
 
+// A cell: X is the column, Y the row.
+struct TGridCoord {
+  int X = 0;
+  int Y = 0;
+  bool operator==(const TGridCoord&) const = default;
+};
+
+// Scroll codes in the low word of a scroll message's WParam; the values are
+// the window system's.
+namespace sb {
+constexpr int LineUp = 0;
+constexpr int LineDown = 1;
+constexpr int PageUp = 2;
+constexpr int PageDown = 3;
+constexpr int ThumbPosition = 4;
+constexpr int ThumbTrack = 5;
+constexpr int Top = 6;
+constexpr int Bottom = 7;
+constexpr int EndScroll = 8;
+}  // namespace sb
+
+using TKeyEvent = std::function<void(TObject* sender, std::uint16_t& key, TShiftState shift)>;
+
+// One direction of a grid as pure arithmetic, no drawing: cells 0..Count-1,
+// the first Fixed of them always in view, then the scrollable cells from
+// First on, laid out over Extent pixels with Line pixels after each cell.
+// Negative sizes count as 0.
+struct TGridAxis {
+  int Count = 0;
+  int Fixed = 0;
+  int First = 0;
+  int Extent = 0;
+  int Line = 0;
+  const std::vector<int>* Sizes = nullptr;  // per cell; UniformSize when null
+  int UniformSize = 0;
+
+  int Size(int cell) const;
+  int FixedExtent() const;
+  // Pixel where the cell starts; none when it is scrolled away or starts
+  // beyond Extent.
+  std::optional<int> Start(int cell) const;
+  // Last scrollable cell that is at least partly in view (First - 1 when none).
+  int LastVisible() const;
+  // Last scrollable cell that is wholly in view (First - 1 when none).
+  int LastFullyVisible() const;
+  // The largest First that still fills the view: from it on, every cell to
+  // the last one is wholly in view (at least Fixed; the last cell itself when
+  // it is wider than the view).
+  int MaxFirst() const;
+  // The pixels that the cells lo..hi cover in view, clipped to Extent; none
+  // when no cell of the range is in view.
+  std::optional<std::pair<int, int>> Span(int lo, int hi) const;
+  // The cell under a pixel; -1 outside every cell. The line after a cell
+  // belongs to it.
+  int CellAt(int pixel) const;
+};
+
+// Entry points for hosts, called from the window procedure (coordinates are
+// client pixels; shift is the modifier and button state of the event, with
+// TShiftState::Double on the press of a double click):
+//   Paint(canvas, updateRect)   WM_PAINT: DrawCell for every cell in view that
+//                               meets updateRect, then the control's colour
+//                               beyond the last column and row.
+//   MouseDown(button, shift, x, y)
+//                               WM_LBUTTONDOWN, WM_LBUTTONDBLCLK (and the
+//                               other buttons). A left press on a scrollable
+//                               cell makes it current and captures the mouse
+//                               (SetMouseCapture). A press focuses the control.
+//   MouseMove(shift, x, y)      WM_MOUSEMOVE. While the left button is held
+//                               the current cell follows the mouse; beyond an
+//                               edge each move scrolls one cell further.
+//   MouseUp(button, shift, x, y)
+//                               WM_LBUTTONUP: ends the capture and raises
+//                               OnClick. A host that loses the capture
+//                               (WM_CAPTURECHANGED) calls it too.
+//   KeyDown(key, shift)         WM_KEYDOWN: OnKeyDown, then the standard
+//                               navigation: arrows, Home, End (with Ctrl: the
+//                               first or last row too), Page Up, Page Down,
+//                               and Tab / Shift+Tab with goTabs.
+//   ClientResized()             WM_SIZE.
+//   WndProc(message)            everything else, msg::VScroll and
+//                               msg::HScroll among it: WParam's low word is
+//                               the scroll code (sb::); for the thumb codes
+//                               LParam holds the 32-bit thumb position (a
+//                               Win32 host reads it with GetScrollInfo and
+//                               SIF_TRACKPOS; the message's own position has
+//                               only 16 bits).
+// What the grid asks of the host: scroll bars (SetScrollInfo, counted in
+// cells: Pos is TopRow - FixedRows or LeftCol - FixedCols; it may come before
+// the window exists, so a host keeps the last one per bar), the mouse capture,
+// and repaints: InvalidateRect without erasing for cells, Invalidate for a
+// scroll or a change of size. Derived controls also ask KeyIsDown, which must
+// give the state when the event being handled was posted (GetKeyState, not
+// the asynchronous state).
 class TCustomGrid : public TWinControl {
  public:
   explicit TCustomGrid(TControlHost& host);
@@ -62,11 +159,59 @@ class TCustomGrid : public TWinControl {
   int TopRow() const { return FTopRow; }
   int LeftCol() const { return FLeftCol; }
 
+  // ---- Current cell, scrolling and geometry.
+  // Moves within the current row (SetCol) or column (SetRow) like a key
+  // press does, then raises OnClick; the same cell again does nothing.
+  void SetCol(int value);
+  void SetRow(int value);
+  // First scrollable row or column in view; clamped so that the view stays
+  // filled.
+  void SetTopRow(int value);
+  void SetLeftCol(int value);
+  // Rows or columns wholly in view from TopRow or LeftCol on; at least 1.
+  int VisibleRowCount() const;
+  int VisibleColCount() const;
+  // Asks SelectCell and, when it agrees, makes the cell current, scrolls it
+  // into view when show is set and repaints the old and the new current
+  // cell. A cell outside the grid raises "Grid index out of range" before
+  // anything is asked. The grid has no range selection, so its anchor is
+  // always the current cell and moveAnchor changes nothing.
+  void MoveColRow(int col, int row, bool moveAnchor, bool show);
+  // The cell's rectangle in client pixels, clipped to the client area; the
+  // empty rectangle (all sides 0) for a cell out of view or outside the grid.
+  TRect CellRect(int col, int row) const;
+  // The rectangle that the cells in view of a block cover (corners in any
+  // order); empty when none of them is in view.
+  TRect BoxRect(int left, int top, int right, int bottom) const;
+  // The cell under a client pixel; (-1, -1) when there is none.
+  TGridCoord MouseToCell(int x, int y) const;
+  // The canvas of the paint in progress; outside painting, the host's
+  // measuring canvas.
+  TCanvas& Canvas();
+
+  TNotifyEvent OnClick;
+  TKeyEvent OnKeyDown;
+
+  // ---- Entry points for hosts (see above).
+  void Paint(TCanvas& canvas, const TRect& updateRect) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void KeyDown(std::uint16_t& key, TShiftState shift) override;
+  void ClientResized() override;
+  void WndProc(TMessage& message) override;
+
  protected:
   // Paints one cell; the grid calls it for every visible cell.
   virtual void DrawCell(int /*col*/, int /*row*/, const TRect& /*rect*/, std::uint8_t /*state*/) {}
   // Asked before the current cell changes; False keeps the old cell.
   virtual bool SelectCell(int /*col*/, int /*row*/) { return true; }
+  virtual void Click();
+  // MoveColRow with scrolling into view, then OnClick: how keys move.
+  void FocusCell(int col, int row, bool moveAnchor);
+  void InvalidateCell(int col, int row);
+  // Repaints a rectangle of the client area; an empty one repaints nothing.
+  void InvalidateClientRect(const TRect& rect);
 
   int FCol = 0;
   int FRow = 0;
@@ -74,6 +219,22 @@ class TCustomGrid : public TWinControl {
   int FLeftCol = 0;
 
  private:
+  TGridAxis Columns() const;
+  TGridAxis Rows() const;
+  // Keeps the current cell, TopRow and LeftCol inside the grid and the view
+  // filled, and tells the host the scroll bars; after every change of size.
+  void LayoutChanged();
+  void UpdateScrollBars();
+  void ScrollInView(int col, int row);
+  void ScrollBy(TScrollBarKind bar, int code, int thumbPosition);
+  // The cell that a drag at (x, y) aims at; a point beyond an edge aims one
+  // cell past the view there, so that dragging out scrolls.
+  TGridCoord TrackTarget(int x, int y, bool& beyondEdge) const;
+
+  bool FTracking = false;
+  TCanvas* FPaintCanvas = nullptr;
+  std::optional<TScrollInfo> FScrollInfoSent[2];
+
   std::vector<int> FColWidths;
   int FRowCount = 5;
   int FFixedCols = 1;

@@ -69,6 +69,10 @@ class TControlHost {
 
   virtual void SetScrollInfo(TScrollBarKind bar, const TScrollInfo& info) = 0;
 
+  // Freezes (true) or releases (false) the painting of the control's window
+  // while it is rebuilt. A host that cannot freeze painting may ignore it.
+  virtual void LockWindowUpdate(bool /*lock*/) {}
+
   // The mouse cursor shown over the control (the hourglass during long work).
   virtual void SetCursor(TCursor cursor) = 0;
 

@@ -24,6 +24,8 @@ constexpr std::uint32_t User = 0x0400;
 
 namespace vk {
 constexpr int LButton = 0x01;
+constexpr int RButton = 0x02;
+constexpr int MButton = 0x04;
 constexpr int Back = 0x08;
 constexpr int Tab = 0x09;
 constexpr int Return = 0x0D;
@@ -42,7 +44,8 @@ constexpr int Insert = 0x2D;
 constexpr int Delete = 0x2E;
 }  // namespace vk
 
-enum class TShiftState : std::uint8_t { None = 0, Shift = 1, Alt = 2, Ctrl = 4, Left = 8 };
+// Double marks the press of a double click.
+enum class TShiftState : std::uint8_t { None = 0, Shift = 1, Alt = 2, Ctrl = 4, Left = 8, Double = 16 };
 constexpr TShiftState operator|(TShiftState a, TShiftState b) {
   return static_cast<TShiftState>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
 }

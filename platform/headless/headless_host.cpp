@@ -1,5 +1,7 @@
 #include "platform/headless/headless_host.h"
 
+#include <stdexcept>
+
 void THeadlessHost::CreateHandle(TWinControl& control) {
   FControl = &control;
   control.CreateWnd();
@@ -34,6 +36,71 @@ void THeadlessHost::SetKeyDown(int virtualKey, bool down) {
     FKeysDown.erase(virtualKey);
 }
 
+namespace {
+int ButtonKey(TMouseButton button) {
+  switch (button) {
+    case TMouseButton::mbLeft: return vk::LButton;
+    case TMouseButton::mbRight: return vk::RButton;
+    case TMouseButton::mbMiddle: return vk::MButton;
+  }
+  return vk::LButton;
+}
+}  // namespace
+
+TShiftState THeadlessHost::ShiftState() const {
+  TShiftState shift = TShiftState::None;
+  if (KeyIsDown(vk::Shift)) shift = shift | TShiftState::Shift;
+  if (KeyIsDown(vk::Control)) shift = shift | TShiftState::Ctrl;
+  if (KeyIsDown(vk::Menu)) shift = shift | TShiftState::Alt;
+  if (KeyIsDown(vk::LButton)) shift = shift | TShiftState::Left;
+  return shift;
+}
+
+TWinControl& THeadlessHost::Window() const {
+  // Input reaches only a window that exists; a test that forgot CreateHandle
+  // must not pass silently.
+  if (!FControl) throw std::logic_error("input without a window: call CreateHandle first");
+  return *FControl;
+}
+
+void THeadlessHost::PressMouse(TMouseButton button, TPoint at, bool doubleClick) {
+  TWinControl& window = Window();
+  SetKeyDown(ButtonKey(button), true);
+  TShiftState shift = ShiftState();
+  if (doubleClick) shift = shift | TShiftState::Double;
+  window.MouseDown(button, shift, at.X, at.Y);
+}
+
+void THeadlessHost::MoveMouse(TPoint at) { Window().MouseMove(ShiftState(), at.X, at.Y); }
+
+void THeadlessHost::ReleaseMouse(TMouseButton button, TPoint at) {
+  TWinControl& window = Window();
+  SetKeyDown(ButtonKey(button), false);
+  window.MouseUp(button, ShiftState(), at.X, at.Y);
+}
+
+std::uint16_t THeadlessHost::PressKey(int virtualKey) {
+  TWinControl& window = Window();
+  SetKeyDown(virtualKey, true);
+  auto key = static_cast<std::uint16_t>(virtualKey);
+  window.KeyDown(key, ShiftState());
+  return key;
+}
+
+void THeadlessHost::ReleaseKey(int virtualKey) {
+  TWinControl& window = Window();
+  SetKeyDown(virtualKey, false);
+  auto key = static_cast<std::uint16_t>(virtualKey);
+  window.KeyUp(key, ShiftState());
+}
+
+void THeadlessHost::Paint() { Window().Paint(Canvas, FClientRect); }
+
+void THeadlessHost::LockWindowUpdate(bool lock) {
+  if (lock) ++WindowUpdateLocks;
+  WindowUpdateLocked = lock;
+}
+
 void THeadlessHost::CreateCaret(int width, int height) {
   CaretExists = true;
   CaretVisible = false;
@@ -44,6 +111,7 @@ void THeadlessHost::ClearRecords() {
   WholeInvalidations = 0;
   InvalidatedRects.clear();
   Updates = 0;
+  WindowUpdateLocks = 0;
   CursorChanges.clear();
   Canvas.Fills.clear();
   Canvas.Frames.clear();

@@ -42,7 +42,8 @@ class THeadlessCanvas final : public TCanvas {
   std::vector<TTextCall> Texts;
 };
 
-class THeadlessHost final : public TControlHost {
+// Not final: a test may derive to make one of the host's answers fail.
+class THeadlessHost : public TControlHost {
  public:
   explicit THeadlessHost(TRect clientRect = {0, 0, 320, 120}) : FClientRect(clientRect) {}
 
@@ -56,6 +57,19 @@ class THeadlessHost final : public TControlHost {
 
   void SetKeyDown(int virtualKey, bool down);
 
+  // ---- Input as a window system delivers it to the control's window: the
+  // key state changes first (so the control's own key queries agree), then
+  // the control's entry point runs with the modifiers and buttons held.
+  void PressMouse(TMouseButton button, TPoint at, bool doubleClick = false);
+  void MoveMouse(TPoint at);
+  void ReleaseMouse(TMouseButton button, TPoint at);
+  // Returns the key as the control left it (0: consumed).
+  std::uint16_t PressKey(int virtualKey);
+  void ReleaseKey(int virtualKey);
+  // Paints the whole client area onto Canvas.
+  void Paint();
+  TShiftState ShiftState() const;
+
   // ---- What the control asked for, for tests to inspect.
   int WholeInvalidations = 0;
   std::vector<TRect> InvalidatedRects;
@@ -67,6 +81,8 @@ class THeadlessHost final : public TControlHost {
   TPoint CaretSize;
   TScrollInfo ScrollInfo[2];
   bool MouseCaptured = false;
+  int WindowUpdateLocks = 0;    // LockWindowUpdate(true) calls
+  bool WindowUpdateLocked = false;
   THeadlessCanvas Canvas;
   void ClearRecords();
 
@@ -89,6 +105,7 @@ class THeadlessHost final : public TControlHost {
   void SetScrollInfo(TScrollBarKind bar, const TScrollInfo& info) override {
     ScrollInfo[static_cast<int>(bar)] = info;
   }
+  void LockWindowUpdate(bool lock) override;
   void SetCursor(TCursor cursor) override { CursorChanges.push_back(cursor); }
   TCanvas& MeasuringCanvas() override { return Canvas; }
 
@@ -96,6 +113,8 @@ class THeadlessHost final : public TControlHost {
   void SetClientRect(const TRect& rect) { FClientRect = rect; }
 
  private:
+  TWinControl& Window() const;
+
   TWinControl* FControl = nullptr;
   std::deque<TMessage> FQueue;
   std::set<int> FKeysDown;
