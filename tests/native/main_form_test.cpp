@@ -21,6 +21,10 @@ class FakePlatform final : public TAppPlatform {
   }
   void MessageDlg(const std::string& text, TMsgDlgType type) override { Messages.emplace_back(text, type); }
   void Terminate() override { Terminated = true; }
+  std::unique_ptr<TRunningProcess> StartProcess(const std::string&, const std::string&, int) override {
+    return nullptr;
+  }
+  void SetScreenCursor(TCursor) override {}
   std::vector<std::pair<std::string, TMsgDlgType>> Messages;
   bool Terminated = false;
 };

@@ -155,7 +155,9 @@ TEST_F(WorkingCopy, BackupOnlyWhenWantedModifiedAndSavedUnderItsOwnName) {
     EXPECT_EQ(ReadFileBytes(target), Bytes("4.08"));
     EXPECT_EQ(FileExists(ChangeFileExt(target, ".bak")), c.backupExpected)
         << c.createBackup << c.modified << c.sameName;
-    if (c.backupExpected) EXPECT_EQ(ReadFileBytes(cases.File("D3D.bak")), Bytes("4.07"));
+    if (c.backupExpected) {
+      EXPECT_EQ(ReadFileBytes(cases.File("D3D.bak")), Bytes("4.07"));
+    }
     EXPECT_FALSE(hex.Modified);
     EXPECT_EQ(hex.FileName, target);
     hex.CreateBackup = true;
