@@ -17,9 +17,9 @@ char Character(std::uint8_t code) { return static_cast<char>(code); }
 
 }  // namespace
 
-char OemToAnsiChar(std::uint8_t code) { return Character(CodePages().OemToAnsi(code)); }
+char OemToAnsiChar(std::uint8_t code) { return Character(CodePages().OemCodeToAnsi(code)); }
 
-std::uint8_t AnsiToOemChar(char character) { return CodePages().AnsiToOem(Code(character)); }
+std::uint8_t AnsiToOemChar(char character) { return CodePages().AnsiCodeToOem(Code(character)); }
 
 void TranslateBuffer(TTranslationType kind, const std::uint8_t* source, std::uint8_t* dest, std::int32_t count) {
   if (count <= 0) return;

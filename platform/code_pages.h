@@ -12,9 +12,10 @@ class TCodePages {
  public:
   virtual ~TCodePages() = default;
 
-  // Best-fit conversions of one character; code 0 stays 0.
-  virtual std::uint8_t OemToAnsi(std::uint8_t code) const = 0;
-  virtual std::uint8_t AnsiToOem(std::uint8_t code) const = 0;
+  // Best-fit conversions of one character; code 0 stays 0. (Not named
+  // OemToAnsi/AnsiToOem: <windows.h> defines those as macros.)
+  virtual std::uint8_t OemCodeToAnsi(std::uint8_t code) const = 0;
+  virtual std::uint8_t AnsiCodeToOem(std::uint8_t code) const = 0;
   // Converts count ANSI bytes to OEM; source and dest may be the same buffer.
   virtual void AnsiToOemBuffer(const std::uint8_t* source, std::uint8_t* dest, std::size_t count) const = 0;
   // Lower-cases ANSI text in place by the letters of the ANSI page.

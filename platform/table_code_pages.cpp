@@ -26,10 +26,10 @@ std::uint64_t FoldAsciiWord(std::uint64_t word) {
 }  // namespace
 
 TTableCodePages::TTableCodePages(const TCodePageTables& tables)
-    : FTables(tables), FPlainAsciiFold(FoldsExactlyAsciiLetters(tables.AnsiLowerCase)) {}
+    : FTables(tables), FPlainAsciiFold(FoldsExactlyAsciiLetters(tables.AnsiLowerCaseTable)) {}
 
 void TTableCodePages::AnsiToOemBuffer(const std::uint8_t* source, std::uint8_t* dest, std::size_t count) const {
-  for (std::size_t i = 0; i < count; ++i) dest[i] = FTables.AnsiToOem[source[i]];
+  for (std::size_t i = 0; i < count; ++i) dest[i] = FTables.AnsiToOemTable[source[i]];
 }
 
 void TTableCodePages::AnsiLowerCase(std::uint8_t* text, std::size_t count) const {
@@ -39,12 +39,12 @@ void TTableCodePages::AnsiLowerCase(std::uint8_t* text, std::size_t count) const
       std::uint64_t word;
       std::memcpy(&word, text + i, 8);
       if ((word & EveryByte(0x80)) != 0) {
-        for (std::size_t j = i; j < i + 8; ++j) text[j] = FTables.AnsiLowerCase[text[j]];
+        for (std::size_t j = i; j < i + 8; ++j) text[j] = FTables.AnsiLowerCaseTable[text[j]];
         continue;
       }
       word = FoldAsciiWord(word);
       std::memcpy(text + i, &word, 8);
     }
   }
-  for (; i < count; ++i) text[i] = FTables.AnsiLowerCase[text[i]];
+  for (; i < count; ++i) text[i] = FTables.AnsiLowerCaseTable[text[i]];
 }

@@ -9,21 +9,21 @@
 #include "platform/code_pages.h"
 
 struct TCodePageTables {
-  std::array<std::uint8_t, 256> OemToAnsi;
-  std::array<std::uint8_t, 256> AnsiToOem;
-  std::array<std::uint8_t, 256> AnsiLowerCase;
-  std::array<char32_t, 256> AnsiToUnicode;
+  std::array<std::uint8_t, 256> OemToAnsiTable;
+  std::array<std::uint8_t, 256> AnsiToOemTable;
+  std::array<std::uint8_t, 256> AnsiLowerCaseTable;
+  std::array<char32_t, 256> AnsiToUnicodeTable;
 };
 
 class TTableCodePages final : public TCodePages {
  public:
   explicit TTableCodePages(const TCodePageTables& tables);
 
-  std::uint8_t OemToAnsi(std::uint8_t code) const override { return FTables.OemToAnsi[code]; }
-  std::uint8_t AnsiToOem(std::uint8_t code) const override { return FTables.AnsiToOem[code]; }
+  std::uint8_t OemCodeToAnsi(std::uint8_t code) const override { return FTables.OemToAnsiTable[code]; }
+  std::uint8_t AnsiCodeToOem(std::uint8_t code) const override { return FTables.AnsiToOemTable[code]; }
   void AnsiToOemBuffer(const std::uint8_t* source, std::uint8_t* dest, std::size_t count) const override;
   void AnsiLowerCase(std::uint8_t* text, std::size_t count) const override;
-  char32_t AnsiToUnicode(std::uint8_t code) const override { return FTables.AnsiToUnicode[code]; }
+  char32_t AnsiToUnicode(std::uint8_t code) const override { return FTables.AnsiToUnicodeTable[code]; }
 
   const TCodePageTables& Tables() const { return FTables; }
 

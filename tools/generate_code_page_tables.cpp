@@ -132,10 +132,10 @@ void PrintPair(const char* variable, const char* ansiName, const char* oemName) 
     lower[index] = ansi.EncodeExactly(lowered).value_or(code);
   }
   std::printf("\n// ANSI %s, OEM %s.\nconst TCodePageTables %s = {\n", ansiName, oemName, variable);
-  PrintBytes("OemToAnsi", oemToAnsi);
-  PrintBytes("AnsiToOem", ansiToOem);
-  PrintBytes("AnsiLowerCase", lower);
-  PrintCharacters("AnsiToUnicode", unicode);
+  PrintBytes("OemToAnsiTable", oemToAnsi);
+  PrintBytes("AnsiToOemTable", ansiToOem);
+  PrintBytes("AnsiLowerCaseTable", lower);
+  PrintCharacters("AnsiToUnicodeTable", unicode);
   std::printf("};\n");
 }
 

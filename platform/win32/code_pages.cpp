@@ -4,8 +4,12 @@
 // kept in a table.
 #include "platform/code_pages.h"
 
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include "platform/table_code_pages.h"
@@ -24,15 +28,15 @@ TCodePageTables SystemTables() {
   const std::array<std::uint8_t, 256> codes = AllCodes();
   auto* const source = reinterpret_cast<LPCSTR>(codes.data() + 1);
 
-  ::OemToCharBuffA(source, reinterpret_cast<LPSTR>(tables.OemToAnsi.data() + 1), 255);
-  ::CharToOemBuffA(source, reinterpret_cast<LPSTR>(tables.AnsiToOem.data() + 1), 255);
-  tables.AnsiLowerCase = codes;
-  ::CharLowerBuffA(reinterpret_cast<LPSTR>(tables.AnsiLowerCase.data() + 1), 255);
+  ::OemToCharBuffA(source, reinterpret_cast<LPSTR>(tables.OemToAnsiTable.data() + 1), 255);
+  ::CharToOemBuffA(source, reinterpret_cast<LPSTR>(tables.AnsiToOemTable.data() + 1), 255);
+  tables.AnsiLowerCaseTable = codes;
+  ::CharLowerBuffA(reinterpret_cast<LPSTR>(tables.AnsiLowerCaseTable.data() + 1), 255);
   for (int i = 0; i < 256; ++i) {
     const auto code = static_cast<char>(i);
     wchar_t wide = 0;
     const bool converted = ::MultiByteToWideChar(CP_ACP, 0, &code, 1, &wide, 1) == 1;
-    tables.AnsiToUnicode[static_cast<std::size_t>(i)] = converted ? char32_t{wide} : char32_t{0xFFFD};
+    tables.AnsiToUnicodeTable[static_cast<std::size_t>(i)] = converted ? char32_t{wide} : char32_t{0xFFFD};
   }
   return tables;
 }

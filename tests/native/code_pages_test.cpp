@@ -18,10 +18,10 @@ namespace {
 
 TCodePageTables IdentityTablesWith(std::array<std::uint8_t, 256> lower) {
   TCodePageTables tables{};
-  std::iota(tables.OemToAnsi.begin(), tables.OemToAnsi.end(), 0);
-  tables.AnsiToOem = tables.OemToAnsi;
-  tables.AnsiLowerCase = lower;
-  for (int i = 0; i < 256; ++i) tables.AnsiToUnicode[static_cast<std::size_t>(i)] = static_cast<char32_t>(i);
+  std::iota(tables.OemToAnsiTable.begin(), tables.OemToAnsiTable.end(), 0);
+  tables.AnsiToOemTable = tables.OemToAnsiTable;
+  tables.AnsiLowerCaseTable = lower;
+  for (int i = 0; i < 256; ++i) tables.AnsiToUnicodeTable[static_cast<std::size_t>(i)] = static_cast<char32_t>(i);
   return tables;
 }
 
@@ -72,12 +72,12 @@ TEST(TableCodePages, LowerCasingFollowsATableThatAlsoFoldsOther7BitCodes) {
 TEST(CodePages, SetCodePagesReplacesAndRestoresThePlatformPages) {
   const TTableCodePages mirrored([] {
     TCodePageTables tables = IdentityTablesWith(AsciiAndUpperHalfFold());
-    tables.OemToAnsi[0x80] = 0x41;
+    tables.OemToAnsiTable[0x80] = 0x41;
     return tables;
   }());
   SetCodePages(&mirrored);
   EXPECT_EQ(&CodePages(), &mirrored);
-  EXPECT_EQ(CodePages().OemToAnsi(0x80), 0x41);
+  EXPECT_EQ(CodePages().OemCodeToAnsi(0x80), 0x41);
   SetCodePages(nullptr);
   EXPECT_EQ(&CodePages(), &PlatformCodePages());
 }
@@ -107,26 +107,26 @@ constexpr TPairCase SameCharacter[] = {
 TEST(PortableCodePages, SameCharacterBothWays) {
   for (const auto& c : SameCharacter) {
     const TCodePages& pages = PortableCodePages(c.Pair);
-    EXPECT_EQ(pages.OemToAnsi(c.Oem), c.Ansi) << int(c.Oem);
-    EXPECT_EQ(pages.AnsiToOem(c.Ansi), c.Oem) << int(c.Ansi);
+    EXPECT_EQ(pages.OemCodeToAnsi(c.Oem), c.Ansi) << int(c.Oem);
+    EXPECT_EQ(pages.AnsiCodeToOem(c.Ansi), c.Oem) << int(c.Ansi);
   }
 }
 
 // A missing character takes a single-character transliteration, else '?'.
 TEST(PortableCodePages, BestFitForMissingCharacters) {
   const TCodePages& western = PortableCodePages(TCodePagePair::Western);
-  EXPECT_EQ(western.AnsiToOem(0xC0), 'A');  // À
-  EXPECT_EQ(western.AnsiToOem(0x8A), 'S');  // Š
-  EXPECT_EQ(western.AnsiToOem(0x80), '?');  // € would need three letters
-  EXPECT_EQ(western.AnsiToOem(0x81), '?');  // undefined in Windows-1252
-  EXPECT_EQ(western.OemToAnsi(0xC4), '-');  // ─
-  EXPECT_EQ(western.OemToAnsi(0xB3), '|');  // │
-  EXPECT_EQ(western.OemToAnsi(0xDA), '+');  // ┌
-  EXPECT_EQ(western.OemToAnsi(0xC9), '?');  // ╔
+  EXPECT_EQ(western.AnsiCodeToOem(0xC0), 'A');  // À
+  EXPECT_EQ(western.AnsiCodeToOem(0x8A), 'S');  // Š
+  EXPECT_EQ(western.AnsiCodeToOem(0x80), '?');  // € would need three letters
+  EXPECT_EQ(western.AnsiCodeToOem(0x81), '?');  // undefined in Windows-1252
+  EXPECT_EQ(western.OemCodeToAnsi(0xC4), '-');  // ─
+  EXPECT_EQ(western.OemCodeToAnsi(0xB3), '|');  // │
+  EXPECT_EQ(western.OemCodeToAnsi(0xDA), '+');  // ┌
+  EXPECT_EQ(western.OemCodeToAnsi(0xC9), '?');  // ╔
   const TCodePages& central = PortableCodePages(TCodePagePair::CentralEuropean);
-  EXPECT_EQ(central.AnsiToOem(0x80), '?');  // €
-  EXPECT_EQ(central.AnsiToOem(0x82), ',');  // ‚
-  EXPECT_EQ(central.AnsiToOem(0x84), '?');  // „ would need two commas
+  EXPECT_EQ(central.AnsiCodeToOem(0x80), '?');  // €
+  EXPECT_EQ(central.AnsiCodeToOem(0x82), ',');  // ‚
+  EXPECT_EQ(central.AnsiCodeToOem(0x84), '?');  // „ would need two commas
 }
 
 TEST(PortableCodePages, SevenBitCodesAndZeroAreTheSameEverywhere) {
@@ -134,13 +134,13 @@ TEST(PortableCodePages, SevenBitCodesAndZeroAreTheSameEverywhere) {
     const TCodePages& pages = PortableCodePages(pair);
     for (int code = 0; code < 0x80; ++code) {
       const auto byte = static_cast<std::uint8_t>(code);
-      EXPECT_EQ(pages.OemToAnsi(byte), code);
-      EXPECT_EQ(pages.AnsiToOem(byte), code);
+      EXPECT_EQ(pages.OemCodeToAnsi(byte), code);
+      EXPECT_EQ(pages.AnsiCodeToOem(byte), code);
       EXPECT_EQ(pages.AnsiToUnicode(byte), static_cast<char32_t>(code));
     }
     std::uint8_t buffer[3] = {0xC7, 0, 'a'};
     pages.AnsiToOemBuffer(buffer, buffer, 3);
-    EXPECT_EQ(buffer[0], pages.AnsiToOem(0xC7));
+    EXPECT_EQ(buffer[0], pages.AnsiCodeToOem(0xC7));
     EXPECT_EQ(buffer[1], 0);
     EXPECT_EQ(buffer[2], 'a');
   }

@@ -19,13 +19,13 @@ class TFakeCodePages final : public TCodePages {
   TFakeCodePages(const TFakeCodePages&) = delete;
   TFakeCodePages& operator=(const TFakeCodePages&) = delete;
 
-  std::uint8_t OemToAnsi(std::uint8_t code) const override { return code >= 0x80 ? code ^ 0x7F : code; }
-  std::uint8_t AnsiToOem(std::uint8_t code) const override {
+  std::uint8_t OemCodeToAnsi(std::uint8_t code) const override { return code >= 0x80 ? code ^ 0x7F : code; }
+  std::uint8_t AnsiCodeToOem(std::uint8_t code) const override {
     if (code == Section) return SectionOem;
     return code >= 0x80 ? code ^ 0x7F : code;
   }
   void AnsiToOemBuffer(const std::uint8_t* source, std::uint8_t* dest, std::size_t count) const override {
-    for (std::size_t i = 0; i < count; ++i) dest[i] = AnsiToOem(source[i]);
+    for (std::size_t i = 0; i < count; ++i) dest[i] = AnsiCodeToOem(source[i]);
   }
   void AnsiLowerCase(std::uint8_t* text, std::size_t count) const override {
     if (OnLowerCase) OnLowerCase();
