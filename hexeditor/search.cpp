@@ -51,7 +51,8 @@ int THexEditor::Find(std::uint8_t* pattern, int count, int startPos, int endPos,
       CachedSize = -1;
       if (!ignoreCase) WindowStart = static_cast<int>(blockStart);
     }
-    const auto usable = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(got), endPos + 1 - blockStart));
+    const std::int64_t inRange = std::min<std::int64_t>(static_cast<std::int64_t>(got), endPos + 1 - blockStart);
+    const auto usable = static_cast<std::size_t>(inRange);
     if (ignoreCase) CodePages().AnsiLowerCase(block, usable);
     const std::size_t offset = search.FindIn(block, usable);
     if (offset != TPatternSearch::NotFound) return static_cast<int>(blockStart + static_cast<std::int64_t>(offset));

@@ -54,7 +54,8 @@ def main():
         verdict = "" if target is None else (" ok" if ratio >= target else " MISSED")
         missed = missed or verdict == " MISSED"
         target_text = "-" if target is None else f">={target}"
-        print(f"{name:<22}{document:<17}{speed / 1e6:>12.0f}{baseline / 1e6:>13.0f}{ratio:>8.2f}{target_text:>8}{verdict}")
+        print(f"{name:<22}{document:<17}{speed / 1e6:>12.0f}{baseline / 1e6:>13.0f}"
+              f"{ratio:>8.2f}{target_text:>8}{verdict}")
     return 1 if missed else 0
 
 

@@ -41,7 +41,8 @@ TEST(TableCodePages, LowerCasingAgreesWithTheTableForEveryRun) {
   const auto lower = AsciiAndUpperHalfFold();
   const TTableCodePages pages(IdentityTablesWith(lower));
   std::mt19937 random(7);
-  const std::uint8_t edges[] = {'@', 'A', 'B', 'Y', 'Z', '[', '`', 'a', 'z', '{', 0x00, 0x7F, 0x80, 0xC0, 0xD7, 0xDE, 0xFF};
+  const std::uint8_t edges[] = {'@', 'A', 'B', 'Y', 'Z', '[', '`', 'a', 'z', '{',
+                                0x00, 0x7F, 0x80, 0xC0, 0xD7, 0xDE, 0xFF};
   for (int round = 0; round < 200; ++round) {
     std::vector<std::uint8_t> text(random() % 100);
     const bool sevenBitOnly = round % 2 == 0;

@@ -222,13 +222,15 @@ class FindEquivalence : public DocumentTest {
 
   std::vector<std::uint8_t> RandomBytes(std::size_t size, const std::string& alphabet) {
     std::vector<std::uint8_t> bytes(size);
+    const int letters = static_cast<int>(alphabet.size());
     for (auto& byte : bytes)
-      byte = alphabet.empty() ? static_cast<std::uint8_t>(random()) : alphabet[static_cast<std::size_t>(Below(static_cast<int>(alphabet.size())))];
+      byte = letters == 0 ? static_cast<std::uint8_t>(random()) : alphabet[static_cast<std::size_t>(Below(letters))];
     return bytes;
   }
 
   // A piece of the document, sometimes with one byte changed, or random bytes.
-  std::vector<std::uint8_t> PatternFor(const std::vector<std::uint8_t>& document, const std::string& alphabet, int length) {
+  std::vector<std::uint8_t> PatternFor(const std::vector<std::uint8_t>& document, const std::string& alphabet,
+                                       int length) {
     if (document.size() >= static_cast<std::size_t>(length) && Below(3) != 0) {
       const int from = Below(static_cast<int>(document.size()) - length + 1);
       std::vector<std::uint8_t> pattern(document.begin() + from, document.begin() + from + length);
