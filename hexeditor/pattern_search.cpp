@@ -67,7 +67,7 @@ std::size_t TPatternSearch::FindLinearly(const std::uint8_t* text, std::size_t s
   const std::size_t length = FPattern.size();
   std::size_t matched = 0;
   for (std::size_t i = from; i < size; ++i) {
-    if (matched == 0) {
+    if (matched == 0 && text[i] != FPattern[0]) {
       // Nothing matched yet: skip straight to the next possible first byte.
       const auto* next = static_cast<const std::uint8_t*>(std::memchr(text + i, FPattern[0], size - i));
       if (next == nullptr) return NotFound;
