@@ -93,8 +93,8 @@ void TForm1::FormCreate(TObject* /*sender*/) {
 }
 
 std::string AddBackslash(const std::string& text) {
-  if (text.empty() || text.back() == '\\') return text;
-  return text + '\\';
+  if (text.empty() || text.back() == '\\' || text.back() == PathDelimiter) return text;
+  return text + PathDelimiter;
 }
 
 std::int64_t FileSizeOf(const std::string& name) {

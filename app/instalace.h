@@ -22,7 +22,8 @@ inline constexpr const char* UninstallValue = "UninstallString";
 // The main executable has this size before the game's 1.2 update.
 inline constexpr std::int64_t SizeBeforeUpdate = 95232;
 
-// Appends a backslash unless the text is empty or already ends with one.
+// Appends the folder separator (a backslash on Windows) unless the text is
+// empty or already ends with one.
 std::string AddBackslash(const std::string& text);
 // The size of a file or folder entry (low 32 bits), or -1 when there is none.
 std::int64_t FileSizeOf(const std::string& name);

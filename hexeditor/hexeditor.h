@@ -171,6 +171,12 @@ class THexEditor : public TCustomGrid {
   void SetMemory(int position, std::uint8_t value);
   int Find(std::uint8_t* pattern, int count, int startPos, int endPos, bool ignoreCase, bool translate);
 
+  // ---- Character translation (translation.cpp).
+  // The ANSI character a document byte shows in the character pane.
+  char TranslateToDisplay(std::uint8_t code) const;
+  // The byte a typed ANSI character stores; 0 when it cannot be entered.
+  std::uint8_t TranslateFromInput(char character) const;
+
   // ---- Grid layout and line map (layout.cpp).
   void UpdateColumnWidths();
   void UpdateOffsetColumnWidth();

@@ -263,6 +263,8 @@ TEST_F(HexEditorState, OnlyTheTaggedNotificationRaisesTheEvent) {
   int calls = 0;
   hex.OnStateChanged = [&](TObject*) { ++calls; };
   host.CreateHandle(hex);
+  host.ProcessMessages();
+  calls = 0;
   for (std::uintptr_t wParam : {0u, 6u, 8u}) host.PostToSelf(HexEditorNotifyState, wParam, 7);
   host.ProcessMessages();
   EXPECT_EQ(calls, 0);

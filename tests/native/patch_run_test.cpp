@@ -217,8 +217,9 @@ TEST_F(PatchRun, NoRendererGivesOnlyTheFinalNotice) {
 }
 
 TEST(AddBackslash, AddsOneOnlyWhenMissing) {
+  const std::string separator(1, PathDelimiter);
   EXPECT_EQ(AddBackslash(""), "");
-  EXPECT_EQ(AddBackslash(R"(C:\Hry)"), R"(C:\Hry\)");
+  EXPECT_EQ(AddBackslash("Hry"), "Hry" + separator);
   EXPECT_EQ(AddBackslash(R"(C:\Hry\)"), R"(C:\Hry\)");
   EXPECT_EQ(AddBackslash(R"(C:\Hry\\)"), R"(C:\Hry\\)");
 }

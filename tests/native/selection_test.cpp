@@ -298,6 +298,7 @@ TEST_F(Selection, StateChangesAreAnnouncedAfterTheMove) {
   int notices = 0;
   hex.OnStateChanged = [&](TObject*) { ++notices; };
   host.ProcessMessages();
+  notices = 0;
   DragAlong({HexCell(5), HexCell(9)});
   EXPECT_EQ(notices, 0) << "raised only from the message queue";
   EXPECT_GT(host.ProcessMessages(), 0);

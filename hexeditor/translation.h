@@ -1,0 +1,18 @@
+// Conversions between ANSI characters, which the control shows and the
+// keyboard delivers, and document bytes in the code page that a
+// TTranslationType names. The OEM conversions are the platform's
+// (platform/code_pages.h).
+#pragma once
+
+#include <cstdint>
+
+#include "hexeditor/hexeditor.h"
+
+// Converts count bytes of ANSI text at source into the codes of kind at
+// dest; source and dest may be the same buffer. Nothing happens for a count
+// below 1; an unknown kind leaves dest unwritten.
+void TranslateBuffer(TTranslationType kind, const std::uint8_t* source, std::uint8_t* dest, std::int32_t count);
+
+// One character between the OEM and ANSI pages; 0 stays 0.
+char OemToAnsiChar(std::uint8_t code);
+std::uint8_t AnsiToOemChar(char character);
