@@ -91,46 +91,35 @@ void THexEditor::CloseWorkingFile() {
 
 // ---- Property writes: compare first, then do only the work the change needs.
 
+namespace {
+// Stores value and tells whether it differed from what was stored.
+template <class T>
+bool StoreChanged(T& field, T value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+}  // namespace
+
 void THexEditor::SetTranslation(TTranslationType value) {
-  if (FTranslation == value) return;
-  FTranslation = value;
-  Invalidate();
+  if (StoreChanged(FTranslation, value)) Invalidate();
 }
-
 void THexEditor::SetFocusFrame(bool value) {
-  if (FFocusFrame == value) return;
-  FFocusFrame = value;
-  Invalidate();
+  if (StoreChanged(FFocusFrame, value)) Invalidate();
 }
-
 void THexEditor::SetOffsetSeparator(char value) {
-  if (FOffsetSeparator == value) return;
-  FOffsetSeparator = value;
-  Invalidate();
+  if (StoreChanged(FOffsetSeparator, value)) Invalidate();
 }
-
 void THexEditor::SetSwapNibbles(bool value) {
-  if (static_cast<int>(value) == HighNibbleOffset) return;
-  HighNibbleOffset = value ? 1 : 0;
-  Invalidate();
+  if (StoreChanged(HighNibbleOffset, value ? 1 : 0)) Invalidate();
 }
-
 void THexEditor::SetMaskWhiteSpaces(bool value) {
-  if (FMaskWhiteSpaces == value) return;
-  FMaskWhiteSpaces = value;
-  Invalidate();
+  if (StoreChanged(FMaskWhiteSpaces, value)) Invalidate();
 }
-
 void THexEditor::SetMaskChar(char value) {
-  if (FMaskChar == value) return;
-  FMaskChar = value;
-  Invalidate();
+  if (StoreChanged(FMaskChar, value)) Invalidate();
 }
-
-void THexEditor::SetCaretStyle(TCaretStyle value) {
-  if (FCaretStyle == value) return;
-  FCaretStyle = value;
-}
+void THexEditor::SetCaretStyle(TCaretStyle value) { StoreChanged(FCaretStyle, value); }
 
 void THexEditor::SetNoSizeChange(bool value) {
   FNoSizeChange = value;
