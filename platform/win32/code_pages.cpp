@@ -4,12 +4,6 @@
 // kept in a table.
 #include "platform/code_pages.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include "platform/table_code_pages.h"

@@ -1,11 +1,10 @@
 #include "platform/file_stream.h"
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 
 #include <algorithm>
 
+#include "platform/filesystem.h"
 #include "platform/types.h"
 #include "platform/win32/unicode.h"
 
@@ -77,6 +76,10 @@ class TWin32FileStream final : public TFileStream {
 std::unique_ptr<TFileStream> TFileStream::Open(const std::string& fileName, TOpenMode mode) {
   // No sharing: other processes cannot open the file while the control holds it.
   const DWORD disposition = mode == TOpenMode::CreateExclusive ? CREATE_NEW : OPEN_EXISTING;
+  // Windows refuses to write through the read-only attribute; Wine running
+  // as the superuser would not, so ask explicitly.
+  if (mode == TOpenMode::ReadWriteExclusive && HasReadOnlyAttribute(fileName))
+    throw Exception("Cannot open file " + fileName);
   const bool readOnly = mode == TOpenMode::ReadShared;
   const DWORD access = readOnly ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
   const DWORD sharing = readOnly ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0;

@@ -1,7 +1,5 @@
 #include "platform/win32/unicode.h"
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 
 std::wstring WideFromUtf8(std::string_view text) {

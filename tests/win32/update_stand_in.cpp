@@ -23,7 +23,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   std::ifstream in(watched.c_str(), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   ::Sleep(1500);
-  std::ofstream out(record.c_str(), std::ios::app);
+  std::ofstream out(record.c_str(), std::ios::app | std::ios::binary);
   out << "ran " << (bytes.find("4.08") == std::string::npos ? "before-patch" : "after-patch") << "\n";
   return 0;
 }

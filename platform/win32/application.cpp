@@ -1,0 +1,67 @@
+#include "platform/win32/application.h"
+
+#include <commctrl.h>
+
+#include <exception>
+
+#include "platform/types.h"
+#include "platform/win32/message_dialog.h"
+
+TApplication Application;
+
+void TApplication::Initialize() {
+  INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+  ::InitCommonControlsEx(&controls);
+}
+
+void TApplication::Run() {
+  if (!FMainForm || FTerminated) return;
+  FMainForm->Show();
+  MSG message{};
+  while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // Tab and arrow keys move between the controls of the window in front.
+    const HWND topLevel = ::GetAncestor(message.hwnd, GA_ROOT);
+    if (topLevel && ::IsDialogMessageW(topLevel, &message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+}
+
+void ShowCursorShape(TCursor cursor) {
+  const wchar_t* shape = IDC_ARROW;
+  if (cursor == crIBeam) shape = IDC_IBEAM;
+  if (cursor == crHourGlass) shape = IDC_WAIT;
+  ::SetCursor(::LoadCursorW(nullptr, shape));
+}
+
+void TApplication::SetScreenCursor(TCursor cursor) {
+  FScreenCursor = cursor;
+  // Waiting sends no WM_SETCURSOR: change the shape at once.
+  ShowCursorShape(cursor == crDefault ? crArrow : cursor);
+}
+
+void TApplication::Terminate() {
+  if (FTerminated) return;
+  FTerminated = true;
+  ::PostQuitMessage(0);
+}
+
+void TApplication::HandleException() noexcept {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    ShowException(error.what());
+  } catch (...) {
+    ShowException("Unknown error");
+  }
+}
+
+void TApplication::ShowException(const std::string& message) noexcept {
+  try {
+    std::string text = message;
+    if (!text.empty() && text.back() != '.') text += '.';
+    ShowMessageDialog(Title, text, IDI_HAND);
+  } catch (...) {
+    // Out of memory while reporting: nothing left to show it with.
+  }
+}

@@ -1,0 +1,75 @@
+// The application object: process set-up, the forms it owns, the message
+// loop and the error box for exceptions that escape event handlers.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/win32/form_window.h"
+
+class TApplication {
+ public:
+  void Initialize();
+
+  // The text of the application's own error boxes.
+  std::string Title;
+
+  // Creates a form, then raises its OnCreate. The first form created is the
+  // main form: Run shows it, and closing it ends the program.
+  template <typename TFormClass>
+  TFormClass& CreateForm() {
+    auto form = std::make_unique<TFormClass>();
+    TFormClass& created = *form;
+    if (!FMainForm) {
+      FMainForm = form.get();
+      FMainForm->OnDestroy = [this] { Terminate(); };
+    }
+    FForms.push_back(std::move(form));
+    Guard([&] { created.DoCreate(); });
+    return created;
+  }
+
+  // Shows the main form and processes messages until Terminate.
+  void Run();
+  // Ends the message loop once the running handler has returned.
+  void Terminate();
+  bool Terminated() const { return FTerminated; }
+
+  // Runs an event handler. An exception that escapes it is shown in the error
+  // box and goes no further: none may cross a window procedure.
+  template <typename THandler>
+  void Guard(THandler&& handler) noexcept {
+    try {
+      std::forward<THandler>(handler)();
+    } catch (...) {
+      HandleException();
+    }
+  }
+  // Shows the exception being handled; call it from a catch block only.
+  void HandleException() noexcept;
+  // The error box: the message with a full stop at its end, titled with Title.
+  void ShowException(const std::string& message) noexcept;
+
+  // The application-wide cursor: anything but crDefault overrides every
+  // window's own, as the hourglass must during long work.
+  TCursor ScreenCursor() const { return FScreenCursor; }
+  void SetScreenCursor(TCursor cursor);
+
+  // The forms go before the program's statics do.
+  void DestroyForms() { FForms.clear(); }
+
+ private:
+  std::vector<std::unique_ptr<TFormWindow>> FForms;
+  TFormWindow* FMainForm = nullptr;
+  bool FTerminated = false;
+  TCursor FScreenCursor = crDefault;
+};
+
+// Shows one of the system's cursor shapes now.
+void ShowCursorShape(TCursor cursor);
+
+extern TApplication Application;

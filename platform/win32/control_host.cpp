@@ -1,0 +1,238 @@
+#include "platform/win32/control_host.h"
+
+#include "platform/win32/application.h"
+#include "platform/win32/gdi_values.h"
+
+namespace {
+
+constexpr wchar_t ControlClassName[] = L"KorvaneControl";
+
+int ScrollBarOf(TScrollBarKind bar) { return bar == TScrollBarKind::sbHorizontal ? SB_HORZ : SB_VERT; }
+
+}  // namespace
+
+TWin32ControlHost::TWin32ControlHost(HWND parent, int controlId)
+    : FParent(parent),
+      FControlId(controlId),
+      FMeasuringDC(::CreateCompatibleDC(nullptr)),
+      FMeasuringCanvas(FMeasuringDC.Get()) {
+  RegisterWindowClass();
+}
+
+void TWin32ControlHost::RegisterWindowClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = &WindowProc;
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = ControlClassName;
+    return ::RegisterClassExW(&windowClass) != 0;
+  }();
+  (void)registered;
+}
+
+TWin32ControlHost::~TWin32ControlHost() { DestroyHandle(); }
+
+void TWin32ControlHost::Attach(TWinControl& control) {
+  FControl = &control;
+  if (control.Visible) CreateHandle();
+}
+
+void TWin32ControlHost::CreateHandle() {
+  if (FHandle || !FControl) return;
+  const TWinControl& control = *FControl;
+  DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  DWORD extendedStyle = 0;
+  if (control.TabStop) style |= WS_TABSTOP;
+  if (!control.Enabled) style |= WS_DISABLED;
+  if (control.BorderStyle == TBorderStyle::bsSingle) {
+    if (control.Ctl3D)
+      extendedStyle |= WS_EX_CLIENTEDGE;
+    else
+      style |= WS_BORDER;
+  }
+  const TRect& bounds = control.Bounds;
+  // Shown only after CreateWnd, so the control's first paint finds it set up.
+  HWND created = ::CreateWindowExW(extendedStyle, ControlClassName, L"", style & ~WS_VISIBLE, bounds.Left,
+                                   bounds.Top, bounds.Width(), bounds.Height(), FParent,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(FControlId)),
+                                   ::GetModuleHandleW(nullptr), this);
+  if (!created) throw Exception("Cannot create the window of a control");
+  for (const TScrollBarKind bar : {TScrollBarKind::sbHorizontal, TScrollBarKind::sbVertical})
+    if (FScrollInfo[static_cast<int>(bar)] != TScrollInfo{}) SetScrollInfo(bar, FScrollInfo[static_cast<int>(bar)]);
+  FControl->CreateWnd();
+  ::ShowWindow(created, SW_SHOWNA);
+}
+
+void TWin32ControlHost::DestroyHandle() {
+  if (FHandle) ::DestroyWindow(FHandle);  // WM_NCDESTROY forgets it
+}
+
+LRESULT CALLBACK TWin32ControlHost::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* creating = static_cast<TWin32ControlHost*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    creating->FHandle = window;
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creating));
+  }
+  auto* host = reinterpret_cast<TWin32ControlHost*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!host) return ::DefWindowProcW(window, message, wParam, lParam);
+  LRESULT result = 0;
+  bool handled = false;
+  Application.Guard([&] {
+    result = host->HandleMessage(message, wParam, lParam);
+    handled = true;
+  });
+  // A handler that failed has been reported; the message still gets its default answer.
+  return handled ? result : ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TWin32ControlHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      return OnPaint();
+    case WM_ERASEBKGND:
+      return 1;  // OnPaint covers every pixel
+    case WM_SETCURSOR:
+      return OnSetCursor(wParam, lParam);
+    case WM_GETDLGCODE:
+      return OnGetDlgCode();
+    case WM_NCDESTROY:
+      OnNcDestroy();
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_CHAR:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      return PassToControl(message, wParam, lParam);
+    default:
+      if (message >= WM_USER && message < 0xC000) return PassToControl(message, wParam, lParam);
+      return ::DefWindowProcW(FHandle, message, wParam, lParam);
+  }
+}
+
+LRESULT TWin32ControlHost::PassToControl(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!FControl) return ::DefWindowProcW(FHandle, message, wParam, lParam);
+  TMessage forwarded{message, wParam, lParam, 0};
+  FControl->WndProc(forwarded);
+  return forwarded.Result;
+}
+
+LRESULT TWin32ControlHost::OnPaint() {
+  const TPaintDC paint(FHandle);
+  TGdiCanvas canvas(paint.Get());
+  // The control paints its cells here once it draws itself; until then the
+  // window shows the control's background.
+  RECT client{};
+  ::GetClientRect(FHandle, &client);
+  canvas.FillRect({client.left, client.top, client.right, client.bottom}, FControl ? FControl->Color() : clWindow);
+  return 0;
+}
+
+LRESULT TWin32ControlHost::OnSetCursor(WPARAM wParam, LPARAM lParam) {
+  if (reinterpret_cast<HWND>(wParam) != FHandle || LOWORD(lParam) != HTCLIENT)
+    return ::DefWindowProcW(FHandle, WM_SETCURSOR, wParam, lParam);
+  ShowCursorShape();
+  return TRUE;
+}
+
+LRESULT TWin32ControlHost::OnGetDlgCode() { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+
+void TWin32ControlHost::OnNcDestroy() {
+  ::SetWindowLongPtrW(FHandle, GWLP_USERDATA, 0);
+  FHandle = nullptr;
+}
+
+void TWin32ControlHost::ShowCursorShape() const {
+  ::ShowCursorShape(Application.ScreenCursor() != crDefault ? Application.ScreenCursor() : FCursor);
+}
+
+// ---- TControlHost
+
+TRect TWin32ControlHost::ClientRect() const {
+  if (FHandle) {
+    RECT client{};
+    ::GetClientRect(FHandle, &client);
+    return {client.left, client.top, client.right, client.bottom};
+  }
+  return FControl ? TRect{0, 0, FControl->Bounds.Width(), FControl->Bounds.Height()} : TRect{};
+}
+
+void TWin32ControlHost::Invalidate() {
+  if (FHandle) ::InvalidateRect(FHandle, nullptr, FALSE);
+}
+
+void TWin32ControlHost::InvalidateRect(const TRect& rect) {
+  if (!FHandle) return;
+  const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  ::InvalidateRect(FHandle, &area, FALSE);
+}
+
+void TWin32ControlHost::Update() {
+  if (FHandle) ::UpdateWindow(FHandle);
+}
+
+void TWin32ControlHost::PostToSelf(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+  // A window that does not exist cannot receive messages.
+  if (FHandle) ::PostMessageW(FHandle, message, wParam, lParam);
+}
+
+bool TWin32ControlHost::KeyIsDown(int virtualKey) const { return ::GetKeyState(virtualKey) < 0; }
+
+bool TWin32ControlHost::Focused() const { return FHandle && ::GetFocus() == FHandle; }
+
+void TWin32ControlHost::SetFocus() {
+  if (FHandle) ::SetFocus(FHandle);
+}
+
+void TWin32ControlHost::SetMouseCapture(bool capture) {
+  if (!FHandle) return;
+  if (capture)
+    ::SetCapture(FHandle);
+  else if (::GetCapture() == FHandle)
+    ::ReleaseCapture();
+}
+
+void TWin32ControlHost::CreateCaret(int width, int height) {
+  if (FHandle) ::CreateCaret(FHandle, nullptr, width, height);
+}
+
+void TWin32ControlHost::SetCaretPos(TPoint position) {
+  if (FHandle) ::SetCaretPos(position.X, position.Y);
+}
+
+void TWin32ControlHost::ShowCaret() {
+  if (FHandle) ::ShowCaret(FHandle);
+}
+
+void TWin32ControlHost::HideCaret() {
+  if (FHandle) ::HideCaret(FHandle);
+}
+
+void TWin32ControlHost::DestroyCaret() {
+  if (FHandle) ::DestroyCaret();
+}
+
+void TWin32ControlHost::SetScrollInfo(TScrollBarKind bar, const TScrollInfo& info) {
+  // Kept for a window created later.
+  FScrollInfo[static_cast<int>(bar)] = info;
+  if (!FHandle) return;
+  SCROLLINFO scroll{};
+  scroll.cbSize = sizeof scroll;
+  scroll.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  scroll.nMin = info.Min;
+  scroll.nMax = info.Max;
+  scroll.nPage = static_cast<UINT>(info.Page);
+  scroll.nPos = info.Pos;
+  ::SetScrollInfo(FHandle, ScrollBarOf(bar), &scroll, TRUE);
+}
+
+void TWin32ControlHost::SetCursor(TCursor cursor) {
+  FCursor = cursor;
+  if (!FHandle) return;
+  // Long work sends no WM_SETCURSOR: change the shape at once when the mouse is over the control.
+  POINT mouse{};
+  if (::GetCursorPos(&mouse) && (::WindowFromPoint(mouse) == FHandle || ::GetCapture() == FHandle))
+    ShowCursorShape();
+}

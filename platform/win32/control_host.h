@@ -1,0 +1,73 @@
+// Serves one portable control from a Win32 child window of the class
+// "KorvaneControl". As with the class library's controls, the window exists
+// only while the control is visible; until then HandleAllocated is False,
+// posted messages go nowhere and text is measured on a memory context.
+//
+// The window procedure gives each message one short handler. Messages the
+// control handles itself (focus, characters, scrolling, its private
+// messages) go on to TWinControl::WndProc.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "platform/control.h"
+#include "platform/host.h"
+#include "platform/win32/gdi_canvas.h"
+#include "platform/win32/handles.h"
+
+class TWin32ControlHost final : public TControlHost {
+ public:
+  TWin32ControlHost(HWND parent, int controlId);
+  ~TWin32ControlHost() override;
+  TWin32ControlHost(const TWin32ControlHost&) = delete;
+  TWin32ControlHost& operator=(const TWin32ControlHost&) = delete;
+
+  // The control served; its window is created at once when it is visible.
+  void Attach(TWinControl& control);
+  // Creates the control's window at its bounds and runs its CreateWnd step.
+  void CreateHandle();
+  void DestroyHandle();
+  HWND Handle() const { return FHandle; }
+
+  // ---- TControlHost
+  bool HandleAllocated() const override { return FHandle != nullptr; }
+  TRect ClientRect() const override;
+  void Invalidate() override;
+  void InvalidateRect(const TRect& rect) override;
+  void Update() override;
+  void PostToSelf(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
+  bool KeyIsDown(int virtualKey) const override;
+  bool Focused() const override;
+  void SetFocus() override;
+  void SetMouseCapture(bool capture) override;
+  void CreateCaret(int width, int height) override;
+  void SetCaretPos(TPoint position) override;
+  void ShowCaret() override;
+  void HideCaret() override;
+  void DestroyCaret() override;
+  void SetScrollInfo(TScrollBarKind bar, const TScrollInfo& info) override;
+  void SetCursor(TCursor cursor) override;
+  TCanvas& MeasuringCanvas() override { return FMeasuringCanvas; }
+
+ private:
+  static void RegisterWindowClass();
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT PassToControl(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnPaint();
+  LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGetDlgCode();
+  void OnNcDestroy();
+  void ShowCursorShape() const;
+
+  HWND FParent;
+  int FControlId;
+  HWND FHandle = nullptr;
+  TWinControl* FControl = nullptr;
+  TCursor FCursor = crDefault;
+  TScrollInfo FScrollInfo[2];
+  TMemoryDC FMeasuringDC;
+  TGdiCanvas FMeasuringCanvas;
+};

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every configuration and runs every test:
+# the portable core natively, then the Windows build under Wine (unit tests,
+# the black-box tests of the real program, and a screenshot of its window).
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+step() { printf '\n==== %s\n' "$*"; }
+
+step "installing what is missing"
+bash scripts/install-deps.sh
+
+step "native: build and test the portable core"
+cmake --preset native -DKORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build --preset native
+ctest --preset native
+
+step "win32: build the shipping program"
+cmake --preset win32 -DKORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build --preset win32
+file build/win32/korvane-fix.exe | grep -q "PE32 executable (GUI) Intel 80386" ||
+  { echo "korvane-fix.exe is not a 32-bit Windows GUI program"; exit 1; }
+
+step "Windows tests under Wine"
+bash scripts/with-wine.sh bash scripts/windows-tests.sh
+
+echo
+echo "test-all: every build and test passed"

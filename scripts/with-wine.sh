@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Runs COMMAND... with a Wine prefix and an X display of its own, and removes
+# both afterwards, whatever the command's outcome. Exits with the command's
+# exit code.
+#
+# The prefix is a fresh one in a temporary folder (never ~/.wine). A pristine
+# initialised copy is kept under build/wine-prefix-cache-<arch> and copied for
+# each run, which saves a minute; KORVANE_WINE_CACHE=0 boots a fresh one every
+# time. KORVANE_WINDOWS_PRESET tells the command which Windows build to test.
+set -euo pipefail
+
+if [[ $# -eq 0 ]]; then
+  echo "usage: $0 COMMAND [ARGUMENT...]" >&2
+  exit 2
+fi
+
+# Already inside a harness (a script that starts one itself, run from another).
+if [[ -n ${KORVANE_WINE_HARNESS:-} ]]; then
+  exec "$@"
+fi
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cache_root="$root/build/wine-prefix-cache"
+log() { printf 'with-wine: %s\n' "$*" >&2; }
+
+source "$root/scripts/lib/wine-arch.sh"
+export WINEDEBUG=-all
+# No .NET or HTML runtime: nothing here needs them, and their installers
+# would wait for a click.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+workdir=$(mktemp -d "${TMPDIR:-/tmp}/korvane-wine.XXXXXX")
+xvfb_pid=""
+cleanup() {
+  local rc=$?
+  set +e
+  if [[ -d $workdir/prefix ]]; then
+    WINEPREFIX="$workdir/prefix" wineserver -k 2>/dev/null
+    # This Wine keeps its server socket in a folder of /tmp named in the prefix.
+    local sockets
+    sockets=$(cat "$workdir/prefix/wineserver" 2>/dev/null || true)
+    [[ $sockets =~ ^wine-[A-Za-z0-9]+$ ]] && rm -rf "/tmp/$sockets"
+  fi
+  if [[ -n $xvfb_pid ]]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$workdir" ${shims:+"$shims"}
+  exit "$rc"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# The X server picks a free display number itself and reports it when ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $workdir/display ]] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$workdir/xvfb.log" >&2; log "Xvfb did not start"; exit 1; }
+  sleep 0.1
+done
+[[ -s $workdir/display ]] || { log "Xvfb did not report its display"; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$workdir/display")"
+
+export WINEPREFIX="$workdir/prefix"
+cache="$cache_root-$WINEARCH"
+wine_version=$(wine --version)
+if [[ ${KORVANE_WINE_CACHE:-1} != 0 && -f $cache/.korvane-wine-version &&
+      $(cat "$cache/.korvane-wine-version") == "$wine_version" ]]; then
+  cp -a "$cache" "$WINEPREFIX"
+else
+  started=$SECONDS
+  log "initialising a Wine prefix"
+  if ! wineboot --init >"$workdir/wineboot.log" 2>&1; then
+    cat "$workdir/wineboot.log" >&2
+    log "wineboot failed"
+    exit 1
+  fi
+  # Wine's own fonts (MS Sans Serif, Tahoma) where it looks for installed
+  # ones; this Wine build does not load them from its data folder.
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  # Xvfb has no window manager: Wine draws captions and frames itself, as
+  # Windows does. No debugger is started for a crashing program.
+  printf '%s\r\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Decorated"="N"' '' \
+    '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]' '"Debugger"=-' \
+    >"$workdir/settings.reg"
+  wine regedit /S "Z:${workdir//\//\\}\\settings.reg"
+  wineserver -w
+  log "prefix ready after $((SECONDS - started)) s"
+  if [[ ${KORVANE_WINE_CACHE:-1} != 0 ]]; then
+    mkdir -p "$root/build"
+    rm -rf "$cache.$$"
+    cp -a "$WINEPREFIX" "$cache.$$"
+    rm -f "$cache.$$/wineserver"
+    echo "$wine_version" >"$cache.$$/.korvane-wine-version"
+    rm -rf "$cache"
+    mv -T "$cache.$$" "$cache" 2>/dev/null || rm -rf "$cache.$$"
+  fi
+fi
+
+# One server for the whole run: the system processes it starts stay up
+# between the command's Wine programs instead of starting again for each.
+wineserver -p
+# Start the system processes now, detached from our output: started later by
+# a test, they would inherit its pipes and keep a test runner waiting for
+# them to close.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+export KORVANE_WINE_HARNESS=1
+
+set +e
+"$@"
+rc=$?
+set -e
+exit "$rc"

@@ -1,0 +1,157 @@
+#include "program_under_test.h"
+
+#include <stdexcept>
+#include <thread>
+
+std::wstring ProgramPath;
+
+namespace {
+
+constexpr wchar_t UninstallKeyPath[] =
+    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Korvane: Tessarune(TM)";
+constexpr UINT MessageTimeoutMs = 10000;
+
+template <typename TCondition>
+bool WaitFor(TCondition condition, std::chrono::steady_clock::duration timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+struct TWindowSearch {
+  DWORD ProcessId;
+  std::wstring_view Caption;
+  bool MustBeVisible;
+  HWND Found = nullptr;
+};
+
+BOOL CALLBACK MatchTopLevel(HWND window, LPARAM lParam) {
+  auto& search = *reinterpret_cast<TWindowSearch*>(lParam);
+  DWORD owner = 0;
+  ::GetWindowThreadProcessId(window, &owner);
+  if (owner != search.ProcessId) return TRUE;
+  if (search.MustBeVisible && !::IsWindowVisible(window)) return TRUE;
+  if (WindowText(window) != search.Caption) return TRUE;
+  search.Found = window;
+  return FALSE;
+}
+
+HWND FindTopLevel(DWORD processId, std::wstring_view caption, bool mustBeVisible) {
+  TWindowSearch search{processId, caption, mustBeVisible};
+  ::EnumWindows(&MatchTopLevel, reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
+BOOL CALLBACK CloseTopLevel(HWND window, LPARAM lParam) {
+  DWORD owner = 0;
+  ::GetWindowThreadProcessId(window, &owner);
+  if (owner == static_cast<DWORD>(lParam) && ::IsWindowVisible(window)) ::PostMessageW(window, WM_CLOSE, 0, 0);
+  return TRUE;
+}
+
+}  // namespace
+
+std::wstring WindowsPathFromArgument(std::string_view argument) {
+  std::wstring path(argument.begin(), argument.end());
+  for (wchar_t& c : path)
+    if (c == L'/') c = L'\\';
+  if (path.size() > 1 && path[0] == L'\\' && path[1] != L'\\') path = L"Z:" + path;
+  return path;
+}
+
+TProgramUnderTest::TProgramUnderTest(const std::wstring& path) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  std::wstring commandLine = L"\"" + path + L"\"";
+  if (!::CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &FProcess))
+    throw std::runtime_error("cannot start the program under test");
+}
+
+TProgramUnderTest::~TProgramUnderTest() {
+  if (::WaitForSingleObject(FProcess.hProcess, 0) == WAIT_TIMEOUT) {
+    ::EnumWindows(&CloseTopLevel, static_cast<LPARAM>(FProcess.dwProcessId));
+    if (::WaitForSingleObject(FProcess.hProcess, 10000) == WAIT_TIMEOUT) {
+      ::TerminateProcess(FProcess.hProcess, 1);
+      ::WaitForSingleObject(FProcess.hProcess, 10000);
+    }
+  }
+  ::CloseHandle(FProcess.hThread);
+  ::CloseHandle(FProcess.hProcess);
+}
+
+HWND TProgramUnderTest::WaitForWindow(std::wstring_view caption) const {
+  HWND found = nullptr;
+  WaitFor([&] { return (found = FindTopLevel(FProcess.dwProcessId, caption, true)) != nullptr; }, WindowTimeout);
+  return found;
+}
+
+HWND TProgramUnderTest::FindWindowNow(std::wstring_view caption) const {
+  return FindTopLevel(FProcess.dwProcessId, caption, false);
+}
+
+bool TProgramUnderTest::WaitUntilGone(HWND window) const {
+  return WaitFor([&] { return !::IsWindow(window) || !::IsWindowVisible(window); }, WindowTimeout);
+}
+
+DWORD TProgramUnderTest::WaitForExit() const {
+  const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(WindowTimeout);
+  if (::WaitForSingleObject(FProcess.hProcess, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0)
+    return STILL_ACTIVE;
+  DWORD code = STILL_ACTIVE;
+  ::GetExitCodeProcess(FProcess.hProcess, &code);
+  return code;
+}
+
+std::wstring WindowText(HWND window) {
+  // WM_GETTEXT, not GetWindowText: that returns only the caption a window
+  // manager keeps, never an edit box's content, for other processes' windows.
+  DWORD_PTR length = 0;
+  if (!::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, MessageTimeoutMs, &length))
+    return L"<no answer>";
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  ::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                        MessageTimeoutMs, &copied);
+  text.resize(copied);
+  return text;
+}
+
+std::wstring ClassName(HWND window) {
+  wchar_t name[256] = {};
+  const int length = ::GetClassNameW(window, name, 256);
+  return std::wstring(name, static_cast<std::size_t>(length));
+}
+
+std::vector<HWND> ChildWindows(HWND window) {
+  std::vector<HWND> children;
+  for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+    children.push_back(child);
+  return children;
+}
+
+HWND ChildOfClass(HWND window, std::wstring_view className) {
+  for (HWND child : ChildWindows(window))
+    if (_wcsicmp(ClassName(child).c_str(), std::wstring(className).c_str()) == 0) return child;
+  return nullptr;
+}
+
+void ClickButton(HWND button) {
+  DWORD_PTR ignored = 0;
+  ::SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, MessageTimeoutMs, &ignored);
+}
+
+void TUninstallEntry::Remove() { ::RegDeleteKeyW(HKEY_LOCAL_MACHINE, UninstallKeyPath); }
+
+TUninstallEntry::TUninstallEntry(DWORD type, const void* data, DWORD size) {
+  HKEY key = nullptr;
+  if (::RegCreateKeyExW(HKEY_LOCAL_MACHINE, UninstallKeyPath, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS)
+    throw std::runtime_error("cannot create the uninstall key");
+  const LONG written = ::RegSetValueExW(key, L"UninstallString", 0, type, static_cast<const BYTE*>(data), size);
+  ::RegCloseKey(key);
+  if (written != ERROR_SUCCESS) throw std::runtime_error("cannot write the uninstall value");
+}

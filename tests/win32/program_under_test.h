@@ -1,0 +1,63 @@
+// korvane-fix.exe started for a test, and what a test reads of its windows.
+// Everything here goes through other processes' windows, as a user would.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+// Starting a program takes seconds when Wine runs emulated.
+constexpr std::chrono::seconds WindowTimeout = 180s;
+
+// The program to test, a Windows path; set by main from the command line.
+extern std::wstring ProgramPath;
+
+// A Unix path as CMake gives it becomes the same file's path on Wine's
+// drive Z:; a Windows path keeps its drive and gets backslashes.
+std::wstring WindowsPathFromArgument(std::string_view argument);
+
+class TProgramUnderTest {
+ public:
+  explicit TProgramUnderTest(const std::wstring& path);
+  // Ends the program if the test has not: closes its windows, then kills it.
+  ~TProgramUnderTest();
+  TProgramUnderTest(const TProgramUnderTest&) = delete;
+  TProgramUnderTest& operator=(const TProgramUnderTest&) = delete;
+
+  // The program's visible top-level window with this caption; nullptr when
+  // none appears in time.
+  HWND WaitForWindow(std::wstring_view caption) const;
+  // Whether the window is gone within the timeout.
+  bool WaitUntilGone(HWND window) const;
+  // The program's exit code once it has ended; STILL_ACTIVE when it has not in time.
+  DWORD WaitForExit() const;
+  // The program's top-level window with this caption, visible or not.
+  HWND FindWindowNow(std::wstring_view caption) const;
+
+ private:
+  PROCESS_INFORMATION FProcess{};
+};
+
+std::wstring WindowText(HWND window);
+std::wstring ClassName(HWND window);
+// The direct children of window in creation order.
+std::vector<HWND> ChildWindows(HWND window);
+// The first child of this window class.
+HWND ChildOfClass(HWND window, std::wstring_view className);
+// Presses a button as a click does.
+void ClickButton(HWND button);
+
+// The game's uninstall entry in the registry for the life of the object.
+class TUninstallEntry {
+ public:
+  static void Remove();
+  TUninstallEntry(DWORD type, const void* data, DWORD size);
+  ~TUninstallEntry() { Remove(); }
+  TUninstallEntry(const TUninstallEntry&) = delete;
+  TUninstallEntry& operator=(const TUninstallEntry&) = delete;
+};
