@@ -1,5 +1,7 @@
 #include "platform/win32/control_host.h"
 
+#include <windowsx.h>
+
 #include "platform/win32/application.h"
 #include "platform/win32/gdi_values.h"
 
@@ -100,6 +102,29 @@ LRESULT TWin32ControlHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_NCDESTROY:
       OnNcDestroy();
       return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      return OnMouseDown(message, wParam, lParam);
+    case WM_MOUSEMOVE:
+      if (FControl) FControl->MouseMove(ShiftOf(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      return OnMouseUp(message, wParam, lParam);
+    case WM_CAPTURECHANGED:
+      // Losing the capture ends a drag as a release would.
+      if (FControl && reinterpret_cast<HWND>(lParam) != FHandle)
+        FControl->MouseUp(TMouseButton::mbLeft, ShiftOf(0), 0, 0);
+      return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+      return OnKey(message, wParam);
+    case WM_SIZE:
+      if (FControl) FControl->ClientResized();
+      return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_CHAR:
@@ -122,11 +147,56 @@ LRESULT TWin32ControlHost::PassToControl(UINT message, WPARAM wParam, LPARAM lPa
 LRESULT TWin32ControlHost::OnPaint() {
   const TPaintDC paint(FHandle);
   TGdiCanvas canvas(paint.Get());
-  // The control paints its cells here once it draws itself; until then the
-  // window shows the control's background.
-  RECT client{};
-  ::GetClientRect(FHandle, &client);
-  canvas.FillRect({client.left, client.top, client.right, client.bottom}, FControl ? FControl->Color() : clWindow);
+  const RECT& dirty = paint.Invalid();
+  const TRect area{dirty.left, dirty.top, dirty.right, dirty.bottom};
+  // The background first: the control paints only its cells.
+  canvas.FillRect(area, FControl ? FControl->Color() : clWindow);
+  if (FControl) FControl->Paint(canvas, area);
+  return 0;
+}
+
+TShiftState TWin32ControlHost::ShiftOf(WPARAM mouseKeys) const {
+  TShiftState shift = TShiftState::None;
+  if ((mouseKeys & MK_SHIFT) || KeyIsDown(VK_SHIFT)) shift = shift | TShiftState::Shift;
+  if ((mouseKeys & MK_CONTROL) || KeyIsDown(VK_CONTROL)) shift = shift | TShiftState::Ctrl;
+  if (KeyIsDown(VK_MENU)) shift = shift | TShiftState::Alt;
+  if (mouseKeys & MK_LBUTTON) shift = shift | TShiftState::Left;
+  return shift;
+}
+
+TMouseButton TWin32ControlHost::ButtonOf(UINT message) {
+  switch (message) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      return TMouseButton::mbRight;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+      return TMouseButton::mbMiddle;
+    default:
+      return TMouseButton::mbLeft;
+  }
+}
+
+LRESULT TWin32ControlHost::OnMouseDown(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!FControl) return 0;
+  TShiftState shift = ShiftOf(wParam);
+  if (message == WM_LBUTTONDBLCLK) shift = shift | TShiftState::Double;
+  FControl->MouseDown(ButtonOf(message), shift, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  return 0;
+}
+
+LRESULT TWin32ControlHost::OnMouseUp(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (FControl) FControl->MouseUp(ButtonOf(message), ShiftOf(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  return 0;
+}
+
+LRESULT TWin32ControlHost::OnKey(UINT message, WPARAM wParam) {
+  if (!FControl) return 0;
+  auto key = static_cast<std::uint16_t>(wParam);
+  if (message == WM_KEYDOWN)
+    FControl->KeyDown(key, ShiftOf(0));
+  else
+    FControl->KeyUp(key, ShiftOf(0));
   return 0;
 }
 

@@ -57,6 +57,11 @@ class TWin32ControlHost final : public TControlHost {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT PassToControl(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnPaint();
+  LRESULT OnMouseDown(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMouseUp(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnKey(UINT message, WPARAM wParam);
+  TShiftState ShiftOf(WPARAM mouseKeys) const;
+  static TMouseButton ButtonOf(UINT message);
   LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
   LRESULT OnGetDlgCode();
   void OnNcDestroy();

@@ -25,6 +25,7 @@ struct TWindowSearch {
   DWORD ProcessId;
   std::wstring_view Caption;
   bool MustBeVisible;
+  bool PrefixOnly = false;
   HWND Found = nullptr;
 };
 
@@ -34,13 +35,14 @@ BOOL CALLBACK MatchTopLevel(HWND window, LPARAM lParam) {
   ::GetWindowThreadProcessId(window, &owner);
   if (owner != search.ProcessId) return TRUE;
   if (search.MustBeVisible && !::IsWindowVisible(window)) return TRUE;
-  if (WindowText(window) != search.Caption) return TRUE;
+  const std::wstring text = WindowText(window);
+  if (search.PrefixOnly ? !text.starts_with(search.Caption) : text != search.Caption) return TRUE;
   search.Found = window;
   return FALSE;
 }
 
-HWND FindTopLevel(DWORD processId, std::wstring_view caption, bool mustBeVisible) {
-  TWindowSearch search{processId, caption, mustBeVisible};
+HWND FindTopLevel(DWORD processId, std::wstring_view caption, bool mustBeVisible, bool prefixOnly = false) {
+  TWindowSearch search{processId, caption, mustBeVisible, prefixOnly};
   ::EnumWindows(&MatchTopLevel, reinterpret_cast<LPARAM>(&search));
   return search.Found;
 }
@@ -62,10 +64,11 @@ std::wstring WindowsPathFromArgument(std::string_view argument) {
   return path;
 }
 
-TProgramUnderTest::TProgramUnderTest(const std::wstring& path) {
+TProgramUnderTest::TProgramUnderTest(const std::wstring& path, const std::wstring& arguments) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   std::wstring commandLine = L"\"" + path + L"\"";
+  if (!arguments.empty()) commandLine += L" " + arguments;
   if (!::CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &FProcess))
     throw std::runtime_error("cannot start the program under test");
@@ -86,6 +89,13 @@ TProgramUnderTest::~TProgramUnderTest() {
 HWND TProgramUnderTest::WaitForWindow(std::wstring_view caption) const {
   HWND found = nullptr;
   WaitFor([&] { return (found = FindTopLevel(FProcess.dwProcessId, caption, true)) != nullptr; }, WindowTimeout);
+  return found;
+}
+
+HWND TProgramUnderTest::WaitForWindowStartingWith(std::wstring_view prefix) const {
+  HWND found = nullptr;
+  WaitFor([&] { return (found = FindTopLevel(FProcess.dwProcessId, prefix, true, true)) != nullptr; },
+          WindowTimeout);
   return found;
 }
 

@@ -23,7 +23,7 @@ std::wstring WindowsPathFromArgument(std::string_view argument);
 
 class TProgramUnderTest {
  public:
-  explicit TProgramUnderTest(const std::wstring& path);
+  explicit TProgramUnderTest(const std::wstring& path, const std::wstring& arguments = {});
   // Ends the program if the test has not: closes its windows, then kills it.
   ~TProgramUnderTest();
   TProgramUnderTest(const TProgramUnderTest&) = delete;
@@ -32,6 +32,8 @@ class TProgramUnderTest {
   // The program's visible top-level window with this caption; nullptr when
   // none appears in time.
   HWND WaitForWindow(std::wstring_view caption) const;
+  // The same for the first window whose caption starts with prefix.
+  HWND WaitForWindowStartingWith(std::wstring_view prefix) const;
   // Whether the window is gone within the timeout.
   bool WaitUntilGone(HWND window) const;
   // The program's exit code once it has ended; STILL_ACTIVE when it has not in time.
