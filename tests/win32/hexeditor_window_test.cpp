@@ -117,12 +117,4 @@ TEST_F(HexEditorWindowTest, DraggingSelectsForwardsAndBackwardsOverTheAnchor) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (argc != 2) {
-    fprintf(stderr, "usage: %s PATH-OF-hexeditor_window.exe\n", argv[0]);
-    return 2;
-  }
-  ProgramPath = WindowsPathFromArgument(argv[1]);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return RunProgramTests(argc, argv, "hexeditor_window.exe"); }

@@ -153,11 +153,5 @@ TEST_F(PatchRunTest, FolderWithoutTheGameIsRefusedAndTheWindowStays) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (argc != 2) {
-    fprintf(stderr, "usage: %s PATH-OF-korvane-fix.exe (on the drive that holds Updates\\Korvane)\n", argv[0]);
-    return 2;
-  }
-  ProgramPath = WindowsPathFromArgument(argv[1]);
-  return RUN_ALL_TESTS();
+  return RunProgramTests(argc, argv, "korvane-fix.exe (on the drive that holds Updates\\Korvane)");
 }

@@ -1,5 +1,8 @@
 #include "program_under_test.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <stdexcept>
 #include <thread>
 
@@ -55,6 +58,16 @@ BOOL CALLBACK CloseTopLevel(HWND window, LPARAM lParam) {
 }
 
 }  // namespace
+
+int RunProgramTests(int argc, char** argv, const char* programName) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s PATH-OF-%s\n", argv[0], programName);
+    return 2;
+  }
+  ProgramPath = WindowsPathFromArgument(argv[1]);
+  return RUN_ALL_TESTS();
+}
 
 std::wstring WindowsPathFromArgument(std::string_view argument) {
   std::wstring path(argument.begin(), argument.end());

@@ -17,6 +17,9 @@ constexpr std::chrono::seconds WindowTimeout = 180s;
 // The program to test, a Windows path; set by main from the command line.
 extern std::wstring ProgramPath;
 
+// The main of a test program whose one argument is the program under test.
+int RunProgramTests(int argc, char** argv, const char* programName);
+
 // A Unix path as CMake gives it becomes the same file's path on Wine's
 // drive Z:; a Windows path keeps its drive and gets backslashes.
 std::wstring WindowsPathFromArgument(std::string_view argument);
