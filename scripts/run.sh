@@ -26,4 +26,5 @@ if [[ $KORVANE_WINDOWS_PRESET != win32 ]]; then
 fi
 # A prefix of the project's own, kept between runs; never the user's ~/.wine.
 export WINEPREFIX="$root/build/wine-run-prefix-$WINEARCH" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-exec wine "build/$KORVANE_WINDOWS_PRESET/korvane-fix.exe"
+trap restore_i386_emulator EXIT
+wine "build/$KORVANE_WINDOWS_PRESET/korvane-fix.exe"

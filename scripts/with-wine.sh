@@ -46,6 +46,7 @@ cleanup() {
     wait "$xvfb_pid" 2>/dev/null
   fi
   rm -rf "$workdir" ${shims:+"$shims"}
+  restore_i386_emulator
   exit "$rc"
 }
 trap cleanup EXIT

@@ -10,6 +10,14 @@ if /lib/ld-linux.so.2 --version >/dev/null 2>&1 && [[ ! -e /proc/sys/fs/binfmt_m
 else
   echo "wine: 32-bit programs cannot run on this kernel: using the 64-bit Windows build under 64-bit Wine" >&2
   export KORVANE_WINDOWS_PRESET=win64 WINEARCH=win64
+  # 32-bit programs that run only through an emulator registered with the
+  # kernel would be started by 64-bit Wine too (its 32-bit helpers), and
+  # hang there; switch the emulator off for this run. Whoever sources this
+  # calls restore_i386_emulator on the way out.
+  binfmt_entry=/proc/sys/fs/binfmt_misc/qemu-i386
+  if [[ -e $binfmt_entry ]] && head -n 1 "$binfmt_entry" | grep -qx enabled; then
+    echo 0 >"$binfmt_entry" && i386_emulator_paused=1
+  fi
   # Every Wine entry point goes to the 64-bit loader and server.
   shims=$(mktemp -d "${TMPDIR:-/tmp}/korvane-wine-bin.XXXXXX")
   for name in wine wine64 wine-stable; do
@@ -19,3 +27,7 @@ else
   chmod +x "$shims"/*
   export PATH="$shims:$PATH" WINELOADER=/usr/lib/wine/wine64 WINESERVER=/usr/lib/wine/wineserver64
 fi
+
+restore_i386_emulator() {
+  if [[ -n ${i386_emulator_paused:-} ]]; then echo 1 >"$binfmt_entry" 2>/dev/null || true; fi
+}
