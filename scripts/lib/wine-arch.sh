@@ -5,7 +5,10 @@
 # kernel can run 32-bit programs. Some kernels cannot ("Exec format error"),
 # and neither can 32-bit Wine there; the Windows tests then run the 64-bit
 # build of the same sources (preset win64) under 64-bit Wine.
-if /lib/ld-linux.so.2 --version >/dev/null 2>&1 && [[ ! -e /proc/sys/fs/binfmt_misc/qemu-i386 ]]; then
+# KORVANE_WINE_ARCH=win32 insists on 32-bit Wine, for a machine where 32-bit
+# programs run through an emulator registered with the kernel.
+if [[ ${KORVANE_WINE_ARCH:-} == win32 ]] ||
+   { /lib/ld-linux.so.2 --version >/dev/null 2>&1 && [[ ! -e /proc/sys/fs/binfmt_misc/qemu-i386 ]]; }; then
   export KORVANE_WINDOWS_PRESET=win32 WINEARCH=win32
 else
   echo "wine: 32-bit programs cannot run on this kernel: using the 64-bit Windows build under 64-bit Wine" >&2
