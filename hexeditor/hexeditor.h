@@ -9,8 +9,11 @@
 //   colors.cpp        the colour set
 //   working_copy.cpp  working file, loading and saving, stream primitives
 //   byte_access.cpp   size, read window, SetMemory
-//   search.cpp        Find
-//   translation.cpp   character translations
+//   search.cpp        Find (pattern_search.cpp: the in-memory scan)
+//   translation.cpp   character translations (translation_tables.h)
+//   cell_mapping.cpp  grid cells <-> byte positions
+//   selection.cpp     selection and the mouse
+//   cell_rules.cpp    SelectCell: the caret stays on the data
 #pragma once
 
 #include <array>
