@@ -69,7 +69,32 @@ class TApplication {
   TCursor FScreenCursor = crDefault;
 };
 
+extern TApplication Application;
+
+// The window procedure of a window that belongs to one object: the object
+// arrives with WM_NCCREATE (as the creation parameter), learns its handle,
+// and gets every message through its handler, guarded so that no exception
+// crosses the window procedure.
+template <typename TOwner>
+LRESULT DispatchToOwner(HWND window, UINT message, WPARAM wParam, LPARAM lParam, HWND TOwner::*handle,
+                        LRESULT (TOwner::*handler)(UINT, WPARAM, LPARAM)) {
+  if (message == WM_NCCREATE) {
+    auto* creating = static_cast<TOwner*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    creating->*handle = window;
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creating));
+  }
+  auto* owner = reinterpret_cast<TOwner*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!owner) return ::DefWindowProcW(window, message, wParam, lParam);
+  LRESULT result = 0;
+  bool handled = false;
+  Application.Guard([&] {
+    result = (owner->*handler)(message, wParam, lParam);
+    handled = true;
+  });
+  // A handler that failed has been reported; the message still gets its default answer.
+  return handled ? result : ::DefWindowProcW(window, message, wParam, lParam);
+}
+
 // Shows one of the system's cursor shapes now.
 void ShowCursorShape(TCursor cursor);
 
-extern TApplication Application;

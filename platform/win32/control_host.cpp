@@ -72,21 +72,7 @@ void TWin32ControlHost::DestroyHandle() {
 }
 
 LRESULT CALLBACK TWin32ControlHost::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* creating = static_cast<TWin32ControlHost*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    creating->FHandle = window;
-    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creating));
-  }
-  auto* host = reinterpret_cast<TWin32ControlHost*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!host) return ::DefWindowProcW(window, message, wParam, lParam);
-  LRESULT result = 0;
-  bool handled = false;
-  Application.Guard([&] {
-    result = host->HandleMessage(message, wParam, lParam);
-    handled = true;
-  });
-  // A handler that failed has been reported; the message still gets its default answer.
-  return handled ? result : ::DefWindowProcW(window, message, wParam, lParam);
+  return DispatchToOwner(window, message, wParam, lParam, &TWin32ControlHost::FHandle, &TWin32ControlHost::HandleMessage);
 }
 
 LRESULT TWin32ControlHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

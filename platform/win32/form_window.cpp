@@ -168,20 +168,7 @@ void TFormWindow::Show() {
 }
 
 LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* creating = static_cast<TFormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    creating->FHandle = window;
-    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creating));
-  }
-  auto* form = reinterpret_cast<TFormWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!form) return ::DefWindowProcW(window, message, wParam, lParam);
-  LRESULT result = 0;
-  bool handled = false;
-  Application.Guard([&] {
-    result = form->HandleMessage(message, wParam, lParam);
-    handled = true;
-  });
-  return handled ? result : ::DefWindowProcW(window, message, wParam, lParam);
+  return DispatchToOwner(window, message, wParam, lParam, &TFormWindow::FHandle, &TFormWindow::HandleMessage);
 }
 
 LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
