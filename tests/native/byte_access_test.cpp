@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document_fixture.h"
+#include "expect_error.h"
 
 namespace {
 
@@ -20,12 +21,7 @@ TEST_F(SetMemoryTest, WritesInsideTheDocumentOnly) {
   EXPECT_EQ(FileByte(3), 'X');
 
   for (int position : {4, 5, -1}) {
-    try {
-      hex.SetMemory(position, 'Z');
-      ADD_FAILURE() << "no error at " << position;
-    } catch (const Exception& error) {
-      EXPECT_EQ(error.Message(), "Invalid SetMemory index");
-    }
+    ExpectError([&] { hex.SetMemory(position, 'Z'); }, "Invalid SetMemory index", std::to_string(position));
   }
   EXPECT_EQ(hex.DataSize(), 4);
   EXPECT_EQ(hex.WorkingFile->Size(), 4);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grid_document.h"
+#include "expect_error.h"
 
 namespace {
 
@@ -55,12 +56,7 @@ TEST_F(BytesPerLine, TheCurrentValueDoesNothing) {
 TEST_F(BytesPerLine, BadValuesAreRefusedBeforeAnythingChanges) {
   host.ClearRecords();
   for (int bad : {0, -1, 257}) {
-    try {
-      hex.SetBytesPerLine(bad);
-      ADD_FAILURE() << bad << " accepted";
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), "Invalid BytesPerLine argument");
-    }
+    ExpectError([&] { hex.SetBytesPerLine(bad); }, "Invalid BytesPerLine argument", std::to_string(bad));
   }
   EXPECT_EQ(host.WindowUpdateLocks, 0);
   EXPECT_EQ(hex.BytesPerLine(), 16);

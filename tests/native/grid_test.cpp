@@ -7,6 +7,7 @@
 
 #include "platform/grid.h"
 #include "platform/headless/headless_host.h"
+#include "expect_error.h"
 
 namespace {
 
@@ -132,12 +133,8 @@ TEST_F(Grid, MoveColRowAsksSelectCellBeforeEveryChange) {
 
 TEST_F(Grid, MoveColRowOutsideTheGridRaisesBeforeAsking) {
   for (const TGridCoord cell : {TGridCoord{10, 0}, TGridCoord{2, 20}, TGridCoord{-1, 0}, TGridCoord{2, -1}}) {
-    try {
-      grid.MoveColRow(cell.X, cell.Y, true, true);
-      ADD_FAILURE() << cell.X << "," << cell.Y << " accepted";
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), "Grid index out of range");
-    }
+    ExpectError([&] { grid.MoveColRow(cell.X, cell.Y, true, true); }, "Grid index out of range",
+                std::to_string(cell.X) + "," + std::to_string(cell.Y));
   }
   EXPECT_TRUE(grid.Asked.empty());
   EXPECT_EQ(Current(), (TGridCoord{2, 0}));

@@ -7,6 +7,7 @@
 #include "hexeditor/hexeditor.h"
 #include "platform/filesystem.h"
 #include "platform/headless/headless_host.h"
+#include "expect_error.h"
 
 namespace {
 
@@ -163,16 +164,9 @@ TEST_F(HexEditorState, LayoutPropertiesRecomputeColumnWidths) {
 }
 
 TEST_F(HexEditorState, BytesPerLineAndBytesPerColumnRefuseBadValues) {
-  for (int bad : {0, -1, 257}) {
-    try {
-      hex.SetBytesPerLine(bad);
-      ADD_FAILURE() << bad << " accepted";
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), "Invalid BytesPerLine argument");
-    }
-  }
+  ExpectError([&] { hex.SetBytesPerLine(257); }, "Invalid BytesPerLine argument");
   EXPECT_EQ(hex.BytesPerLine(), 16);
-  EXPECT_THROW(hex.SetBytesPerColumn(0), Exception);
+  ExpectError([&] { hex.SetBytesPerColumn(0); }, "Invalid BytesPerColumn argument");
   EXPECT_EQ(hex.BytesPerColumn(), 2);
   hex.SetBytesPerLine(256);
   EXPECT_EQ(hex.ColCount(), 771);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid_document.h"
+#include "expect_error.h"
 
 namespace {
 
@@ -104,12 +105,7 @@ TEST_F(Layout, BytesPerColumnPicksTheDoubleWidthColumns) {
   EXPECT_EQ(doubleColumns(), (std::vector<int>{33}));
   hex.SetBytesPerColumn(17);
   EXPECT_EQ(doubleColumns(), std::vector<int>{});
-  try {
-    hex.SetBytesPerColumn(0);
-    ADD_FAILURE() << "0 accepted";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), "Invalid BytesPerColumn argument");
-  }
+  ExpectError([&] { hex.SetBytesPerColumn(0); }, "Invalid BytesPerColumn argument");
   EXPECT_EQ(hex.BytesPerColumn(), 17);
 }
 
@@ -164,12 +160,7 @@ TEST_F(Layout, LinesPastTheMapAreCreatedFullLength) {
 TEST_F(Layout, LineLengthOutsideOneToBytesPerLineIsRefused) {
   Load(40);
   for (int bad : {0, 17, -1}) {
-    try {
-      hex.SetLineLength(0, bad);
-      ADD_FAILURE() << bad << " accepted";
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), "Invalid Line Length argument");
-    }
+    ExpectError([&] { hex.SetLineLength(0, bad); }, "Invalid Line Length argument", std::to_string(bad));
   }
   EXPECT_EQ(hex.LineMap[1], 16);
 }

@@ -5,6 +5,7 @@
 #include "app/folder_discovery.h"
 #include "app/instalace.h"
 #include "platform/headless/headless_host.h"
+#include "expect_error.h"
 
 namespace {
 
@@ -55,16 +56,7 @@ TEST_F(MainFormTest, MissingEntryProposesDefaultFolder) {
 TEST_F(MainFormTest, WrongValueTypeLeavesEditBoxAlone) {
   platform.WrongType = true;
   TForm1 form(platform, edit, hexHost);
-  EXPECT_THROW(
-      {
-        try {
-          form.FormCreate(&form);
-        } catch (const Exception& e) {
-          EXPECT_EQ(e.Message(), "Invalid data type for 'UninstallString'");
-          throw;
-        }
-      },
-      Exception);
+  ExpectError([&] { form.FormCreate(&form); }, "Invalid data type for 'UninstallString'");
   EXPECT_EQ(edit.Text(), "Edit1");
 }
 

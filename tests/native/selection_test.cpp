@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid_document.h"
+#include "expect_error.h"
 
 namespace {
 
@@ -245,12 +246,7 @@ TEST_F(Selection, SelStartAndSelEndOutsideTheDocumentAreRefused) {
       {&THexEditor::SetSelEnd, 64, "Invalid SelEnd"},     {&THexEditor::SetSelEnd, -1, "Invalid SelEnd"},
   };
   for (const auto& c : cases) {
-    try {
-      (hex.*c.write)(c.value);
-      ADD_FAILURE() << c.message << " " << c.value << " accepted";
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), c.message);
-    }
+    ExpectError([&] { (hex.*c.write)(c.value); }, c.message, std::to_string(c.value));
     ExpectSelection(3, 6, 3);
     EXPECT_EQ(hex.CaretPosition(), 3);
   }
