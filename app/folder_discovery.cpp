@@ -1,6 +1,8 @@
 #include "app/folder_discovery.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -10,13 +12,19 @@ int Pos(std::string_view needle, std::string_view text) {
   return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
 }
 
-// The folder of a program path given in double quotes at the very start,
-// e.g. "C:\Program Files\Korvane\remove.exe" /x; empty when there is none.
-std::string LeadingQuotedProgramFolder(std::string_view text) {
-  if (text.size() < 2 || text.front() != '"') return {};
+// A double-quoted program path at the very start of an uninstall text.
+struct TQuotedProgram {
+  int ArgumentStart;   // 1-based: past the closing quote, the blanks and one opening quote
+  std::string Folder;  // the program's own folder
+};
+
+std::optional<TQuotedProgram> LeadingQuotedProgram(std::string_view text) {
+  if (text.empty() || text.front() != '"') return std::nullopt;
   const auto closing = text.find('"', 1);
-  if (closing == std::string_view::npos) return {};
-  return ExtractFilePath(text.substr(1, closing - 1));
+  if (closing == std::string_view::npos) return std::nullopt;
+  auto next = std::min(text.find_first_not_of(' ', closing + 1), text.size());
+  if (next < text.size() && text[next] == '"') ++next;
+  return TQuotedProgram{static_cast<int>(next) + 1, ExtractFilePath(text.substr(1, closing - 1))};
 }
 
 }  // namespace
@@ -52,19 +60,25 @@ std::string FolderFromUninstallString(std::string_view text) {
 
   if (const int u = Pos("UNINST0.000\" \"", text); u != 0) start = u + 14;
 
-  // A quoted program path at the start names the folder itself when no
-  // marker has chosen the file to take; a blank inside the quotes must not
-  // split it.
-  if (start == 0) {
-    if (std::string folder = LeadingQuotedProgramFolder(text); !folder.empty()) return folder;
+  // Without a marker, a quoted program path at the start is skipped whole:
+  // a blank inside the quotes must not split it, and the file that names the
+  // folder is the argument after it.
+  std::optional<TQuotedProgram> program;
+  if (start == 0) program = LeadingQuotedProgram(text);
+  if (program) {
+    start = program->ArgumentStart;
+  } else {
+    if (start == 0) start = Pos("\"", text) + 1;
+    if (start < 5) start = Pos(" ", text) + 1;
   }
-
-  if (start == 0) start = Pos("\"", text) + 1;
-  if (start < 5) start = Pos(" ", text) + 1;
   const int length = static_cast<int>(text.size());
   if (start > end) end = length;
 
-  if (end <= start || start > length) return ExtractFilePath({});
-  const auto count = static_cast<std::size_t>(std::min(end - start, length - start + 1));
-  return ExtractFilePath(text.substr(static_cast<std::size_t>(start - 1), count));
+  std::string folder;
+  if (end > start && start <= length) {
+    const auto count = static_cast<std::size_t>(std::min(end - start, length - start + 1));
+    folder = ExtractFilePath(text.substr(static_cast<std::size_t>(start - 1), count));
+  }
+  // A program given without a usable argument names its own folder.
+  return folder.empty() && program ? program->Folder : folder;
 }

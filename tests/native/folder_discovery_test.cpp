@@ -25,6 +25,15 @@ constexpr UninstallCase kUninstallCases[] = {
     {"", ""},
     // A marker still decides over a leading quoted program.
     {R"("C:\WINDOWS\remove.exe" -f"D:\Hry\Korvane\setup.log")", R"(D:\Hry\Korvane\)"},
+    {R"("C:\WINDOWS\remove.exe" "D:\Old\UNINST0.000" "C:\Games\Korvane\setup.log")", R"(C:\Games\Korvane\)"},
+    // A leading quoted program is skipped whole; the argument after it names the folder.
+    {R"("C:\WINDOWS\UNWISE.EXE" C:\Games\Korvane\INSTALL.LOG)", R"(C:\Games\Korvane\)"},
+    {R"("C:\WINDOWS\UNWISE.EXE"   "C:\Hry\Korvane 2\INSTALL.LOG")", R"(C:\Hry\Korvane 2\)"},
+    {R"("C:\Program Files\Korvane\remove.exe" "C:\Games\Korvane\setup.log" -c"C:\Games\Korvane\setup.dll")",
+     R"(C:\Games\Korvane\)"},
+    // Without an argument that holds a folder, the program's own folder.
+    {R"("C:\Program Files\Korvane\remove.exe")", R"(C:\Program Files\Korvane\)"},
+    {R"("remove.exe" /x)", ""},
     // Non-ASCII folder names pass through untouched (UTF-8).
     {"C:\\WINDOWS\\remove.exe -f\"C:\\Hry\\Jiří\\setup.log\"", "C:\\Hry\\Jiří\\"},
 };
