@@ -1,11 +1,18 @@
 // Document size and the 64 KB read window through which painting and the
 // search read the working copy.
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "hexeditor/hexeditor.h"
 
 int THexEditor::DataSize() {
-  if (CachedSize == -1 || WindowStart == -1) CachedSize = WorkingFile ? static_cast<int>(WorkingFile->Size()) : 0;
+  if (CachedSize == -1 || WindowStart == -1) {
+    const std::int64_t size = WorkingFile ? WorkingFile->Size() : 0;
+    // Positions are signed 32-bit; a larger working file cannot be addressed.
+    if (!std::in_range<int>(size)) throw Exception("The document is too large");
+    CachedSize = static_cast<int>(size);
+  }
   return CachedSize;
 }
 

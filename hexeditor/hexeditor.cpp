@@ -52,7 +52,13 @@ THexEditor::THexEditor(TControlHost& host) : TCustomGrid(host) {
 }
 
 THexEditor::~THexEditor() {
-  CloseWorkingFile();
+  // Emptying the file may fail (a full or vanished disk); the copy is
+  // deleted below all the same, and a destructor must not throw.
+  try {
+    CloseWorkingFile();
+  } catch (...) {
+    WorkingFile.reset();
+  }
   UndoJournal.reset();
   if (FileExists(WorkingFileName)) RemoveFile(WorkingFileName);
 }

@@ -2,6 +2,8 @@
 // offset column, a marker column and a gap between the panes.
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <string>
 
 #include "hexeditor/hexeditor.h"
 
@@ -87,8 +89,16 @@ void ExtendLineMap(std::vector<int>& lineMap, int entries, int bytesPerLine) {
 }
 }  // namespace
 
+namespace {
+// The line map is a list: a line before the first is outside it.
+void CheckLineIndex(int line) {
+  if (line < 0) throw Exception("List index out of bounds (" + std::to_string(line) + ")");
+}
+}  // namespace
+
 int THexEditor::LineStart(int line) {
   if (!VariableLineLength) return line * FBytesPerLine;
+  CheckLineIndex(line);
   FillLineMap();
   ExtendLineMap(LineMap, line + 2, FBytesPerLine);
   return LineMap[static_cast<std::size_t>(line)];
@@ -96,6 +106,7 @@ int THexEditor::LineStart(int line) {
 
 int THexEditor::LineLength(int line) {
   if (!VariableLineLength) return FBytesPerLine;
+  CheckLineIndex(line);
   FillLineMap();
   ExtendLineMap(LineMap, line + 2, FBytesPerLine);
   return LineMap[static_cast<std::size_t>(line) + 1] - LineMap[static_cast<std::size_t>(line)];
@@ -122,8 +133,9 @@ bool THexEditor::IsPastLineEnd(int col, int row) {
 }
 
 void THexEditor::SetBytesPerColumn(int value) {
-  // A group of fewer than one byte cannot be laid out: the width rule divides by it.
-  if (value < 1) throw Exception("Invalid BytesPerColumn argument");
+  // A group of fewer than one byte cannot be laid out: the width rule divides
+  // by it. Twice the value must fit the column count it is kept as.
+  if (value < 1 || value > std::numeric_limits<int>::max() / 2) throw Exception("Invalid BytesPerColumn argument");
   if (2 * value == HexGroupColumns) return;
   HexGroupColumns = 2 * value;
   UpdateColumnWidths();

@@ -57,8 +57,12 @@ bool CheckFileAccess(const std::string& name, bool& readOnly) {
 
 bool THexEditor::LoadFromFile(const std::string& name) {
   if (!CheckFileAccess(name, ReadOnlyFile)) return false;
-  // Positions are signed 32-bit: a larger file cannot be addressed.
-  if (FileSize(name) > std::numeric_limits<std::int32_t>::max()) return false;
+  // Positions are signed 32-bit: a larger file cannot be addressed. Refused
+  // like any file that cannot be loaded: nothing changes but ReadOnlyFile.
+  if (FileSize(name) > std::numeric_limits<std::int32_t>::max()) {
+    ReadOnlyFile = true;
+    return false;
+  }
   CloseWorkingFile();
   bool loaded = false;
   {
@@ -81,10 +85,12 @@ bool THexEditor::LoadFromFile(const std::string& name) {
     }
   }
   ResetUndo();
+  // The move to the first cell below clears the selection only when there
+  // is a byte to stand on; an empty document must not keep the old one.
+  ClearSelection(false);
   ChangedBytes.clear();
   UpdateGridSize();
   Modified = false;
-  Selecting = false;
   MoveColRow(2, 0, true, true);
   return loaded;
 }

@@ -235,11 +235,12 @@ class TCustomGrid : public TWinControl {
   TCanvas* FPaintCanvas = nullptr;
   std::optional<TScrollInfo> FScrollInfoSent[2];
 
+  // Declared before FColWidths, which the constructor fills from it.
+  int FDefaultColWidth = 64;
   std::vector<int> FColWidths;
   int FRowCount = 5;
   int FFixedCols = 1;
   int FFixedRows = 1;
-  int FDefaultColWidth = 64;
   int FDefaultRowHeight = 24;
   TGridOptions FOptions = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
   int FGridLineWidth = 1;

@@ -1,6 +1,8 @@
 // The raw single-byte write and the read window it invalidates.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "document_fixture.h"
@@ -34,6 +36,26 @@ TEST_F(SetMemoryTest, EmptyDocumentsRefuseEveryPosition) {
   OpenDocument(hex, "");
   EXPECT_THROW(hex.SetMemory(0, 1), Exception);
   EXPECT_EQ(hex.WorkingFile->Size(), 0);
+}
+
+TEST_F(SetMemoryTest, DataSizeRefusesAWorkingFileBeyondThirtyTwoBits) {
+  struct Case {
+    std::int64_t size;
+    bool addressable;
+  };
+  constexpr std::int64_t kTwoGiB = std::int64_t{1} << 31;
+  // The last one would read as 5 bytes if cut to 32 bits.
+  constexpr Case cases[] = {{kTwoGiB - 1, true}, {kTwoGiB, false}, {2 * kTwoGiB + 5, false}};
+  for (const auto& c : cases) {
+    OpenDocument(hex, "abcd");
+    hex.WorkingFile->SetSize(c.size);  // sparse: takes no room on disk
+    hex.CachedSize = -1;
+    if (c.addressable)
+      EXPECT_EQ(hex.DataSize(), c.size);
+    else
+      ExpectError([&] { hex.DataSize(); }, "The document is too large", std::to_string(c.size));
+    hex.WorkingFile->SetSize(0);
+  }
 }
 
 TEST_F(SetMemoryTest, IsARawWrite) {

@@ -2,7 +2,9 @@
 // painting and scroll bars, as a host drives them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <new>
 #include <vector>
 
 #include "platform/grid.h"
@@ -31,6 +33,20 @@ class TRecordingGrid : public TCustomGrid {
     DrawnRects.push_back(rect);
   }
 };
+
+TEST(GridConstruction, ColumnsStartAtTheDefaultWidthWhateverTheMemoryHeld) {
+  THeadlessHost host;
+  alignas(TRecordingGrid) std::array<unsigned char, sizeof(TRecordingGrid)> storage;
+  for (const int leftover : {0x00, 0x5A, 0xFF}) {
+    storage.fill(static_cast<unsigned char>(leftover));
+    auto* grid = new (storage.data()) TRecordingGrid(host);
+    EXPECT_EQ(grid->DefaultColWidth(), 64);
+    ASSERT_EQ(grid->ColCount(), 5);
+    for (int col = 0; col < grid->ColCount(); ++col)
+      EXPECT_EQ(grid->ColWidths(col), 64) << "column " << col << ", memory filled with " << leftover;
+    grid->~TRecordingGrid();
+  }
+}
 
 // Ten columns (20, 10, then 15 pixels each; the first two fixed) and twenty
 // rows of 10 pixels in a client area of 100 x 55: columns 2..5 and rows 0..4

@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
 
 #include "hexeditor/hexeditor.h"
 #include "platform/filesystem.h"
@@ -166,8 +169,15 @@ TEST_F(HexEditorState, LayoutPropertiesRecomputeColumnWidths) {
 TEST_F(HexEditorState, BytesPerLineAndBytesPerColumnRefuseBadValues) {
   ExpectError([&] { hex.SetBytesPerLine(257); }, "Invalid BytesPerLine argument");
   EXPECT_EQ(hex.BytesPerLine(), 16);
-  ExpectError([&] { hex.SetBytesPerColumn(0); }, "Invalid BytesPerColumn argument");
-  EXPECT_EQ(hex.BytesPerColumn(), 2);
+  // Twice the value is kept, so more than half the largest int cannot be.
+  constexpr int kMax = std::numeric_limits<int>::max();
+  for (int bad : {0, -1, kMax / 2 + 1, kMax}) {
+    ExpectError([&] { hex.SetBytesPerColumn(bad); }, "Invalid BytesPerColumn argument", std::to_string(bad));
+    EXPECT_EQ(hex.BytesPerColumn(), 2) << bad;
+  }
+  hex.SetBytesPerColumn(kMax / 2);
+  EXPECT_EQ(hex.BytesPerColumn(), kMax / 2);
+  hex.SetBytesPerColumn(2);
   hex.SetBytesPerLine(256);
   EXPECT_EQ(hex.ColCount(), 771);
 }
@@ -304,6 +314,29 @@ TEST(HexEditorLifecycle, DestroyDeletesTheWorkingCopyAndNotTheDocument) {
     hex.WorkingFile->WriteAt(0, bytes, 4);
     EXPECT_TRUE(FileExists(workingName));
   }
+  EXPECT_FALSE(FileExists(workingName));
+}
+
+// A working file whose size cannot change, as on a disk that went away.
+class TStreamThatCannotResize final : public TFileStream {
+ public:
+  std::int64_t Size() override { return 4; }
+  void SetSize(std::int64_t) override { throw Exception("Cannot change the size of the working copy"); }
+  std::size_t ReadAt(std::int64_t, void*, std::size_t) override { return 0; }
+  void WriteAt(std::int64_t, const void*, std::size_t) override {}
+  void Flush() override {}
+};
+
+TEST(HexEditorLifecycle, DestroyNeverThrowsAndStillDeletesTheWorkingCopy) {
+  THeadlessHost host;
+  std::string workingName;
+  {
+    THexEditor hex(host);
+    workingName = hex.WorkingFileName;
+    TFileStream::Open(workingName, TFileStream::TOpenMode::CreateExclusive);
+    hex.WorkingFile = std::make_unique<TStreamThatCannotResize>();
+    EXPECT_THROW(hex.CloseWorkingFile(), Exception) << "the failure this test is about";
+  }  // a destructor that threw would end the test program here
   EXPECT_FALSE(FileExists(workingName));
 }
 

@@ -1,6 +1,7 @@
 // Columns, widths, rows, the offset column and the line map.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "grid_document.h"
@@ -155,6 +156,21 @@ TEST_F(Layout, LinesPastTheMapAreCreatedFullLength) {
   EXPECT_EQ(hex.LineStart(3), 35);
   EXPECT_EQ(hex.LineStart(9), 131) << "the map grows on demand";
   EXPECT_EQ(hex.RowCount(), 8) << "lines of 16, 16, 3, 16, 16, 16, 16 hold 99 bytes; the 100th needs an eighth";
+}
+
+TEST_F(Layout, LineBeforeTheFirstIsOutsideTheLineMap) {
+  Load(40);
+  hex.VariableLineLength = true;
+  hex.SetLineLength(0, 8);
+  const auto map = hex.LineMap;
+  for (int line : {-1, -2, -1000}) {
+    const std::string error = "List index out of bounds (" + std::to_string(line) + ")";
+    ExpectError([&] { hex.LineStart(line); }, error, "LineStart");
+    ExpectError([&] { hex.LineLength(line); }, error, "LineLength");
+  }
+  EXPECT_EQ(hex.LineMap, map);
+  EXPECT_EQ(hex.LineStart(0), 0);
+  EXPECT_EQ(hex.LineLength(0), 8);
 }
 
 TEST_F(Layout, LineLengthOutsideOneToBytesPerLineIsRefused) {

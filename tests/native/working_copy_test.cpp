@@ -89,9 +89,45 @@ TEST_F(WorkingCopy, FileOfTwoGibibytesIsRefusedWithoutCopying) {
   const auto small = folder.File("small.bin");
   WriteFileBytes(small, Bytes("keep"));
   ASSERT_TRUE(hex.LoadFromFile(small));
+  ASSERT_FALSE(hex.ReadOnlyFile);
   EXPECT_FALSE(hex.LoadFromFile(name));
   EXPECT_EQ(Document(), Bytes("keep"));
+  EXPECT_EQ(hex.FileName, small);
+  EXPECT_TRUE(hex.ReadOnlyFile) << "a refused load changes nothing but ReadOnlyFile";
   EXPECT_EQ(std::filesystem::file_size(PathFromUtf8(hex.WorkingFileName)), 4u);
+}
+
+// Loads that end with an empty document: the old selection would name bytes
+// that no longer exist.
+struct EmptyingLoad {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+  int failingWrite;  // 0: no failure
+};
+
+TEST_F(WorkingCopy, LoadThatEndsEmptyClearsTheSelection) {
+  const EmptyingLoad loads[] = {{"empty file", {}, 0}, {"copy failing midway", Bytes("abcdef"), 1}};
+  for (const auto& load : loads) {
+    const auto before = folder.File("before.bin");
+    WriteFileBytes(before, Bytes("0123456789"));
+    ASSERT_TRUE(hex.LoadFromFile(before));
+    hex.SetSelEnd(3);
+    ASSERT_EQ(hex.SelLength(), 4) << load.name;
+
+    const auto name = folder.File("next.bin");
+    WriteFileBytes(name, load.bytes);
+    InjectWriteFailure(load.failingWrite);
+    hex.LoadFromFile(name);
+    InjectWriteFailure(0);
+
+    ASSERT_EQ(hex.DataSize(), 0) << load.name;
+    EXPECT_EQ(hex.SelAnchor, -1) << load.name;
+    EXPECT_EQ(hex.SelStart, -1) << load.name;
+    EXPECT_EQ(hex.SelEnd, -1) << load.name;
+    EXPECT_EQ(hex.SelLength(), 0) << load.name;
+    EXPECT_FALSE(hex.IsSelected(0)) << load.name;
+    EXPECT_FALSE(hex.Selecting) << load.name;
+  }
 }
 
 TEST_F(WorkingCopy, CopyFailingMidwayIsNotASuccessAndLeavesAUsableControl) {
