@@ -20,7 +20,7 @@ class TWin32RunningProcess final : public TRunningProcess {
     for (;;) {
       DWORD code = 0;
       if (!::GetExitCodeProcess(FProcess, &code) || code != STILL_ACTIVE) break;
-      const DWORD woken = ::MsgWaitForMultipleObjects(1, &FProcess, FALSE, INFINITE, QS_ALLINPUT);
+      const DWORD woken = ::MsgWaitForMultipleObjectsEx(1, &FProcess, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
       if (woken == WAIT_OBJECT_0 + 1) PumpMessages(quitRequested, exitCode);
       else if (woken != WAIT_OBJECT_0) break;
     }
