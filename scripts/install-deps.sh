@@ -27,3 +27,22 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   echo "install-deps: installing ${missing[*]}" >&2
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
+
+# Where the kernel cannot run 32-bit programs, the shipping 32-bit program is
+# still tested under 32-bit Wine, through the i386 emulator registered with
+# the kernel. F: the kernel opens the emulator now, so it also serves
+# programs started in other mount namespaces.
+binfmt=/proc/sys/fs/binfmt_misc
+if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1 && [[ ! -e $binfmt/qemu-i386 ]]; then
+  if ! dpkg-query -W -f='${Status}' qemu-user-static 2>/dev/null | grep -q "install ok installed"; then
+    echo "install-deps: 32-bit programs cannot run here; installing the i386 emulator" >&2
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends qemu-user-static >/dev/null
+  fi
+  [[ -e $binfmt/register ]] || as_root mount -t binfmt_misc binfmt_misc "$binfmt"
+  # Any 32-bit little-endian x86 executable or shared object, whatever its OS ABI byte.
+  magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
+  mask='\xff\xff\xff\xff\xff\xff\xff\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+  printf ':qemu-i386:M::%s:%s:/usr/bin/qemu-i386-static:F' "$magic" "$mask" | as_root tee "$binfmt/register" >/dev/null
+  /lib/ld-linux.so.2 --version >/dev/null 2>&1 ||
+    { echo "install-deps: 32-bit programs still do not run through the emulator" >&2; exit 1; }
+fi

@@ -16,14 +16,28 @@ cmake --preset native -DKORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset native
 ctest --preset native
 
+step "native-asan: the portable core's tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --preset native-asan -DKORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build --preset native-asan
+ctest --preset native-asan -j2
+
 step "win32: build the shipping program"
 cmake --preset win32 -DKORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset win32
 file build/win32/korvane-fix.exe | grep -q "PE32 executable (GUI) Intel 80386" ||
   { echo "korvane-fix.exe is not a 32-bit Windows GUI program"; exit 1; }
+bash scripts/check-xp-imports.sh build/win32/korvane-fix.exe
 
 step "Windows tests under Wine"
 bash scripts/with-wine.sh bash scripts/windows-tests.sh
 
+# A registered i386 emulator means that 32-bit programs do not run natively
+# here and the run above tested the 64-bit build: the shipping program
+# itself still gets its black-box tests, under 32-bit Wine through the emulator.
+if [[ -e /proc/sys/fs/binfmt_misc/qemu-i386 ]]; then
+  step "the shipping korvane-fix.exe under 32-bit Wine through the i386 emulator"
+  KORVANE_WINE_ARCH=win32 bash scripts/with-wine.sh bash scripts/windows-tests.sh shipping
+fi
+
 echo
-echo "test-all: every build and test passed"
+echo "test-all: every build and test passed in $((SECONDS / 60)) min $((SECONDS % 60)) s"

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Runs inside scripts/with-wine.sh: builds the Windows configuration that
 # this machine's Wine can run, runs its tests and takes a screenshot of the
-# main window.
+# main window. With the argument "shipping" it runs only the black-box tests
+# of the shipping korvane-fix.exe (32-bit Wine through an emulator, where the
+# test programs of the portable core cannot run).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 preset=${KORVANE_WINDOWS_PRESET:?run this through scripts/with-wine.sh}
+
+if [[ ${1:-} == shipping ]]; then
+  [[ $preset == win32 ]] || { echo "windows-tests: the shipping program needs 32-bit Wine" >&2; exit 1; }
+  exec ctest --preset win32 -R '^korvane_fix_(gui|patch_run)$'
+fi
 
 if [[ $preset != win32 ]]; then
   cmake --preset "$preset" -DKORVANE_WARNINGS_AS_ERRORS=ON >/dev/null

@@ -10,6 +10,11 @@
 if [[ ${KORVANE_WINE_ARCH:-} == win32 ]] ||
    { /lib/ld-linux.so.2 --version >/dev/null 2>&1 && [[ ! -e /proc/sys/fs/binfmt_misc/qemu-i386 ]]; }; then
   export KORVANE_WINDOWS_PRESET=win32 WINEARCH=win32
+  # A 64-bit run cut short may have left the emulator paused.
+  binfmt_entry=/proc/sys/fs/binfmt_misc/qemu-i386
+  if [[ ${KORVANE_WINE_ARCH:-} == win32 && -e $binfmt_entry ]] && ! head -n 1 "$binfmt_entry" | grep -qx enabled; then
+    echo 1 >"$binfmt_entry"
+  fi
 else
   echo "wine: 32-bit programs cannot run on this kernel: using the 64-bit Windows build under 64-bit Wine" >&2
   export KORVANE_WINDOWS_PRESET=win64 WINEARCH=win64

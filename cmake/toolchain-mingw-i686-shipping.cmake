@@ -1,0 +1,9 @@
+# The shipping program: 32-bit Windows with the win32 thread model, so that
+# korvane-fix.exe needs no thread library and imports only what Windows XP
+# SP3 has. Used by the win32 preset for a build of its own (see
+# KORVANE_SHIPPING_TOOLCHAIN in CMakeLists.txt); the test programs of that
+# preset keep the posix model.
+set(MINGW_TRIPLET i686-w64-mingw32)
+set(MINGW_PROCESSOR i686)
+set(MINGW_THREAD_MODEL win32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake)
