@@ -19,7 +19,7 @@ ctest --preset native
 step "native-asan: the portable core's tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset native-asan -DKORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset native-asan
-ctest --preset native-asan -j2
+ctest --preset native-asan
 
 step "win32: build the shipping program"
 cmake --preset win32 -DKORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
