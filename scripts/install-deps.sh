@@ -36,7 +36,8 @@ binfmt=/proc/sys/fs/binfmt_misc
 if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1 && [[ ! -e $binfmt/qemu-i386 ]]; then
   if ! dpkg-query -W -f='${Status}' qemu-user-static 2>/dev/null | grep -q "install ok installed"; then
     echo "install-deps: 32-bit programs cannot run here; installing the i386 emulator" >&2
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends qemu-user-static >/dev/null
+    as_root env DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y -qq --no-install-recommends qemu-user-static >/dev/null
   fi
   [[ -e $binfmt/register ]] || as_root mount -t binfmt_misc binfmt_misc "$binfmt"
   # Any 32-bit little-endian x86 executable or shared object, whatever its OS ABI byte.
