@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "hexeditor/hexeditor.h"
-#include "platform/headless/headless_host.h"
+#include "hexeditor/document/document.h"
+#include "platform/filesystem.h"
 
 namespace {
 
@@ -25,29 +25,34 @@ constexpr std::size_t BaselineBlockSize = 64 * 1024;
 
 using TFill = std::function<void(std::uint8_t* chunk, std::size_t offset, std::size_t size)>;
 
-// A document made as the control's working copy: the file is created at the
-// control's working-file name and goes with the control at exit.
+// A document loaded as a user loads one: the bytes are written to a file in
+// the temporary folder, loaded, and the file removed again; the working copy
+// goes with the document at exit.
 class TDocument {
  public:
   TDocument(std::size_t size, const TFill& fill, std::string pattern) : FSize(size), FPattern(std::move(pattern)) {
-    auto file = TFileStream::Open(FHex.WorkingFileName, TFileStream::TOpenMode::CreateExclusive);
-    std::vector<std::uint8_t> chunk(MiB);
-    for (std::size_t offset = 0; offset < size; offset += chunk.size()) {
-      fill(chunk.data(), offset, chunk.size());
-      file->WriteAt(static_cast<std::int64_t>(offset), chunk.data(), chunk.size());
+    const std::string source = FDocument.WorkingFileName() + ".source";
+    {
+      auto file = TFileStream::Open(source, TFileStream::TOpenMode::CreateExclusive);
+      std::vector<std::uint8_t> chunk(MiB);
+      for (std::size_t offset = 0; offset < size; offset += chunk.size()) {
+        fill(chunk.data(), offset, chunk.size());
+        file->WriteAt(static_cast<std::int64_t>(offset), chunk.data(), chunk.size());
+      }
     }
-    FHex.WorkingFile = std::move(file);
-    FHex.UpdateGridSize();
+    FLoaded = FDocument.LoadFromFile(source);
+    RemoveFile(source);
   }
 
-  THexEditor& Hex() { return FHex; }
-  const std::string& FileName() const { return FHex.WorkingFileName; }
+  THexDocument& Document() { return FDocument; }
+  bool Loaded() const { return FLoaded; }
+  const std::string& FileName() const { return FDocument.WorkingFileName(); }
   std::size_t Size() const { return FSize; }
   const std::string& Pattern() const { return FPattern; }
 
  private:
-  THeadlessHost FHost;
-  THexEditor FHex{FHost};
+  THexDocument FDocument;
+  bool FLoaded = false;
   std::size_t FSize;
   std::string FPattern;
 };
@@ -92,11 +97,15 @@ TDocument& PeriodicDocument() {
 }
 
 void RunFind(benchmark::State& state, TDocument& document, bool ignoreCase, long expected) {
-  THexEditor& hex = document.Hex();
-  const int end = hex.DataSize() - 1;
+  if (!document.Loaded()) {
+    state.SkipWithError("cannot load the document");
+    return;
+  }
+  THexDocument& doc = document.Document();
+  const int end = doc.DataSize() - 1;
   for (auto _ : state) {
     std::vector<std::uint8_t> pattern(document.Pattern().begin(), document.Pattern().end());
-    const int found = hex.Find(pattern.data(), static_cast<int>(pattern.size()), 0, end, ignoreCase, false);
+    const int found = doc.Find(pattern.data(), static_cast<int>(pattern.size()), 0, end, ignoreCase);
     if (found != expected) state.SkipWithError("Find gave the wrong position");
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(document.Size()));

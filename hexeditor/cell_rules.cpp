@@ -23,7 +23,7 @@ bool THexEditor::SelectCell(int col, int row) {
 
   InvalidateClientRect(CellRect(TwinColumn(Col()), oldRow));
   InvalidateClientRect(CellRect(TwinColumn(col), row));
-  if (Selecting)
+  if (FSelecting)
     ExtendSelection(Col(), oldRow, col, row);
   else
     ClearSelection(true);
@@ -38,7 +38,7 @@ bool THexEditor::SelectCell(int col, int row) {
 
 bool THexEditor::CanSelectCell(int col, int row) {
   bool result = TCustomGrid::SelectCell(col, row);
-  if (result && VariableLineLength && IsPastLineEnd(col, row)) result = false;
+  if (result && IsPastLineEnd(col, row)) result = false;
   if (!SelectCellGuard) return result;
 
   TRulesRunning running;
@@ -48,11 +48,11 @@ bool THexEditor::CanSelectCell(int col, int row) {
   if (position >= DataSize()) {
     // Past the data: the last byte instead, in the pane the caret was in.
     PositionOfCell(Col(), Row());
-    const TGridCoord last = CellOfPosition(DataSize() - 1, CharField);
+    const TGridCoord last = CellOfPosition(DataSize() - 1, FCharField);
     MoveColRow(last.X, last.Y, true, true);
     return false;
   }
-  if (col == HexColumns + 2) {
+  if (FLayout.KindOfColumn(col) == TColumnKind::Gap) {
     // The gap: a click there means the end of the hex pane.
     if (KeyIsDown(vk::LButton)) MoveColRow(std::max(2, col - 1), row, true, true);
     return false;

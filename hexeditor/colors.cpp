@@ -1,42 +1,32 @@
 #include "hexeditor/colors.h"
 
-#include "hexeditor/hexeditor.h"
-
-TColors::TColors(THexEditor& editor) : Editor(editor) {}
-
-void TColors::SetAndInvalidate(TColor& field, TColor value) {
+void TColors::Store(TColor& field, TColor value, TChange change) {
   if (field == value) return;
   field = value;
-  Editor.Invalidate();
+  Tell(change);
 }
 
-void TColors::SetBackground(TColor value) {
-  if (FBackground == value) return;
-  FBackground = value;
-  Editor.SetColor(value);
-  Editor.Repaint();
-}
+void TColors::SetBackground(TColor value) { Store(FBackground, value, TChange::Background); }
 
+// The inverse is kept in step before the owner hears of the change.
 void TColors::SetOddColumn(TColor value) {
   if (FOddColumn == value) return;
-  FOddColumn = value;
   FInvertedOddColumn = InvertColor(value);
-  Editor.Invalidate();
+  Store(FOddColumn, value, TChange::Other);
 }
 
 void TColors::SetEvenColumn(TColor value) {
   if (FEvenColumn == value) return;
-  FEvenColumn = value;
   FInvertedEvenColumn = InvertColor(value);
-  Editor.Invalidate();
+  Store(FEvenColumn, value, TChange::Other);
 }
 
-void TColors::SetPositionBackground(TColor value) { SetAndInvalidate(FPositionBackground, value); }
-void TColors::SetPositionText(TColor value) { SetAndInvalidate(FPositionText, value); }
-void TColors::SetChangedBackground(TColor value) { SetAndInvalidate(FChangedBackground, value); }
-void TColors::SetChangedText(TColor value) { SetAndInvalidate(FChangedText, value); }
-void TColors::SetCursorFrame(TColor value) { SetAndInvalidate(FCursorFrame, value); }
-void TColors::SetOffset(TColor value) { SetAndInvalidate(FOffset, value); }
+void TColors::SetPositionBackground(TColor value) { Store(FPositionBackground, value, TChange::Other); }
+void TColors::SetPositionText(TColor value) { Store(FPositionText, value, TChange::Other); }
+void TColors::SetChangedBackground(TColor value) { Store(FChangedBackground, value, TChange::Other); }
+void TColors::SetChangedText(TColor value) { Store(FChangedText, value, TChange::Other); }
+void TColors::SetCursorFrame(TColor value) { Store(FCursorFrame, value, TChange::Other); }
+void TColors::SetOffset(TColor value) { Store(FOffset, value, TChange::Other); }
 
 void TColors::Assign(const TColors& source) {
   SetBackground(source.Background());

@@ -1,10 +1,11 @@
-// The hex editor's colour set. Each write compares first and then repaints
-// the owning editor as little as the change needs.
+// The hex editor's colour set. Each write compares first and then tells its
+// owner what changed, so that the owner repaints as little as the change needs.
 #pragma once
 
-#include "platform/types.h"
+#include <cstdint>
+#include <functional>
 
-class THexEditor;
+#include "platform/types.h"
 
 // Complements the three colour bytes; a system colour's index bytes are
 // complemented as stored, not resolved first.
@@ -12,9 +13,17 @@ constexpr TColor InvertColor(TColor color) { return (~color) & 0x00FFFFFFu; }
 
 class TColors {
  public:
-  explicit TColors(THexEditor& editor);
+  // The background is also the owning control's colour and repaints at
+  // once; any other colour only needs a repaint.
+  enum class TChange : std::uint8_t { Background, Other };
 
-  THexEditor& Editor;
+  TColors() = default;
+  // A set belongs to one owner: copy colours with Assign.
+  TColors(const TColors&) = delete;
+  TColors& operator=(const TColors&) = delete;
+
+  // Called after each write that changed a colour.
+  std::function<void(TChange)> OnChange;
 
   TColor Background() const { return FBackground; }
   TColor PositionBackground() const { return FPositionBackground; }
@@ -42,7 +51,11 @@ class TColors {
   void Assign(const TColors& source);
 
  private:
-  void SetAndInvalidate(TColor& field, TColor value);
+  // Stores a new value and tells the owner; the same value again does nothing.
+  void Store(TColor& field, TColor value, TChange change);
+  void Tell(TChange change) const {
+    if (OnChange) OnChange(change);
+  }
 
   TColor FOffset = clBlack;
   TColor FOddColumn = clBlue;

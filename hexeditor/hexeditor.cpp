@@ -1,38 +1,9 @@
 #include "hexeditor/hexeditor.h"
 
-#include <cctype>
-#include <cstdio>
-
-#include "platform/filesystem.h"
-
-namespace {
-
-std::string TrimBlanksAndControls(std::string_view text) {
-  const auto isTrimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  while (!text.empty() && isTrimmed(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isTrimmed(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
-
-}  // namespace
-
-std::string NewWorkingFileName(std::string_view temporaryFolder, const std::function<std::uint32_t()>& tickCount) {
-  std::string folder = TrimBlanksAndControls(temporaryFolder);
-  if (folder.empty() || (folder.back() != PathDelimiter && folder.back() != '/')) folder += PathDelimiter;
-  for (;;) {
-    char digits[9];
-    std::snprintf(digits, sizeof digits, "%08X", static_cast<unsigned>(tickCount()));
-    std::string name = folder + digits + ".KWAZ";
-    if (!FileExists(name)) return name;
-  }
-}
-
-std::string NewWorkingFileName() { return NewWorkingFileName(TemporaryFolder(), TickCount); }
-
 THexEditor::THexEditor(TControlHost& host) : TCustomGrid(host) {
-  FColors = std::make_unique<TColors>(*this);
+  FColors.OnChange = [this](TColors::TChange change) { ColorsChanged(change); };
   ParentColor = false;
-  SetColor(FColors->Background());
+  SetColor(FColors.Background());
   Font.Name = "Courier";
   Font.SetSize(12);
   BorderStyle = TBorderStyle::bsSingle;
@@ -41,26 +12,33 @@ THexEditor::THexEditor(TControlHost& host) : TCustomGrid(host) {
   SetGridLineWidth(0);
   Ctl3D = false;
   SetCursor(crIBeam);
-  Markers.fill(-1);
+  FMarkers.fill(-1);
   ResetUndo();
   SetDefaultColWidth(0);
   SetDefaultRowHeight(0);
-  SetColCount(3 * FBytesPerLine + 3);
+  SetColCount(FLayout.ColCount());
   SetRowCount(1);
-  WorkingFileName = NewWorkingFileName();
-  ReadWindow = std::make_unique<std::uint8_t[]>(ReadWindowSize);
 }
 
-THexEditor::~THexEditor() {
-  // Emptying the file may fail (a full or vanished disk); the copy is
-  // deleted below all the same, and a destructor must not throw.
-  try {
-    CloseWorkingFile();
-  } catch (...) {
-    WorkingFile.reset();
+// The document deletes its working copy.
+THexEditor::~THexEditor() = default;
+
+void THexEditor::ColorsChanged(TColors::TChange change) {
+  if (change == TColors::TChange::Background) {
+    SetColor(FColors.Background());
+    Repaint();
+  } else {
+    Invalidate();
   }
-  UndoJournal.reset();
-  if (FileExists(WorkingFileName)) RemoveFile(WorkingFileName);
+}
+
+void THexEditor::SetMarker(int index, int row) {
+  if (index < 0 || index >= MarkerCount) throw Exception("SetMarker : Invalid marker index");
+  int& marker = FMarkers[static_cast<std::size_t>(index)];
+  if (marker == row) return;
+  marker = row;
+  // The marker column shows it.
+  Invalidate();
 }
 
 // ---- State notification
@@ -82,17 +60,11 @@ void THexEditor::WMNotifyState(const TMessage& message) {
 }
 
 void THexEditor::ResetUndo() {
-  CanUndo = false;
-  UndoDescription = "No Undo";
-  UndoCount = 0;
-  UndoJournal.reset();
+  FCanUndo = false;
+  FUndoDescription = "No Undo";
+  FUndoCount = 0;
+  FUndoJournal.reset();
   if (OnStateChanged) OnStateChanged(this);
-}
-
-void THexEditor::CloseWorkingFile() {
-  if (!WorkingFile) return;
-  WorkingFile->SetSize(0);
-  WorkingFile.reset();
 }
 
 // ---- Property writes: compare first, then do only the work the change needs.
@@ -117,7 +89,7 @@ void THexEditor::SetOffsetSeparator(char value) {
   if (StoreChanged(FOffsetSeparator, value)) Invalidate();
 }
 void THexEditor::SetSwapNibbles(bool value) {
-  if (StoreChanged(HighNibbleOffset, value ? 1 : 0)) Invalidate();
+  if (StoreChanged(FHighNibbleOffset, value ? 1 : 0)) Invalidate();
 }
 void THexEditor::SetMaskWhiteSpaces(bool value) {
   if (StoreChanged(FMaskWhiteSpaces, value)) Invalidate();

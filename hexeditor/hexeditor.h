@@ -1,47 +1,37 @@
-// THexEditor: a hex editor control. The document lives in a temporary
-// working copy on disk and is read through a 64 KB window, so its size is
-// bounded by the disk, not by memory.
+// THexEditor: a hex editor control. It shows a document (THexDocument,
+// document/) as rows of hex digits and characters laid out by a THexLayout
+// (layout/), and lets the user or the program read and change its bytes.
 //
-// This header declares the whole control. Each concern is implemented in a
-// file of its own beside this one:
-//   hexeditor.cpp     state, properties, life cycle, state notification
-//   layout.cpp        columns, widths, rows and the line map
-//   colors.cpp        the colour set
-//   working_copy.cpp  working file, loading and saving, stream primitives
-//   byte_access.cpp   size, read window, SetMemory
-//   search.cpp        Find (pattern_search.cpp: the in-memory scan)
-//   translation.cpp   character translations (translation_tables.h)
-//   cell_mapping.cpp  grid cells <-> byte positions
-//   selection.cpp     selection and the mouse
-//   cell_rules.cpp    SelectCell: the caret stays on the data
+// This header declares the control. Each concern is implemented in a file
+// of its own beside this one:
+//   hexeditor.cpp        state, properties, life cycle, state notification
+//   document_access.cpp  the document's operations as the control offers them
+//   layout.cpp           column widths, rows, the line map, BytesPerLine
+//   colors.cpp           the colour set
+//   cell_mapping.cpp     grid cells <-> byte positions
+//   selection.cpp        selection and the mouse
+//   cell_rules.cpp       SelectCell: the caret stays on the data
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "hexeditor/colors.h"
-#include "platform/file_stream.h"
+#include "hexeditor/document/document.h"
+#include "hexeditor/document/translation.h"
+#include "hexeditor/layout/hex_layout.h"
 #include "platform/grid.h"
 
 enum class TCaretStyle : std::uint8_t { csFull, csLeftLine, csBottomLine };
 using enum TCaretStyle;
 
-enum class TOffsetDisplayStyle : std::uint8_t { odHex, odDec, odOctal, odNone };
-using enum TOffsetDisplayStyle;
-
-enum class TTranslationType : std::uint8_t { ttAnsi, ttDos8, ttASCII, ttMac, ttEBCDIC };
-using enum TTranslationType;
-
 // Posted to the control's own window to raise OnStateChanged later.
 constexpr std::uint32_t HexEditorNotifyState = msg::User + 2;
 constexpr std::uintptr_t NotifyStateTag = 7;
 
-constexpr int ReadWindowSize = 65536;
 constexpr int MarkerCount = 10;
 
 // Monochrome bitmap from which the caret is shaped.
@@ -50,61 +40,56 @@ struct TBitmap {
   int Height = 0;
 };
 
-// Returns the full name of a temporary file that does not exist yet: the
-// temporary folder, the tick count as eight upper-case hex digits, ".KWAZ".
-std::string NewWorkingFileName();
-// The same with the folder and the tick source given, for callers and tests
-// that must not depend on the environment.
-std::string NewWorkingFileName(std::string_view temporaryFolder, const std::function<std::uint32_t()>& tickCount);
-
-// Octal digits with one leading "0": 0 gives "00", 8 gives "010".
-std::string IntToOctal(int value);
-
-// Whether a file exists and can be read; readOnly tells whether it could
-// also be opened for writing without sharing.
-bool CheckFileAccess(const std::string& name, bool& readOnly);
-
 class THexEditor : public TCustomGrid {
  public:
   explicit THexEditor(TControlHost& host);
   ~THexEditor() override;
 
-  // ---- State. Read freely; change it only through the operations below.
-  int CharWidth = -1;
-  int RowHeight = 0;
-  bool InsertMode = false;
-  TBitmap CaretBitmap;
-  int OffsetChars = -1;
-  int HexColumns = 32;
-  int CachedSize = -1;
-  std::unique_ptr<TFileStream> WorkingFile;
-  int HighNibbleOffset = 0;
-  std::unique_ptr<std::vector<std::uint8_t>> UndoJournal;
-  bool ReadOnlyFile = true;
-  int HexGroupColumns = 4;
-  bool CharField = false;
-  std::unique_ptr<std::uint8_t[]> ReadWindow;
-  int WindowStart = -1;
-  std::string FileName = "---";
-  std::string WorkingFileName;
-  std::vector<bool> ChangedBytes;
-  std::array<int, MarkerCount> Markers;
-  int SelStart = -1;
-  int SelAnchor = -1;
-  int SelEnd = -1;
-  bool Selecting = false;
-  bool CanUndo = false;
-  std::string UndoDescription = "No Undo";
-  int UndoCount = 0;
-  bool Modified = false;
-  bool AltCodeInput = false;
-  bool VariableLineLength = false;
-  std::vector<int> LineMap;
+  // ---- State. Read it here; only the control's own operations change it.
+  int CharWidth() const { return FCharWidth; }
+  int RowHeight() const { return FRowHeight; }
+  bool InsertMode() const { return FInsertMode; }
+  // Insert mode as the user chooses it; in effect only as InsertModeActive says.
+  void SetInsertMode(bool value) { FInsertMode = value; }
+  const TBitmap& CaretBitmap() const { return FCaretBitmap; }
+  int OffsetChars() const { return FOffsetChars; }
+  int HexColumns() const { return FLayout.HexColumns(); }
+  int HexGroupColumns() const { return FLayout.HexGroupColumns(); }
+  int HighNibbleOffset() const { return FHighNibbleOffset; }
+  const std::vector<std::uint8_t>* UndoJournal() const { return FUndoJournal.get(); }
+  bool CharField() const { return FCharField; }
+  const std::array<int, MarkerCount>& Markers() const { return FMarkers; }
+  int SelStart() const { return FSelStart; }
+  int SelAnchor() const { return FSelAnchor; }
+  int SelEnd() const { return FSelEnd; }
+  bool Selecting() const { return FSelecting; }
+  bool CanUndo() const { return FCanUndo; }
+  const std::string& UndoDescription() const { return FUndoDescription; }
+  int UndoCount() const { return FUndoCount; }
+  bool AltCodeInput() const { return FAltCodeInput; }
+  // Lines take their lengths from the line map; code that uses the control
+  // sets it, writing BytesPerLine clears it.
+  bool VariableLineLength() const { return FLayout.VariableLineLength(); }
+  void SetVariableLineLength(bool value) { FLayout = FLayout.WithVariableLineLength(value); }
+  const std::vector<int>& LineMap() const { return FLayout.LineMap(); }
+  // The columns and lines as they are laid out now.
+  const THexLayout& Layout() const { return FLayout; }
+
+  // ---- The document's state.
+  const THexDocument& Document() const { return FDocument; }
+  const std::string& FileName() const { return FDocument.FileName(); }
+  const std::string& WorkingFileName() const { return FDocument.WorkingFileName(); }
+  bool ReadOnlyFile() const { return FDocument.ReadOnlyFile(); }
+  bool Modified() const { return FDocument.Modified(); }
+  const std::vector<bool>& ChangedBytes() const { return FDocument.ChangedBytes(); }
+  int WindowStart() const { return FDocument.WindowStart(); }
+  int CachedSize() const { return FDocument.CachedSize(); }
+  const std::uint8_t* ReadWindow() const { return FDocument.ReadWindow(); }
 
   // ---- Published properties.
   bool ShowMarkerColumn() const { return FShowMarkerColumn; }
   void SetShowMarkerColumn(bool value);
-  int BytesPerColumn() const { return HexGroupColumns / 2; }
+  int BytesPerColumn() const { return FLayout.BytesPerColumn(); }
   void SetBytesPerColumn(int value);
   TNotifyEvent OnStateChanged;
   TTranslationType Translation() const { return FTranslation; }
@@ -113,20 +98,20 @@ class THexEditor : public TCustomGrid {
   std::string BackupExtension = ".bak";
   TOffsetDisplayStyle OffsetDisplay() const { return FOffsetDisplay; }
   void SetOffsetDisplay(TOffsetDisplayStyle value);
-  int BytesPerLine() const { return FBytesPerLine; }
+  int BytesPerLine() const { return FLayout.BytesPerLine(); }
   void SetBytesPerLine(int value);
   TCaretStyle CaretStyle() const { return FCaretStyle; }
   void SetCaretStyle(TCaretStyle value);
-  TColors& Colors() { return *FColors; }
-  const TColors& Colors() const { return *FColors; }
+  TColors& Colors() { return FColors; }
+  const TColors& Colors() const { return FColors; }
   // Copies the colours of another set into the control's own; the control
   // keeps the set it owns.
-  void SetColors(const TColors& value) { FColors->Assign(value); }
+  void SetColors(const TColors& value) { FColors.Assign(value); }
   bool FocusFrame() const { return FFocusFrame; }
   void SetFocusFrame(bool value);
   char OffsetSeparator() const { return FOffsetSeparator; }
   void SetOffsetSeparator(char value);
-  bool SwapNibbles() const { return (HighNibbleOffset & 0xFF) != 0; }
+  bool SwapNibbles() const { return (FHighNibbleOffset & 0xFF) != 0; }
   void SetSwapNibbles(bool value);
   bool MaskWhiteSpaces() const { return FMaskWhiteSpaces; }
   void SetMaskWhiteSpaces(bool value);
@@ -146,12 +131,17 @@ class THexEditor : public TCustomGrid {
   void CreateWnd() override;
   void WndProc(TMessage& message) override;
 
-  bool InsertModeActive() const { return InsertMode && FAllowInsertMode && !FNoSizeChange; }
+  bool InsertModeActive() const { return FInsertMode && FAllowInsertMode && !FNoSizeChange; }
   void ResetUndo();
   void NotifyStateChanged();
-  void CloseWorkingFile();
+  void CloseWorkingFile() { FDocument.CloseWorkingFile(); }
 
-  // ---- Working copy and file input/output (working_copy.cpp).
+  // ---- Markers: the grid rows of markers 0 to 9, -1 when unset.
+  // Raises "SetMarker : Invalid marker index" for an index above 9.
+  void SetMarker(int index, int row);
+
+  // ---- The document's operations, with what they mean for the view
+  // (document_access.cpp). Long ones show the hourglass.
   // True only when the file's bytes have become the document. A file that
   // cannot be read, or of 2 GiB or more, leaves the document as it was; a
   // copy that fails midway leaves an empty "Untitled" document.
@@ -160,61 +150,59 @@ class THexEditor : public TCustomGrid {
   // written: on any failure it keeps its old bytes.
   bool SaveToFile(const std::string& target);
   void CreateEmptyFile(const std::string& name);
-  void EnsureWorkingFile();
-  std::uint8_t ReadByteAt(int position);
-  void WriteByteAt(int position, std::uint8_t value);
-  void ReadBlockAt(void* buffer, int position, int count);
-  void WriteBlockAt(const void* buffer, int position, int count);
-  void MoveBlock(int source, int dest, int count);
-
-  // ---- Byte access, read window and search (byte_access.cpp, search.cpp).
-  int DataSize();
-  void LoadWindow(int position);
-  void UpdateWindowByte(int position, std::uint8_t value);
-  void SetMemory(int position, std::uint8_t value);
+  int DataSize() { return FDocument.DataSize(); }
+  // Makes the read window hold the line's worth of bytes from position on.
+  void LoadWindow(int position) { FDocument.LoadWindow(position, BytesPerLine()); }
+  // Raw write of one byte: no undo, no repaint. Raises "Invalid SetMemory
+  // index" outside 0 .. DataSize - 1.
+  void SetMemory(int position, std::uint8_t value) { FDocument.SetMemory(position, value); }
+  // The byte at a position. Raises "Invalid GetMemory index" outside 0 .. DataSize - 1.
+  std::uint8_t GetMemory(int position) { return FDocument.GetMemory(position); }
+  // The first occurrence of the pattern in startPos .. endPos, or -1; with
+  // translate, the pattern is first brought into the Translation's code page.
   int Find(std::uint8_t* pattern, int count, int startPos, int endPos, bool ignoreCase, bool translate);
 
-  // ---- Character translation (translation.cpp).
+  // ---- Character translation, with the control's Translation and mask.
   // The ANSI character a document byte shows in the character pane.
-  char TranslateToDisplay(std::uint8_t code) const;
+  char TranslateToDisplay(std::uint8_t code) const {
+    return ::TranslateToDisplay(FTranslation, FMaskChar, FMaskWhiteSpaces, code);
+  }
   // The byte a typed ANSI character stores; 0 when it cannot be entered.
-  std::uint8_t TranslateFromInput(char character) const;
+  std::uint8_t TranslateFromInput(char character) const { return ::TranslateFromInput(FTranslation, character); }
 
   // ---- Grid layout and line map (layout.cpp).
   void UpdateColumnWidths();
   void UpdateOffsetColumnWidth();
   // Recomputes rows and columns after the document's size or line layout
-  // changed; also empties the size cache and the read window and cuts
-  // ChangedBytes back to the document size.
+  // changed; the document empties its size cache and read window and cuts
+  // ChangedBytes back to its size.
   void UpdateGridSize();
-  int CountVariableRows();
-  int LineStart(int line);
-  int LineLength(int line);
+  int LineStart(int line) const { return FLayout.LineStart(line); }
+  int LineLength(int line) const { return FLayout.LineLength(line); }
+  // Raises "Invalid Line Length argument" outside 1 .. BytesPerLine.
   void SetLineLength(int line, int length);
-  void FillLineMap();
-  void ClearLineMap() { LineMap.clear(); }
-  bool IsPastLineEnd(int col, int row);
+  void ClearLineMap() { FLayout = FLayout.WithoutLineMap(); }
+  bool IsPastLineEnd(int col, int row) const { return FLayout.IsPastLineEnd(col, row); }
 
-  // ---- Cell and position mapping (cell_mapping.cpp). Columns: 0 offset,
-  // 1 marker, 2..2B+1 hex (two per byte), 2B+2 gap, 2B+3..3B+2 characters.
-  // The byte a cell shows, clamped at 0 but not at the end of the data; sets
+  // ---- Cell and position mapping (cell_mapping.cpp); the columns are
+  // THexLayout's. The byte a cell shows, clamped at 0 but not at the end of the data; sets
   // CharField to whether the column lies in the character pane.
   int PositionOfCell(int col, int row);
   // The row that holds a position (-1 for a negative one with variable lines).
-  int LineOfPosition(int position);
+  int LineOfPosition(int position) const { return FLayout.LineOfPosition(position); }
   // The cell that shows a position: the byte's first hex column, or its
   // character column; (2, 0) for a negative position. Leaves CharField alone.
-  TGridCoord CellOfPosition(int position, bool inCharPane);
+  TGridCoord CellOfPosition(int position, bool inCharPane) const;
   // The column of the other pane that shows the same byte; inCharPane tells
   // whether col itself is in the character pane.
-  int TwinColumn(int col, bool& inCharPane) const;
+  int TwinColumn(int col, bool& inCharPane) const { return FLayout.TwinColumn(col, inCharPane); }
   int TwinColumn(int col) const;
   // The caret's byte, clamped to 0 .. DataSize - 1 (0 when empty); sets
   // CharField to the caret's pane.
   int CaretPosition();
 
   // ---- Selection and mouse (selection.cpp).
-  // Reading SelStart and SelEnd gives the fields above: the lowest and the
+  // Reading SelStart and SelEnd gives the lowest and the
   // highest selected position, both -1 when nothing is selected, as every
   // position field says "none". The caret is CaretPosition. Writing goes
   // through SetSelStart and SetSelEnd.
@@ -252,7 +240,6 @@ class THexEditor : public TCustomGrid {
   bool KeyIsDown(int virtualKey) const { return Host().KeyIsDown(virtualKey); }
 
  protected:
-  void CreateWorkingFile();
   void WMNotifyState(const TMessage& message);
 
   // ---- Cell selection rules (cell_rules.cpp).
@@ -262,8 +249,30 @@ class THexEditor : public TCustomGrid {
   bool CanSelectCell(int col, int row);
 
  private:
-  std::unique_ptr<TColors> FColors;
-  int FBytesPerLine = 16;
+  void ColorsChanged(TColors::TChange change);
+  // Keeps the caret on byte 0 of the first row; the rules clear the selection.
+  void HomeCaret() { MoveColRow(THexLayout::FirstHexColumn, 0, true, true); }
+
+  THexDocument FDocument;
+  THexLayout FLayout;
+  TColors FColors;
+  int FCharWidth = -1;
+  int FRowHeight = 0;
+  bool FInsertMode = false;
+  TBitmap FCaretBitmap;
+  int FOffsetChars = -1;
+  int FHighNibbleOffset = 0;
+  std::unique_ptr<std::vector<std::uint8_t>> FUndoJournal;
+  bool FCharField = false;
+  std::array<int, MarkerCount> FMarkers;
+  int FSelStart = -1;
+  int FSelAnchor = -1;
+  int FSelEnd = -1;
+  bool FSelecting = false;
+  bool FCanUndo = false;
+  std::string FUndoDescription = "No Undo";
+  int FUndoCount = 0;
+  bool FAltCodeInput = false;
   bool FFocusFrame = true;
   TTranslationType FTranslation = ttAnsi;
   TOffsetDisplayStyle FOffsetDisplay = odHex;

@@ -7,52 +7,52 @@
 #include "hexeditor/hexeditor.h"
 
 bool THexEditor::IsSelected(int position) const {
-  return SelAnchor != -1 && SelStart <= position && position <= SelEnd;
+  return FSelAnchor != -1 && FSelStart <= position && position <= FSelEnd;
 }
 
 int THexEditor::SelLength() const {
-  if (SelAnchor == -1) return 0;
+  if (FSelAnchor == -1) return 0;
   // The insert-mode selection with SelEnd = SelStart - 1 holds no byte.
-  return std::max(0, SelEnd - SelStart + 1);
+  return std::max(0, FSelEnd - FSelStart + 1);
 }
 
-int THexEditor::AnchorOrCaret() { return SelAnchor != -1 ? SelAnchor : PositionOfCell(Col(), Row()); }
+int THexEditor::AnchorOrCaret() { return FSelAnchor != -1 ? FSelAnchor : PositionOfCell(Col(), Row()); }
 
 int THexEditor::ActiveEndOrCaret() {
-  if (SelAnchor == -1) return PositionOfCell(Col(), Row());
-  return SelEnd == SelAnchor ? SelStart : SelEnd;
+  if (FSelAnchor == -1) return PositionOfCell(Col(), Row());
+  return FSelEnd == FSelAnchor ? FSelStart : FSelEnd;
 }
 
 void THexEditor::ExtendSelection(int fromCol, int fromRow, int toCol, int toRow) {
-  const int oldStart = SelStart;
-  const int oldEnd = SelEnd;
+  const int oldStart = FSelStart;
+  const int oldEnd = FSelEnd;
   int target = PositionOfCell(toCol, toRow);
-  if (SelAnchor == -1) {
-    SelAnchor = PositionOfCell(fromCol, fromRow);
+  if (FSelAnchor == -1) {
+    FSelAnchor = PositionOfCell(fromCol, fromRow);
     // In insert mode the caret stands between bytes: the selection covers
     // the bytes between the two caret places.
     if (InsertModeActive()) {
-      if (target < SelAnchor)
-        --SelAnchor;
-      else if (target > SelAnchor)
+      if (target < FSelAnchor)
+        --FSelAnchor;
+      else if (target > FSelAnchor)
         --target;
     }
-    SelStart = std::min(target, SelAnchor);
-    SelEnd = std::max(target, SelAnchor);
-    InvalidateRows(SelStart, SelEnd);
+    FSelStart = std::min(target, FSelAnchor);
+    FSelEnd = std::max(target, FSelAnchor);
+    InvalidateRows(FSelStart, FSelEnd);
   } else {
-    if (SelAnchor > target) {
-      SelStart = target;
-      SelEnd = SelAnchor;
+    if (FSelAnchor > target) {
+      FSelStart = target;
+      FSelEnd = FSelAnchor;
     } else {
       if (InsertModeActive()) --target;
-      SelEnd = target;
-      SelStart = SelAnchor;
+      FSelEnd = target;
+      FSelStart = FSelAnchor;
     }
     // Only the rows between the old and the new ends changed; an end that
     // stayed put needs no repaint.
-    if (SelStart != oldStart) InvalidateRows(std::min(SelStart, oldStart), std::max(SelStart, oldStart));
-    if (SelEnd != oldEnd) InvalidateRows(std::min(SelEnd, oldEnd), std::max(SelEnd, oldEnd));
+    if (FSelStart != oldStart) InvalidateRows(std::min(FSelStart, oldStart), std::max(FSelStart, oldStart));
+    if (FSelEnd != oldEnd) InvalidateRows(std::min(FSelEnd, oldEnd), std::max(FSelEnd, oldEnd));
   }
   NotifyStateChanged();
 }
@@ -64,11 +64,11 @@ void THexEditor::InvalidateRows(int position1, int position2) {
 }
 
 void THexEditor::ClearSelection(bool repaint) {
-  Selecting = false;
-  const bool hadSelection = SelAnchor != -1;
-  const int oldStart = SelStart;
-  const int oldEnd = SelEnd;
-  SelStart = SelAnchor = SelEnd = -1;
+  FSelecting = false;
+  const bool hadSelection = FSelAnchor != -1;
+  const int oldStart = FSelStart;
+  const int oldEnd = FSelEnd;
+  FSelStart = FSelAnchor = FSelEnd = -1;
   // Nothing selected, nothing to repaint: this runs at every caret move.
   if (repaint && hadSelection) InvalidateRows(oldStart, oldEnd);
   NotifyStateChanged();
@@ -78,14 +78,14 @@ void THexEditor::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
   TCustomGrid::MouseDown(button, shift, x, y);
   if (button != TMouseButton::mbLeft) return;
   ClearSelection(true);
-  if (!HasFlag(shift, TShiftState::Double)) Selecting = true;
+  if (!HasFlag(shift, TShiftState::Double)) FSelecting = true;
 }
 
 void THexEditor::SetSelStart(int value) {
   if (value < 0 || value >= DataSize()) throw Exception("Invalid SelStart");
   ClearSelection(true);
   PositionOfCell(Col(), Row());
-  const TGridCoord target = CellOfPosition(value, CharField);
+  const TGridCoord target = CellOfPosition(value, FCharField);
   MoveColRow(target.X, target.Y, true, true);
 }
 
@@ -93,7 +93,7 @@ void THexEditor::SetSelEnd(int value) {
   if (value < 0 || value >= DataSize()) throw Exception("Invalid SelEnd");
   ClearSelection(true);
   PositionOfCell(Col(), Row());
-  const TGridCoord target = CellOfPosition(value, CharField);
+  const TGridCoord target = CellOfPosition(value, FCharField);
   ExtendSelection(Col(), Row(), target.X, target.Y);
 }
 

@@ -2,12 +2,11 @@
 // its byte and pane, and a selection that stays as it was.
 #include <gtest/gtest.h>
 
-#include "grid_document.h"
+#include "hexeditor_fixture.h"
 #include "expect_error.h"
 
 namespace {
 
-using grid_test::HexEditorWindow;
 
 class BytesPerLine : public HexEditorWindow {
  protected:
@@ -29,15 +28,15 @@ TEST_F(BytesPerLine, CaretKeepsItsByteAndPaneAndTheSelectionStays) {
   for (const auto& c : cases) {
     hex.SetBytesPerLine(16);
     Drag({{c.clicked.X - (c.clicked.X > 34 ? 3 : 6), c.clicked.Y}, c.clicked});  // bytes 50 to 53
-    ASSERT_EQ(hex.SelStart, 50);
-    ASSERT_EQ(hex.SelEnd, 53);
+    ASSERT_EQ(hex.SelStart(), 50);
+    ASSERT_EQ(hex.SelEnd(), 53);
     host.ClearRecords();
     hex.SetBytesPerLine(c.bytesPerLine);
     EXPECT_EQ(Caret(), c.landed) << c.bytesPerLine;
     EXPECT_EQ(hex.CaretPosition(), 53);
-    EXPECT_EQ(hex.SelStart, 50);
-    EXPECT_EQ(hex.SelEnd, 53);
-    EXPECT_EQ(hex.SelAnchor, 50);
+    EXPECT_EQ(hex.SelStart(), 50);
+    EXPECT_EQ(hex.SelEnd(), 53);
+    EXPECT_EQ(hex.SelAnchor(), 50);
     EXPECT_EQ(host.WindowUpdateLocks, 1);
     EXPECT_FALSE(host.WindowUpdateLocked) << "painting released again";
   }
@@ -63,14 +62,14 @@ TEST_F(BytesPerLine, BadValuesAreRefusedBeforeAnythingChanges) {
 }
 
 TEST_F(BytesPerLine, IndividualLineLengthsAreDropped) {
-  hex.VariableLineLength = true;
+  hex.SetVariableLineLength(true);
   hex.SetLineLength(0, 5);
   hex.SetBytesPerLine(10);
-  EXPECT_FALSE(hex.VariableLineLength);
+  EXPECT_FALSE(hex.VariableLineLength());
   EXPECT_EQ(hex.LineStart(1), 10);
   EXPECT_EQ(hex.RowCount(), 10);
   EXPECT_EQ(hex.ColCount(), 33);
-  EXPECT_EQ(hex.HexColumns, 20);
+  EXPECT_EQ(hex.HexColumns(), 20);
 }
 
 }  // namespace

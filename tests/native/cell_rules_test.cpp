@@ -5,11 +5,10 @@
 
 #include <vector>
 
-#include "grid_document.h"
+#include "hexeditor_fixture.h"
 
 namespace {
 
-using grid_test::HexEditorWindow;
 
 class CellRules : public HexEditorWindow {};
 
@@ -61,27 +60,27 @@ TEST_F(CellRules, DragPastTheDataSelectsToTheLastByte) {
   Load(40);
   Drag({{10, 2}, {30, 2}});
   EXPECT_EQ(Caret(), (TGridCoord{16, 2}));
-  EXPECT_EQ(hex.SelStart, 36);
-  EXPECT_EQ(hex.SelEnd, 39);
+  EXPECT_EQ(hex.SelStart(), 36);
+  EXPECT_EQ(hex.SelEnd(), 39);
 }
 
 TEST_F(CellRules, RedirectClearsTheSelectionUnlessShiftIsHeld) {
   Load(40);
   Drag({{26, 1}, {30, 1}});  // bytes 28 to 30
   ASSERT_EQ(hex.SelLength(), 3);
-  ASSERT_TRUE(hex.Selecting);
+  ASSERT_TRUE(hex.Selecting());
   host.PressKey(vk::Down);
   EXPECT_EQ(Caret(), (TGridCoord{16, 2}));
-  EXPECT_EQ(hex.SelAnchor, -1) << "cleared before the redirect, so the redirect does not extend";
-  EXPECT_FALSE(hex.Selecting);
+  EXPECT_EQ(hex.SelAnchor(), -1) << "cleared before the redirect, so the redirect does not extend";
+  EXPECT_FALSE(hex.Selecting());
 
   Drag({{26, 1}, {30, 1}});
   host.PressKey(vk::Shift);
   host.PressKey(vk::Down);
   host.ReleaseKey(vk::Shift);
   EXPECT_EQ(Caret(), (TGridCoord{16, 2}));
-  EXPECT_EQ(hex.SelStart, 28);
-  EXPECT_EQ(hex.SelEnd, 39);
+  EXPECT_EQ(hex.SelStart(), 28);
+  EXPECT_EQ(hex.SelEnd(), 39);
 }
 
 TEST_F(CellRules, GapColumnSendsTheMouseToTheLastHexColumn) {
@@ -90,8 +89,8 @@ TEST_F(CellRules, GapColumnSendsTheMouseToTheLastHexColumn) {
   EXPECT_EQ(Caret(), (TGridCoord{33, 1}));
   Drag({{20, 1}, {34, 1}});
   EXPECT_EQ(Caret(), (TGridCoord{33, 1}));
-  EXPECT_EQ(hex.SelStart, 25);
-  EXPECT_EQ(hex.SelEnd, 31);
+  EXPECT_EQ(hex.SelStart(), 25);
+  EXPECT_EQ(hex.SelEnd(), 31);
 }
 
 TEST_F(CellRules, GapColumnRefusesMovesWithoutTheMouse) {
@@ -113,7 +112,7 @@ TEST_F(CellRules, GapOfAFullLastRowIsPastTheData) {
 
 TEST_F(CellRules, ShortRowsRefuseEveryCellPastTheirEnd) {
   Load(40);
-  hex.VariableLineLength = true;
+  hex.SetVariableLineLength(true);
   hex.SetLineLength(0, 5);
   Click(8, 0);
   ASSERT_EQ(Caret(), (TGridCoord{8, 0}));
@@ -167,9 +166,9 @@ class TFailingKeysHost : public THeadlessHost {
 };
 
 TEST(CellRulesGuard, RestoredWhenTheRulesFail) {
-  TFailingKeysHost host(grid_test::kRoomyClient);
+  TFailingKeysHost host(kRoomyClient);
   THexEditor hex(host);
-  grid_test::LoadDocument(hex, 40);
+  LoadDocument(hex, 40);
   host.Fail = true;
   EXPECT_THROW(hex.MoveColRow(4, 0, true, true), Exception);
   EXPECT_TRUE(THexEditor::SelectCellGuard);

@@ -1,36 +1,67 @@
-// A control holding a document on disk, made as the working copy is made: a
-// new file at the control's working-file name, opened exclusively, written,
-// handed to the control, and the grid laid out for it.
+// Documents for tests, made the way a user makes them: bytes are written to
+// a file and loaded, through the document's own loading path.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "hexeditor/hexeditor.h"
-#include "platform/file_stream.h"
-#include "platform/filesystem.h"
-#include "platform/headless/headless_host.h"
+#include "hexeditor/document/document.h"
+#include "temp_folder.h"
 
 inline std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-inline void OpenDocument(THexEditor& hex, std::span<const std::uint8_t> bytes) {
-  // Every document of a control lives under the same working-file name.
-  hex.CloseWorkingFile();
-  if (FileExists(hex.WorkingFileName)) RemoveFile(hex.WorkingFileName);
-  auto file = TFileStream::Open(hex.WorkingFileName, TFileStream::TOpenMode::CreateExclusive);
-  if (!bytes.empty()) file->WriteAt(0, bytes.data(), bytes.size());
-  hex.WorkingFile = std::move(file);
-  hex.UpdateGridSize();
+// Bytes 0, 1, 2, ... (modulo 256), so a byte's value tells its position.
+inline std::vector<std::uint8_t> CountingBytes(int count) {
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+  return bytes;
 }
 
-inline void OpenDocument(THexEditor& hex, std::string_view text) { OpenDocument(hex, Bytes(text)); }
+// A file holding the bytes, in a folder that lives until the test program ends.
+inline std::string DocumentFile(std::span<const std::uint8_t> bytes) {
+  static TTempFolder sources("documents");
+  const std::string name = sources.File("document.bin");
+  WriteFileBytes(name, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  return name;
+}
 
+// Whatever holds a document (the document itself, or a control) deletes the
+// working copy when it goes, and leaves the loaded file as it was. make
+// returns the holder in a std::unique_ptr.
+template <class TMake>
+void ExpectDestroyingDeletesOnlyTheWorkingCopy(TMake make) {
+  const TTempFolder folder("destroy");
+  const auto name = folder.File("D3D.EXE");
+  WriteFileBytes(name, Bytes("4.07"));
+  auto holder = make();
+  const std::string workingName = holder->WorkingFileName();
+  ASSERT_TRUE(holder->LoadFromFile(name));
+  EXPECT_TRUE(FileExists(workingName));
+  holder.reset();
+  EXPECT_FALSE(FileExists(workingName));
+  EXPECT_EQ(ReadFileBytes(name), Bytes("4.07"));
+}
+
+// A document on its own, without a control.
 class DocumentTest : public ::testing::Test {
  protected:
-  THeadlessHost host;
-  THexEditor hex{host};
+  void TearDown() override { InjectWriteFailure(0); }
+
+  void Load(std::span<const std::uint8_t> bytes) { ASSERT_TRUE(doc.LoadFromFile(DocumentFile(bytes))); }
+  void Load(std::string_view text) { Load(Bytes(text)); }
+
+  // The whole document, read through the stream primitives.
+  std::vector<std::uint8_t> Content() {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(doc.DataSize()));
+    doc.ReadBlockAt(bytes.data(), 0, static_cast<int>(bytes.size()));
+    return bytes;
+  }
+
+  TTempFolder folder{"document"};
+  THexDocument doc;
 };

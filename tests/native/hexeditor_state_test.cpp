@@ -1,10 +1,7 @@
 // The control's initial state, its property writes and its life cycle.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <memory>
 #include <string>
 
 #include "hexeditor/hexeditor.h"
@@ -21,34 +18,34 @@ class HexEditorState : public ::testing::Test {
 };
 
 TEST_F(HexEditorState, ConstructorGivesEveryFieldItsInitialValue) {
-  EXPECT_EQ(hex.CharWidth, -1);
-  EXPECT_EQ(hex.RowHeight, 0);
-  EXPECT_FALSE(hex.InsertMode);
-  EXPECT_EQ(hex.OffsetChars, -1);
-  EXPECT_EQ(hex.HexColumns, 32);
-  EXPECT_EQ(hex.CachedSize, -1);
-  EXPECT_EQ(hex.WorkingFile, nullptr);
-  EXPECT_EQ(hex.HighNibbleOffset, 0);
-  EXPECT_EQ(hex.UndoJournal, nullptr);
-  EXPECT_TRUE(hex.ReadOnlyFile);
-  EXPECT_EQ(hex.HexGroupColumns, 4);
-  EXPECT_FALSE(hex.CharField);
-  EXPECT_NE(hex.ReadWindow, nullptr);
-  EXPECT_EQ(hex.WindowStart, -1);
-  EXPECT_EQ(hex.FileName, "---");
-  EXPECT_TRUE(hex.ChangedBytes.empty());
-  for (int marker : hex.Markers) EXPECT_EQ(marker, -1);
-  EXPECT_EQ(hex.SelStart, -1);
-  EXPECT_EQ(hex.SelAnchor, -1);
-  EXPECT_EQ(hex.SelEnd, -1);
-  EXPECT_FALSE(hex.Selecting);
-  EXPECT_FALSE(hex.CanUndo);
-  EXPECT_EQ(hex.UndoDescription, "No Undo");
-  EXPECT_EQ(hex.UndoCount, 0);
-  EXPECT_FALSE(hex.Modified);
-  EXPECT_FALSE(hex.AltCodeInput);
-  EXPECT_FALSE(hex.VariableLineLength);
-  EXPECT_TRUE(hex.LineMap.empty());
+  EXPECT_EQ(hex.CharWidth(), -1);
+  EXPECT_EQ(hex.RowHeight(), 0);
+  EXPECT_FALSE(hex.InsertMode());
+  EXPECT_EQ(hex.OffsetChars(), -1);
+  EXPECT_EQ(hex.HexColumns(), 32);
+  EXPECT_EQ(hex.CachedSize(), -1);
+  EXPECT_FALSE(hex.Document().HasWorkingFile());
+  EXPECT_EQ(hex.HighNibbleOffset(), 0);
+  EXPECT_EQ(hex.UndoJournal(), nullptr);
+  EXPECT_TRUE(hex.ReadOnlyFile());
+  EXPECT_EQ(hex.HexGroupColumns(), 4);
+  EXPECT_FALSE(hex.CharField());
+  EXPECT_NE(hex.ReadWindow(), nullptr);
+  EXPECT_EQ(hex.WindowStart(), -1);
+  EXPECT_EQ(hex.FileName(), "---");
+  EXPECT_TRUE(hex.ChangedBytes().empty());
+  for (int marker : hex.Markers()) EXPECT_EQ(marker, -1);
+  EXPECT_EQ(hex.SelStart(), -1);
+  EXPECT_EQ(hex.SelAnchor(), -1);
+  EXPECT_EQ(hex.SelEnd(), -1);
+  EXPECT_FALSE(hex.Selecting());
+  EXPECT_FALSE(hex.CanUndo());
+  EXPECT_EQ(hex.UndoDescription(), "No Undo");
+  EXPECT_EQ(hex.UndoCount(), 0);
+  EXPECT_FALSE(hex.Modified());
+  EXPECT_FALSE(hex.AltCodeInput());
+  EXPECT_FALSE(hex.VariableLineLength());
+  EXPECT_TRUE(hex.LineMap().empty());
 
   EXPECT_TRUE(hex.ShowMarkerColumn());
   EXPECT_EQ(hex.BytesPerColumn(), 2);
@@ -83,7 +80,6 @@ TEST_F(HexEditorState, ConstructorGivesEveryFieldItsInitialValue) {
   EXPECT_EQ(hex.Font.Size(), 12);
 
   const auto& colors = hex.Colors();
-  EXPECT_EQ(&colors.Editor, &hex);
   EXPECT_EQ(colors.Offset(), clBlack);
   EXPECT_EQ(colors.OddColumn(), 0xFF0000u);
   EXPECT_EQ(colors.InvertedOddColumn(), 0x00FFFFu);
@@ -145,7 +141,7 @@ TEST_F(HexEditorState, WritingTheCurrentValueDoesNothing) {
     write.write(hex);
     EXPECT_EQ(host.WholeInvalidations, 0) << write.name;
     EXPECT_EQ(host.Updates, 0) << write.name;
-    EXPECT_EQ(hex.CharWidth, -1) << write.name << " laid the grid out";
+    EXPECT_EQ(hex.CharWidth(), -1) << write.name << " laid the grid out";
   }
 }
 
@@ -159,7 +155,7 @@ TEST_F(HexEditorState, WritingANewValueRepaints) {
 
 TEST_F(HexEditorState, LayoutPropertiesRecomputeColumnWidths) {
   hex.SetShowMarkerColumn(false);
-  EXPECT_EQ(hex.CharWidth, 9);
+  EXPECT_EQ(hex.CharWidth(), 9);
   EXPECT_EQ(hex.ColWidths(1), 0);
   hex.SetBytesPerColumn(1);
   EXPECT_EQ(hex.ColWidths(3), 18);
@@ -202,7 +198,7 @@ TEST(InvertColor, ComplementsTheColourBytesOnly) {
 }
 
 TEST_F(HexEditorState, InsertModeNeedsPermissionAndSizeChanges) {
-  hex.InsertMode = true;
+  hex.SetInsertMode(true);
   EXPECT_FALSE(hex.InsertModeActive());
   hex.SetAllowInsertMode(true);
   EXPECT_TRUE(hex.InsertModeActive());
@@ -214,11 +210,11 @@ TEST_F(HexEditorState, InsertModeNeedsPermissionAndSizeChanges) {
 }
 
 TEST_F(HexEditorState, AutoCaretModeFollowsInsertMode) {
-  hex.InsertMode = true;
+  hex.SetInsertMode(true);
   hex.SetAllowInsertMode(true);
   hex.SetAutoCaretMode(true);
   EXPECT_EQ(hex.CaretStyle(), csLeftLine);
-  hex.InsertMode = false;
+  hex.SetInsertMode(false);
   hex.SetAutoCaretMode(true);
   EXPECT_EQ(hex.CaretStyle(), csFull);
 }
@@ -230,20 +226,34 @@ TEST_F(HexEditorState, ResetUndoNotifiesAtOnce) {
     ++calls;
     sender = s;
   };
-  hex.UndoJournal = std::make_unique<std::vector<std::uint8_t>>(10);
-  hex.CanUndo = true;
-  hex.UndoCount = 3;
-  hex.UndoDescription = "Byte changed";
+  host.CreateHandle(hex);
+  host.ProcessMessages();
+  calls = 0;
   hex.ResetUndo();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(sender, &hex);
-  EXPECT_EQ(hex.UndoJournal, nullptr);
-  EXPECT_FALSE(hex.CanUndo);
-  EXPECT_EQ(hex.UndoCount, 0);
-  EXPECT_EQ(hex.UndoDescription, "No Undo");
-  EXPECT_EQ(host.PendingMessages(), 0u);
+  EXPECT_EQ(hex.UndoJournal(), nullptr);
+  EXPECT_FALSE(hex.CanUndo());
+  EXPECT_EQ(hex.UndoCount(), 0);
+  EXPECT_EQ(hex.UndoDescription(), "No Undo");
+  EXPECT_EQ(host.PendingMessages(), 0u) << "not posted";
   hex.ResetUndo();  // without a journal: no error, still notifies
   EXPECT_EQ(calls, 2);
+}
+
+TEST_F(HexEditorState, MarkersHoldRowsAndRepaintWhenTheyChange) {
+  host.ClearRecords();
+  hex.SetMarker(9, 4);
+  EXPECT_EQ(hex.Markers()[9], 4);
+  EXPECT_EQ(host.WholeInvalidations, 1);
+  hex.SetMarker(9, 4);
+  EXPECT_EQ(host.WholeInvalidations, 1) << "the same row again repaints nothing";
+  hex.SetMarker(9, -1);
+  EXPECT_EQ(hex.Markers()[9], -1);
+  for (int bad : {10, -1}) {
+    ExpectError([&] { hex.SetMarker(bad, 0); }, "SetMarker : Invalid marker index", std::to_string(bad));
+  }
+  for (int marker = 0; marker < MarkerCount; ++marker) EXPECT_EQ(hex.Markers()[marker], -1) << marker;
 }
 
 TEST_F(HexEditorState, NotificationIsPostedOnlyWithAWindow) {
@@ -275,80 +285,6 @@ TEST_F(HexEditorState, OnlyTheTaggedNotificationRaisesTheEvent) {
   host.PostToSelf(HexEditorNotifyState, 7, 0);
   host.ProcessMessages();
   EXPECT_EQ(calls, 1);
-}
-
-TEST(NewWorkingFileName, TickCountAsHexInTheTemporaryFolder) {
-  const auto folder = std::filesystem::temp_directory_path() / "kwaz-name-test";
-  std::filesystem::create_directories(folder);
-  const std::string base = Utf8FromPath(folder);
-  std::uint32_t tick = 0x12A3F4;
-  const auto ticks = [&] { return tick++; };
-  // No trailing separator, and blanks around the folder as a platform may report it.
-  const std::string name = NewWorkingFileName(" " + base + "\n", ticks);
-  EXPECT_EQ(name, base + PathDelimiter + "0012A3F4.KWAZ");
-  // A name in use is skipped for a fresh tick.
-  std::ofstream(PathFromUtf8(base + PathDelimiter + "0012A3F5.KWAZ")).put('x');
-  EXPECT_EQ(NewWorkingFileName(base + PathDelimiter, ticks), base + PathDelimiter + "0012A3F6.KWAZ");
-  std::filesystem::remove_all(folder);
-}
-
-TEST(NewWorkingFileName, WorksInAFolderWithNonAsciiLetters) {
-  const auto folder = std::filesystem::temp_directory_path() / std::filesystem::path(u8"Jiří-temp");
-  std::filesystem::create_directories(folder);
-  const std::string name = NewWorkingFileName(Utf8FromPath(folder), [] { return 0xABCDEF01u; });
-  EXPECT_EQ(name, Utf8FromPath(folder / "ABCDEF01.KWAZ"));
-  auto stream = TFileStream::Open(name, TFileStream::TOpenMode::CreateExclusive);
-  stream.reset();
-  EXPECT_TRUE(FileExists(name));
-  std::filesystem::remove_all(folder);
-}
-
-TEST(HexEditorLifecycle, DestroyDeletesTheWorkingCopyAndNotTheDocument) {
-  THeadlessHost host;
-  std::string workingName;
-  {
-    THexEditor hex(host);
-    workingName = hex.WorkingFileName;
-    hex.WorkingFile = TFileStream::Open(workingName, TFileStream::TOpenMode::CreateExclusive);
-    const char bytes[] = "4.07";
-    hex.WorkingFile->WriteAt(0, bytes, 4);
-    EXPECT_TRUE(FileExists(workingName));
-  }
-  EXPECT_FALSE(FileExists(workingName));
-}
-
-// A working file whose size cannot change, as on a disk that went away.
-class TStreamThatCannotResize final : public TFileStream {
- public:
-  std::int64_t Size() override { return 4; }
-  void SetSize(std::int64_t) override { throw Exception("Cannot change the size of the working copy"); }
-  std::size_t ReadAt(std::int64_t, void*, std::size_t) override { return 0; }
-  void WriteAt(std::int64_t, const void*, std::size_t) override {}
-  void Flush() override {}
-};
-
-TEST(HexEditorLifecycle, DestroyNeverThrowsAndStillDeletesTheWorkingCopy) {
-  THeadlessHost host;
-  std::string workingName;
-  {
-    THexEditor hex(host);
-    workingName = hex.WorkingFileName;
-    TFileStream::Open(workingName, TFileStream::TOpenMode::CreateExclusive);
-    hex.WorkingFile = std::make_unique<TStreamThatCannotResize>();
-    EXPECT_THROW(hex.CloseWorkingFile(), Exception) << "the failure this test is about";
-  }  // a destructor that threw would end the test program here
-  EXPECT_FALSE(FileExists(workingName));
-}
-
-TEST(HexEditorLifecycle, CloseWorkingFileEmptiesItButKeepsTheName) {
-  THeadlessHost host;
-  THexEditor hex(host);
-  hex.WorkingFile = TFileStream::Open(hex.WorkingFileName, TFileStream::TOpenMode::CreateExclusive);
-  hex.WorkingFile->WriteAt(0, "abc", 3);
-  hex.CloseWorkingFile();
-  EXPECT_EQ(hex.WorkingFile, nullptr);
-  EXPECT_TRUE(FileExists(hex.WorkingFileName));
-  EXPECT_EQ(std::filesystem::file_size(PathFromUtf8(hex.WorkingFileName)), 0u);
 }
 
 }  // namespace

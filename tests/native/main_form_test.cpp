@@ -1,39 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "app/folder_discovery.h"
 #include "app/instalace.h"
-#include "platform/headless/headless_host.h"
 #include "expect_error.h"
+#include "platform/headless/headless_host.h"
+#include "stand_in_platform.h"
 
 namespace {
 
-class FakePlatform final : public TAppPlatform {
- public:
-  std::string Program = R"(D:\Tools\korvane-fix.exe)";
-  std::map<std::string, std::string> Strings;
-  bool WrongType = false;
-  std::string ProgramFileName() override { return Program; }
-  std::string ReadMachineString(const std::string& key, const std::string& value) override {
-    if (WrongType) throw Exception("Invalid data type for '" + value + "'");
-    const auto found = Strings.find(key + "|" + value);
-    return found == Strings.end() ? std::string() : found->second;
-  }
-  void MessageDlg(const std::string& text, TMsgDlgType type) override { Messages.emplace_back(text, type); }
-  void Terminate() override { Terminated = true; }
-  std::unique_ptr<TRunningProcess> StartProcess(const std::string&, const std::string&, int) override {
-    return nullptr;
-  }
-  void SetScreenCursor(TCursor) override {}
-  std::vector<std::pair<std::string, TMsgDlgType>> Messages;
-  bool Terminated = false;
-};
-
 class MainFormTest : public ::testing::Test {
  protected:
-  void SetUp() override { GameFolder.clear(); }
-  FakePlatform platform;
+  TStandInPlatform platform;
+  void SetUp() override {
+    GameFolder.clear();
+    platform.Program = R"(D:\Tools\korvane-fix.exe)";
+  }
   TMemoryTextControl edit{"Edit1"};
   THeadlessHost hexHost;
 };

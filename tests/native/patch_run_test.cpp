@@ -6,6 +6,7 @@
 
 #include "app/instalace.h"
 #include "platform/headless/headless_host.h"
+#include "stand_in_platform.h"
 #include "temp_folder.h"
 
 namespace {
@@ -14,39 +15,6 @@ constexpr const char* kNotGameFolder = "Toto není herní adresář";
 constexpr const char* kFinalNotice =
     "Toto je neoficiální update -  pokud chcete po jeho instalaci nainstalovavat oficiální patch, musíte hru "
     "nejprve ODINSTALOVAT a poté znovu nainstalovat.";
-
-class TStandInPlatform final : public TAppPlatform {
- public:
-  struct TProcessStandIn final : TRunningProcess {
-    std::function<void()> Run;
-    void WaitPumpingMessages() override { Run(); }
-  };
-
-  std::string ProgramFileName() override { return R"(D:\korvane-fix.exe)"; }
-  std::string ReadMachineString(const std::string&, const std::string&) override { return {}; }
-  void MessageDlg(const std::string& text, TMsgDlgType type) override { Messages.emplace_back(text, type); }
-  void Terminate() override { ++Terminations; }
-  std::unique_ptr<TRunningProcess> StartProcess(const std::string& commandLine, const std::string& folder,
-                                                int showCmd) override {
-    Started.push_back(commandLine);
-    StartFolder = folder;
-    ShowCmd = showCmd;
-    if (!UpdateStartable) return nullptr;
-    auto process = std::make_unique<TProcessStandIn>();
-    process->Run = WhileUpdateRuns;
-    return process;
-  }
-  void SetScreenCursor(TCursor cursor) override { Cursors.push_back(cursor); }
-
-  std::vector<std::pair<std::string, TMsgDlgType>> Messages;
-  std::vector<std::string> Started;
-  std::string StartFolder;
-  int ShowCmd = 0;
-  int Terminations = 0;
-  bool UpdateStartable = true;
-  std::function<void()> WhileUpdateRuns = [] {};
-  std::vector<TCursor> Cursors;
-};
 
 std::vector<std::uint8_t> WithPatternAt(std::size_t size, std::initializer_list<std::size_t> positions,
                                         const char* pattern = "4.07") {

@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "grid_document.h"
+#include "hexeditor_fixture.h"
 #include "expect_error.h"
 
 namespace {
 
-using grid_test::CenterOf;
-using grid_test::HexEditorWindow;
 
 class Selection : public HexEditorWindow {
  protected:
@@ -52,9 +50,9 @@ class Selection : public HexEditorWindow {
   }
 
   void ExpectSelection(int start, int end, int anchor) {
-    EXPECT_EQ(hex.SelStart, start);
-    EXPECT_EQ(hex.SelEnd, end);
-    EXPECT_EQ(hex.SelAnchor, anchor);
+    EXPECT_EQ(hex.SelStart(), start);
+    EXPECT_EQ(hex.SelEnd(), end);
+    EXPECT_EQ(hex.SelAnchor(), anchor);
   }
 
   // The rows that the recorded repaints touch.
@@ -85,7 +83,7 @@ TEST_F(Selection, ClickClearsTheSelectionAndArmsSelecting) {
   Click(20, 1);
   EXPECT_EQ(Caret(), (TGridCoord{20, 1}));
   ExpectSelection(-1, -1, -1);
-  EXPECT_TRUE(hex.Selecting);
+  EXPECT_TRUE(hex.Selecting());
   EXPECT_EQ(hex.SelLength(), 0);
 }
 
@@ -112,12 +110,12 @@ constexpr DragCase kDrags[] = {
 TEST_F(Selection, DragSelectsFromTheClickedByteToTheByteUnderTheMouse) {
   for (const DragCase& drag : kDrags) {
     SCOPED_TRACE(drag.name);
-    hex.InsertMode = drag.insertMode;
+    hex.SetInsertMode(drag.insertMode);
     hex.SetAllowInsertMode(drag.insertMode);
     DragAlong(Path(drag.from, drag.to, drag.charPane));
     ExpectSelection(drag.start, drag.end, drag.anchor);
     EXPECT_EQ(hex.CaretPosition(), drag.to);
-    EXPECT_EQ(hex.CharField, drag.charPane);
+    EXPECT_EQ(hex.CharField(), drag.charPane);
     EXPECT_EQ(hex.SelLength(), drag.end - drag.start + 1);
     for (int position = 0; position < 64; ++position)
       EXPECT_EQ(hex.IsSelected(position), drag.start <= position && position <= drag.end) << position;
@@ -136,7 +134,7 @@ TEST_F(Selection, DraggingBackOverTheAnchorReversesTheSelection) {
   path.insert(path.end(), back.begin() + 1, back.end());
   DragAlong(path);
   ExpectSelection(2, 5, 5);
-  EXPECT_EQ(hex.SelAnchor, hex.SelEnd) << "the anchor is now the end";
+  EXPECT_EQ(hex.SelAnchor(), hex.SelEnd()) << "the anchor is now the end";
   EXPECT_EQ(hex.AnchorOrCaret(), 5);
   EXPECT_EQ(hex.ActiveEndOrCaret(), 2);
 }
@@ -175,13 +173,13 @@ TEST_F(Selection, DoubleClickSelectsNothingAndDoesNotArm) {
   host.PressMouse(TMouseButton::mbLeft, at, /*doubleClick=*/true);
   host.ReleaseMouse(TMouseButton::mbLeft, at);
   ExpectSelection(-1, -1, -1);
-  EXPECT_FALSE(hex.Selecting);
+  EXPECT_FALSE(hex.Selecting());
   EXPECT_EQ(Caret(), (TGridCoord{20, 1}));
 }
 
 TEST_F(Selection, SelectingOutlivesTheButtonUntilAPlainMove) {
   DragAlong(Path(5, 7, false));
-  ASSERT_TRUE(hex.Selecting);
+  ASSERT_TRUE(hex.Selecting());
   // Shift held: the next moves extend from the anchor.
   host.PressKey(vk::Shift);
   host.PressKey(vk::Right);
@@ -192,7 +190,7 @@ TEST_F(Selection, SelectingOutlivesTheButtonUntilAPlainMove) {
   // Neither Shift nor the button: the move clears.
   host.PressKey(vk::Right);
   ExpectSelection(-1, -1, -1);
-  EXPECT_FALSE(hex.Selecting);
+  EXPECT_FALSE(hex.Selecting());
 }
 
 struct SelStartEndCase {
@@ -212,14 +210,14 @@ constexpr SelStartEndCase kSelStartEnd[] = {
 TEST_F(Selection, SelStartThenSelEndSelectsBetweenThem) {
   for (const auto& c : kSelStartEnd) {
     SCOPED_TRACE(testing::Message() << (c.insertMode ? "insert " : "overwrite ") << c.selStart << " " << c.selEnd);
-    hex.InsertMode = c.insertMode;
+    hex.SetInsertMode(c.insertMode);
     hex.SetAllowInsertMode(c.insertMode);
     hex.SetSelStart(c.selStart);
     EXPECT_EQ(hex.CaretPosition(), c.selStart);
     ExpectSelection(-1, -1, -1);
     hex.SetSelEnd(c.selEnd);
-    EXPECT_EQ(hex.SelStart, c.start);
-    EXPECT_EQ(hex.SelEnd, c.end);
+    EXPECT_EQ(hex.SelStart(), c.start);
+    EXPECT_EQ(hex.SelEnd(), c.end);
     EXPECT_EQ(hex.CaretPosition(), c.selStart) << "the caret stays";
   }
 }
@@ -273,8 +271,7 @@ TEST_F(Selection, SeekPlacesTheCaretByOffsetAndOrigin) {
 }
 
 TEST_F(Selection, SeekLeavesAnEmptyDocumentAlone) {
-  hex.WorkingFile->SetSize(0);
-  hex.UpdateGridSize();
+  Load(0);
   EXPECT_FALSE(hex.Seek(0, 0, false));
   EXPECT_EQ(Caret(), (TGridCoord{2, 0}));
 }

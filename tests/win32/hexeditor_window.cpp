@@ -31,14 +31,14 @@ HWND CreateFrame() {
   frameClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   frameClass.lpszClassName = L"KorvaneHexEditorFrame";
   ::RegisterClassExW(&frameClass);
-  return ::CreateWindowExW(0, frameClass.lpszClassName, L"Hex editor", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40,
-                           40, 760, 420, nullptr, nullptr, frameClass.hInstance, nullptr);
+  return ::CreateWindowExW(0, frameClass.lpszClassName, L"Hex editor", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40,
+                           760, 420, nullptr, nullptr, frameClass.hInstance, nullptr);
 }
 
 void ShowState(HWND frame, THexEditor& hex) {
   wchar_t caption[128];
-  std::swprintf(caption, 128, L"Hex editor %d %d %d %d %d", hex.SelStart, hex.SelEnd, hex.CharWidth, hex.RowHeight,
-                hex.OffsetChars);
+  std::swprintf(caption, 128, L"Hex editor %d %d %d %d %d", hex.SelStart(), hex.SelEnd(), hex.CharWidth(),
+                hex.RowHeight(), hex.OffsetChars());
   ::SetWindowTextW(frame, caption);
 }
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "hexeditor/hexeditor.h"
-#include "hexeditor/pattern_search.h"
-#include "hexeditor/translation.h"
+#include "hexeditor/document/document.h"
+#include "hexeditor/document/pattern_search.h"
+#include "hexeditor/document/translation.h"
 #include "platform/code_pages.h"
 
 namespace {
@@ -19,19 +19,23 @@ constexpr std::size_t LongestWindowPattern = ReadWindowSize / 2;
 
 }  // namespace
 
+bool THexDocument::SearchFits(int count, int startPos, int endPos) {
+  const int size = DataSize();
+  if (endPos >= size) endPos = size - 1;
+  return count >= 1 && std::int64_t{startPos} + count <= std::int64_t{endPos} + 1;
+}
+
 // The read window afterwards: it holds the last block read, or nothing after
 // a case-insensitive search (its copy was lower-cased); the size cache is
 // empty, as after any window reload. A pattern longer than half the window
 // is scanned in a buffer of its own and leaves the window as it was.
-int THexEditor::Find(std::uint8_t* pattern, int count, int startPos, int endPos, bool ignoreCase,
-                     bool translate) {
-  const int size = DataSize();
-  if (endPos >= size) endPos = size - 1;
-  if (count < 1 || std::int64_t{startPos} + count > std::int64_t{endPos} + 1) return -1;
+int THexDocument::Find(std::uint8_t* pattern, int count, int startPos, int endPos, bool ignoreCase,
+                       TTranslationType patternTranslation) {
+  if (!SearchFits(count, startPos, endPos)) return -1;
+  endPos = std::min(endPos, DataSize() - 1);
 
-  const THourglass hourglass(*this);
   // The document is never translated: the pattern is brought into its code page.
-  if (translate && FTranslation != ttAnsi) TranslateBuffer(FTranslation, pattern, pattern, count);
+  if (patternTranslation != ttAnsi) TranslateBuffer(patternTranslation, pattern, pattern, count);
   if (ignoreCase) CodePages().AnsiLowerCase(pattern, static_cast<std::size_t>(count));
 
   const auto length = static_cast<std::size_t>(count);
@@ -39,17 +43,17 @@ int THexEditor::Find(std::uint8_t* pattern, int count, int startPos, int endPos,
   const bool useWindow = length <= LongestWindowPattern;
   std::vector<std::uint8_t> ownBlock;
   if (!useWindow) ownBlock.resize(2 * length);
-  std::uint8_t* const block = useWindow ? ReadWindow.get() : ownBlock.data();
+  std::uint8_t* const block = useWindow ? FReadWindow.get() : ownBlock.data();
   const std::size_t capacity = useWindow ? std::size_t{ReadWindowSize} : ownBlock.size();
 
   std::int64_t blockStart = startPos;
   for (;;) {
-    if (useWindow) WindowStart = -1;
+    if (useWindow) FWindowStart = -1;
     // A whole window's worth is read even past endPos, so the window stays valid.
     const std::size_t got = WorkingFile->ReadAt(blockStart, block, capacity);
     if (useWindow) {
-      CachedSize = -1;
-      if (!ignoreCase) WindowStart = static_cast<int>(blockStart);
+      FCachedSize = -1;
+      if (!ignoreCase) FWindowStart = static_cast<int>(blockStart);
     }
     const std::int64_t inRange = std::min<std::int64_t>(static_cast<std::int64_t>(got), endPos + 1 - blockStart);
     const auto usable = static_cast<std::size_t>(inRange);

@@ -1,31 +1,22 @@
 // A hex editor on a headless window with a document in it, for the tests of
-// the grid, the mapping, the selection and the cell rules. The document is
-// made the way loading makes it: a fresh working file, then a new layout.
+// the control: the document is loaded through the control's LoadFromFile.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <vector>
+#include <initializer_list>
+#include <span>
+#include <string_view>
 
+#include "document_fixture.h"
 #include "hexeditor/hexeditor.h"
 #include "platform/headless/headless_host.h"
 
-namespace grid_test {
-
-// Bytes 0, 1, 2, ... (modulo 256), so a byte's value tells its position.
-inline std::vector<std::uint8_t> CountingBytes(int count) {
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-  return bytes;
+inline void LoadDocument(THexEditor& hex, std::span<const std::uint8_t> bytes) {
+  ASSERT_TRUE(hex.LoadFromFile(DocumentFile(bytes)));
 }
-
-inline void LoadDocument(THexEditor& hex, const std::vector<std::uint8_t>& bytes) {
-  hex.WorkingFile = TFileStream::Open(hex.WorkingFileName, TFileStream::TOpenMode::CreateExclusive);
-  if (!bytes.empty()) hex.WorkingFile->WriteAt(0, bytes.data(), bytes.size());
-  hex.UpdateGridSize();
-}
-
+inline void LoadDocument(THexEditor& hex, std::string_view text) { LoadDocument(hex, Bytes(text)); }
 inline void LoadDocument(THexEditor& hex, int size) { LoadDocument(hex, CountingBytes(size)); }
 
 // The middle of a cell in view, where a user points to click it.
@@ -39,6 +30,16 @@ inline TPoint CenterOf(const THexEditor& hex, int col, int row) {
 // 18-pixel rows, columns of 9 pixels.
 constexpr TRect kRoomyClient{0, 0, 640, 360};
 
+// A control without a window.
+class HexEditorTest : public ::testing::Test {
+ protected:
+  void TearDown() override { InjectWriteFailure(0); }
+
+  THeadlessHost host;
+  THexEditor hex{host};
+};
+
+// A control in a window, driven as a user drives it.
 class HexEditorWindow : public ::testing::Test {
  protected:
   explicit HexEditorWindow(TRect client = kRoomyClient) : host(client) { host.CreateHandle(hex); }
@@ -69,7 +70,7 @@ class HexEditorWindow : public ::testing::Test {
   }
 
   void UseInsertMode() {
-    hex.InsertMode = true;
+    hex.SetInsertMode(true);
     hex.SetAllowInsertMode(true);
     ASSERT_TRUE(hex.InsertModeActive());
   }
@@ -77,5 +78,3 @@ class HexEditorWindow : public ::testing::Test {
   THeadlessHost host;
   THexEditor hex{host};
 };
-
-}  // namespace grid_test

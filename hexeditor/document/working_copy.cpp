@@ -1,13 +1,15 @@
 // The working copy: every document lives in one temporary file that the
-// control holds exclusively. Loading copies a file into it; saving writes it
+// document holds exclusively. Loading copies a file into it; saving writes it
 // to a new file beside the target and swaps that in, so a failure midway
 // never leaves a half-written target.
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "hexeditor/hexeditor.h"
+#include "hexeditor/document/document.h"
 #include "platform/filesystem.h"
 
 namespace {
@@ -37,7 +39,41 @@ std::string ReplacementNameFor(const std::string& target) {
   }
 }
 
+std::string TrimBlanksAndControls(std::string_view text) {
+  const auto isTrimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!text.empty() && isTrimmed(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isTrimmed(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
 }  // namespace
+
+std::string NewWorkingFileName(std::string_view temporaryFolder, const std::function<std::uint32_t()>& tickCount) {
+  std::string folder = TrimBlanksAndControls(temporaryFolder);
+  if (folder.empty() || (folder.back() != PathDelimiter && folder.back() != '/')) folder += PathDelimiter;
+  for (;;) {
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08X", static_cast<unsigned>(tickCount()));
+    std::string name = folder + digits + ".KWAZ";
+    if (!FileExists(name)) return name;
+  }
+}
+
+std::string NewWorkingFileName() { return NewWorkingFileName(TemporaryFolder(), TickCount); }
+
+THexDocument::THexDocument(std::string workingFileName)
+    : FWorkingFileName(std::move(workingFileName)), FReadWindow(std::make_unique<std::uint8_t[]>(ReadWindowSize)) {}
+
+THexDocument::~THexDocument() {
+  // Emptying the file may fail (a full or vanished disk); the copy is
+  // deleted below all the same, and a destructor must not throw.
+  try {
+    CloseWorkingFile();
+  } catch (...) {
+    WorkingFile.reset();
+  }
+  if (FileExists(FWorkingFileName)) RemoveFile(FWorkingFileName);
+}
 
 bool CheckFileAccess(const std::string& name, bool& readOnly) {
   readOnly = true;
@@ -55,54 +91,46 @@ bool CheckFileAccess(const std::string& name, bool& readOnly) {
   return true;
 }
 
-bool THexEditor::LoadFromFile(const std::string& name) {
-  if (!CheckFileAccess(name, ReadOnlyFile)) return false;
+bool THexDocument::CheckLoadable(const std::string& name) {
+  if (!CheckFileAccess(name, FReadOnlyFile)) return false;
   // Positions are signed 32-bit: a larger file cannot be addressed. Refused
   // like any file that cannot be loaded: nothing changes but ReadOnlyFile.
   if (FileSize(name) > std::numeric_limits<std::int32_t>::max()) {
-    ReadOnlyFile = true;
+    FReadOnlyFile = true;
     return false;
   }
+  return true;
+}
+
+bool THexDocument::LoadChecked(const std::string& name) {
   CloseWorkingFile();
   bool loaded = false;
-  {
-    THourglass hourglass(*this);
-    try {
-      auto source = TFileStream::Open(name, TFileStream::TOpenMode::ReadShared);
-      const std::int64_t size = source->Size();
-      if (size <= std::numeric_limits<std::int32_t>::max()) {
-        CreateWorkingFile();
-        CopyStream(*source, *WorkingFile, size);
-        loaded = true;
-      }
-    } catch (const Exception&) {
-      // The source vanished or the disk filled up: the document stays empty.
+  try {
+    auto source = TFileStream::Open(name, TFileStream::TOpenMode::ReadShared);
+    const std::int64_t size = source->Size();
+    if (size <= std::numeric_limits<std::int32_t>::max()) {
+      CreateWorkingFile();
+      CopyStream(*source, *WorkingFile, size);
+      loaded = true;
     }
-    FileName = loaded ? name : "Untitled";
-    if (!loaded) {
-      CloseWorkingFile();
-      ReadOnlyFile = true;
-    }
+  } catch (const Exception&) {
+    // The source vanished or the disk filled up: the document stays empty.
   }
-  ResetUndo();
-  // The move to the first cell below clears the selection only when there
-  // is a byte to stand on; an empty document must not keep the old one.
-  ClearSelection(false);
-  ChangedBytes.clear();
-  UpdateGridSize();
-  Modified = false;
-  MoveColRow(2, 0, true, true);
+  FFileName = loaded ? name : "Untitled";
+  if (!loaded) {
+    CloseWorkingFile();
+    FReadOnlyFile = true;
+  }
+  FChangedBytes.clear();
+  SizeChanged();
+  FModified = false;
   return loaded;
 }
 
-bool THexEditor::SaveToFile(const std::string& target) {
-  struct TRestore {
-    THexEditor& Editor;
-    THourglass Hourglass{Editor};
-    ~TRestore() { Editor.Repaint(); }
-  } restore{*this};
+bool THexDocument::LoadFromFile(const std::string& name) { return CheckLoadable(name) && LoadChecked(name); }
 
-  if (CreateBackup && Modified && FileName == target && !CopyFileOver(target, ChangeFileExt(target, BackupExtension)))
+bool THexDocument::SaveToFile(const std::string& target) {
+  if (CreateBackup && FModified && FFileName == target && !CopyFileOver(target, ChangeFileExt(target, BackupExtension)))
     return false;
   // A target that is read-only or held by another process is not replaced.
   if (FileExists(target)) {
@@ -128,66 +156,58 @@ bool THexEditor::SaveToFile(const std::string& target) {
     RemoveFile(replacement);
     return false;
   }
-  ChangedBytes.clear();
-  Modified = false;
-  ReadOnlyFile = false;
-  FileName = target;
-  ResetUndo();
+  FChangedBytes.clear();
+  FModified = false;
+  FReadOnlyFile = false;
+  FFileName = target;
   return true;
 }
 
-void THexEditor::CreateEmptyFile(const std::string& name) {
+void THexDocument::CreateEmptyFile(const std::string& name) {
   CloseWorkingFile();
-  FileName = name;
-  ResetUndo();
-  ClearSelection(false);
-  ChangedBytes.clear();
-  UpdateGridSize();
-  Modified = false;
-  ReadOnlyFile = true;
-  MoveColRow(2, 0, true, true);
+  FFileName = name;
+  FChangedBytes.clear();
+  SizeChanged();
+  FModified = false;
+  FReadOnlyFile = true;
 }
 
-void THexEditor::Loaded() {
-  TCustomGrid::Loaded();
-  CreateEmptyFile("Untitled");
+void THexDocument::CloseWorkingFile() {
+  if (!WorkingFile) return;
+  WorkingFile->SetSize(0);
+  WorkingFile.reset();
 }
 
-void THexEditor::CreateWnd() {
-  TCustomGrid::CreateWnd();
-  if (FileName == "---") CreateEmptyFile("Untitled");
-}
-
-void THexEditor::CreateWorkingFile() {
+void THexDocument::CreateWorkingFile() {
   // Only our own earlier working copy can be in the way; anything planted
   // under the name after this makes the exclusive creation fail.
-  RemoveFile(WorkingFileName);
-  WorkingFile = TFileStream::Open(WorkingFileName, TFileStream::TOpenMode::CreateExclusive);
+  RemoveFile(FWorkingFileName);
+  WorkingFile = TFileStream::Open(FWorkingFileName, TFileStream::TOpenMode::CreateExclusive);
 }
 
-void THexEditor::EnsureWorkingFile() {
+void THexDocument::EnsureWorkingFile() {
   if (WorkingFile) return;
   CreateWorkingFile();
-  ChangedBytes.clear();
+  FChangedBytes.clear();
 }
 
-std::uint8_t THexEditor::ReadByteAt(int position) {
+std::uint8_t THexDocument::ReadByteAt(int position) {
   std::uint8_t value = 0;
   WorkingFile->ReadAt(position, &value, 1);
   return value;
 }
 
-void THexEditor::WriteByteAt(int position, std::uint8_t value) { WorkingFile->WriteAt(position, &value, 1); }
+void THexDocument::WriteByteAt(int position, std::uint8_t value) { WorkingFile->WriteAt(position, &value, 1); }
 
-void THexEditor::ReadBlockAt(void* buffer, int position, int count) {
+void THexDocument::ReadBlockAt(void* buffer, int position, int count) {
   if (count > 0) WorkingFile->ReadAt(position, buffer, static_cast<std::size_t>(count));
 }
 
-void THexEditor::WriteBlockAt(const void* buffer, int position, int count) {
+void THexDocument::WriteBlockAt(const void* buffer, int position, int count) {
   if (count > 0) WorkingFile->WriteAt(position, buffer, static_cast<std::size_t>(count));
 }
 
-void THexEditor::MoveBlock(int source, int dest, int count) {
+void THexDocument::MoveBlock(int source, int dest, int count) {
   if (count <= 0 || source == dest) return;
   std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min(count, CopyChunkSize)));
   // Copy in the direction that never overwrites bytes still to be read:

@@ -1,10 +1,10 @@
 // The five character translations: which character a document byte shows,
 // which byte a typed character stores, and which bytes a search text stands for.
-#include "hexeditor/translation.h"
+#include "hexeditor/document/translation.h"
 
 #include <cstring>
 
-#include "hexeditor/translation_tables.h"
+#include "hexeditor/document/translation_tables.h"
 #include "platform/code_pages.h"
 
 namespace {
@@ -43,9 +43,9 @@ void TranslateBuffer(TTranslationType kind, const std::uint8_t* source, std::uin
   }
 }
 
-char THexEditor::TranslateToDisplay(std::uint8_t code) const {
-  char shown = FMaskChar;
-  switch (FTranslation) {
+char TranslateToDisplay(TTranslationType translation, char maskChar, bool maskWhiteSpaces, std::uint8_t code) {
+  char shown = maskChar;
+  switch (translation) {
     case ttAnsi:
       shown = Character(code);
       break;
@@ -62,13 +62,13 @@ char THexEditor::TranslateToDisplay(std::uint8_t code) const {
       if (EbcdicToAnsi[code] != 0) shown = Character(EbcdicToAnsi[code]);
       break;
   }
-  if (FMaskWhiteSpaces && Code(shown) < FirstPrintable) shown = FMaskChar;
+  if (maskWhiteSpaces && Code(shown) < FirstPrintable) shown = maskChar;
   return shown;
 }
 
-std::uint8_t THexEditor::TranslateFromInput(char character) const {
+std::uint8_t TranslateFromInput(TTranslationType translation, char character) {
   const std::uint8_t code = Code(character);
-  switch (FTranslation) {
+  switch (translation) {
     case ttAnsi:
       return code < FirstPrintable ? 0 : code;
     case ttDos8:

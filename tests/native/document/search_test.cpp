@@ -1,4 +1,5 @@
-// Find: the earliest occurrence of a pattern within a range of the document.
+// Find: the earliest occurrence of a pattern within a range of the document,
+// searched on a document without a control.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,17 +10,17 @@
 
 #include "document_fixture.h"
 #include "fake_code_pages.h"
-#include "hexeditor/pattern_search.h"
-#include "hexeditor/translation.h"
+#include "hexeditor/document/pattern_search.h"
+#include "hexeditor/document/translation.h"
 #include "platform/code_pages.h"
 
 namespace {
 
 class FindTest : public DocumentTest {
  protected:
-  int Find(std::string pattern, int startPos, int endPos, bool ignoreCase = false, bool translate = false) {
-    return hex.Find(reinterpret_cast<std::uint8_t*>(pattern.data()), static_cast<int>(pattern.size()), startPos,
-                    endPos, ignoreCase, translate);
+  int Find(std::string pattern, int startPos, int endPos, bool ignoreCase = false) {
+    return doc.Find(reinterpret_cast<std::uint8_t*>(pattern.data()), static_cast<int>(pattern.size()), startPos,
+                    endPos, ignoreCase);
   }
 };
 
@@ -38,42 +39,40 @@ TEST_F(FindTest, PatchCallSearchesPositionsOneToTwoMillion) {
   std::vector<std::uint8_t> bytes(2'000'010, '4');
   for (const auto& c : Cases) {
     std::copy_n("4.07", 4, bytes.begin() + c.Position);
-    OpenDocument(hex, bytes);
+    Load(bytes);
     EXPECT_EQ(Find("4.07", 1, 2'000'000), c.Expected) << c.Position;
     std::fill_n(bytes.begin() + c.Position, 4, '4');
   }
 }
 
 TEST_F(FindTest, RangeEndsAtTheLastByteOfAShorterFile) {
-  OpenDocument(hex, "xxxxxxx4.07");
+  Load("xxxxxxx4.07");
   EXPECT_EQ(Find("4.07", 1, 2'000'000), 7);
 }
 
 TEST_F(FindTest, RangeMustHoldTheWholePattern) {
-  OpenDocument(hex, "4.07");
+  Load("4.07");
   EXPECT_EQ(Find("4.07", 1, 2'000'000), -1);
   EXPECT_EQ(Find("4.07", 0, 2'000'000), 0);
   EXPECT_EQ(Find("4.07", 0, 2), -1);
 }
 
 TEST_F(FindTest, RestartsOneByteAfterTheFirstMatchedByte) {
-  OpenDocument(hex, "aaab");
+  Load("aaab");
   EXPECT_EQ(Find("aab", 0, 3), 1);
 }
 
 // With 16 bytes per line and StartPos 1 the window is first reloaded at 65,521.
 TEST_F(FindTest, OccurrenceAcrossTheFirstWindowReload) {
-  ASSERT_EQ(hex.BytesPerLine(), 16);
   std::vector<std::uint8_t> bytes(70'000, 'x');
   std::copy_n("4.07", 4, bytes.begin() + 65'519);
-  OpenDocument(hex, bytes);
+  Load(bytes);
   EXPECT_EQ(Find("4.07", 1, 2'000'000), 65'519);
 }
 
-// Early refusals change nothing: no hourglass, the pattern as it was.
+// Early refusals change nothing: the pattern stays as it was.
 TEST_F(FindTest, RefusedSearchesTouchNothing) {
   const TFakeCodePages codePages;
-  hex.SetTranslation(ttEBCDIC);
   struct TCase {
     const char* Document;
     int Count;
@@ -89,60 +88,46 @@ TEST_F(FindTest, RefusedSearchesTouchNothing) {
       {"ABCABC", 3, 0, -5},  // likewise after clamping
   };
   for (const auto& c : Cases) {
-    OpenDocument(hex, c.Document);
-    host.ClearRecords();
+    Load(c.Document);
+    EXPECT_FALSE(doc.SearchFits(c.Count, c.StartPos, c.EndPos));
     std::uint8_t pattern[] = {'A', 'B', 'C'};
-    EXPECT_EQ(hex.Find(pattern, c.Count, c.StartPos, c.EndPos, true, true), -1);
-    EXPECT_TRUE(host.CursorChanges.empty());
+    EXPECT_EQ(doc.Find(pattern, c.Count, c.StartPos, c.EndPos, true, ttEBCDIC), -1);
     EXPECT_EQ(std::string(pattern, pattern + 3), "ABC");
   }
+  Load("ABCABC");
+  EXPECT_TRUE(doc.SearchFits(3, 3, 5));
+  EXPECT_TRUE(doc.SearchFits(3, 3, 100));
 }
 
 TEST_F(FindTest, IgnoreCaseLowerCasesBothSidesAndTheCallersPattern) {
-  OpenDocument(hex, "xxAbC--abc");
+  Load("xxAbC--abc");
   std::uint8_t pattern[] = {'A', 'B', 'C'};
-  EXPECT_EQ(hex.Find(pattern, 3, 0, 100, true, false), 2);
+  EXPECT_EQ(doc.Find(pattern, 3, 0, 100, true), 2);
   EXPECT_EQ(std::string(pattern, pattern + 3), "abc");
-  EXPECT_EQ(hex.Find(pattern, 3, 3, 100, true, false), 7);
+  EXPECT_EQ(doc.Find(pattern, 3, 3, 100, true), 7);
   EXPECT_EQ(Find("ABC", 0, 100), -1);  // and case matters without it
 }
 
 TEST_F(FindTest, TranslateBringsThePatternIntoTheDocumentsCodePage) {
   const std::uint8_t ebcdic[] = {0x40, 0xC1, 0x50, 0xC1, 0x50};  // " A&A&"
-  OpenDocument(hex, ebcdic);
-  hex.SetTranslation(ttEBCDIC);
+  Load(ebcdic);
   std::uint8_t pattern[] = {'A', '&'};
-  EXPECT_EQ(hex.Find(pattern, 2, 0, 100, false, true), 1);
+  EXPECT_EQ(doc.Find(pattern, 2, 0, 100, false, ttEBCDIC), 1);
   EXPECT_EQ(pattern[0], 0xC1);
   EXPECT_EQ(pattern[1], 0x50);
 
   std::uint8_t untranslated[] = {'A', '&'};
-  EXPECT_EQ(hex.Find(untranslated, 2, 0, 100, false, false), -1);
+  EXPECT_EQ(doc.Find(untranslated, 2, 0, 100, false), -1);
   EXPECT_EQ(untranslated[0], 'A');
 }
 
 TEST_F(FindTest, AnsiAndUnknownTranslationsLeaveThePatternUnconverted) {
-  OpenDocument(hex, "xA&");
+  Load("xA&");
   for (auto kind : {ttAnsi, static_cast<TTranslationType>(7)}) {
-    hex.SetTranslation(kind);
     std::uint8_t pattern[] = {'A', '&'};
-    EXPECT_EQ(hex.Find(pattern, 2, 0, 100, false, true), 1);
+    EXPECT_EQ(doc.Find(pattern, 2, 0, 100, false, kind), 1);
     EXPECT_EQ(pattern[0], 'A');
   }
-}
-
-TEST_F(FindTest, HourglassIsShownAndRestoredOnEveryWayOut) {
-  TFakeCodePages codePages;
-  OpenDocument(hex, "abcabc");
-  host.ClearRecords();
-  EXPECT_EQ(Find("zz", 0, 5), -1);
-  EXPECT_EQ(host.CursorChanges, (std::vector<TCursor>{crHourGlass, crIBeam}));
-
-  host.ClearRecords();
-  codePages.OnLowerCase = [] { throw Exception("failed"); };
-  EXPECT_THROW(Find("bc", 0, 5, true), Exception);
-  EXPECT_EQ(host.CursorChanges, (std::vector<TCursor>{crHourGlass, crIBeam}));
-  EXPECT_EQ(hex.Cursor(), crIBeam);
 }
 
 // After a search the window and the size cache still describe the document:
@@ -150,14 +135,14 @@ TEST_F(FindTest, HourglassIsShownAndRestoredOnEveryWayOut) {
 TEST_F(FindTest, WindowStillHoldsTheDocumentAfterASearch) {
   std::vector<std::uint8_t> bytes(200'000);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>('A' + i % 26);
-  OpenDocument(hex, bytes);
+  Load(bytes);
   for (bool ignoreCase : {false, true}) {
     EXPECT_EQ(Find("#", 0, 199'999, ignoreCase), -1);
-    EXPECT_EQ(hex.DataSize(), 200'000);
+    EXPECT_EQ(doc.DataSize(), 200'000);
     for (int position : {199'984, 190'000, 0, 70'000}) {
-      hex.LoadWindow(position);
-      for (int i = 0; i < hex.BytesPerLine(); ++i)
-        ASSERT_EQ(hex.ReadWindow[static_cast<std::size_t>(position + i - hex.WindowStart)], bytes[position + i])
+      doc.LoadWindow(position, 16);
+      for (int i = 0; i < 16; ++i)
+        ASSERT_EQ(doc.ReadWindow()[position + i - doc.WindowStart()], bytes[static_cast<std::size_t>(position + i)])
             << "ignoreCase " << ignoreCase << " position " << position + i;
     }
   }
@@ -168,11 +153,11 @@ TEST_F(FindTest, PatternLongerThanHalfTheWindow) {
   std::vector<std::uint8_t> bytes(300'000);
   for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
   std::vector<std::uint8_t> pattern(bytes.begin() + 170'000, bytes.begin() + 210'000);
-  OpenDocument(hex, bytes);
-  hex.LoadWindow(0);
-  EXPECT_EQ(hex.Find(pattern.data(), static_cast<int>(pattern.size()), 1, 299'999, false, false), 170'000);
-  EXPECT_EQ(hex.Find(pattern.data(), static_cast<int>(pattern.size()), 1, 209'998, false, false), -1);
-  EXPECT_EQ(hex.WindowStart, 0);
+  Load(bytes);
+  doc.LoadWindow(0, 16);
+  EXPECT_EQ(doc.Find(pattern.data(), static_cast<int>(pattern.size()), 1, 299'999, false), 170'000);
+  EXPECT_EQ(doc.Find(pattern.data(), static_cast<int>(pattern.size()), 1, 209'998, false), -1);
+  EXPECT_EQ(doc.WindowStart(), 0);
 }
 
 // ---- The search against the byte-by-byte restart method it replaces.
@@ -217,6 +202,9 @@ int RestartMethodFind(const std::vector<std::uint8_t>& document, TTranslationTyp
 class FindEquivalence : public DocumentTest {
  protected:
   std::mt19937 random{20240611};
+  // The translation the document's bytes are in; a search with Translate set
+  // brings its pattern into it.
+  TTranslationType translation = ttAnsi;
 
   int Below(int n) { return n <= 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(n)); }
 
@@ -241,11 +229,10 @@ class FindEquivalence : public DocumentTest {
   }
 
   void Compare(const std::vector<std::uint8_t>& document, TSearch search, const std::string& what) {
-    const TTranslationType translation = hex.Translation();
     TSearch expected = search;
     const int expectedResult = RestartMethodFind(document, translation, expected);
-    const int result = hex.Find(search.Pattern.data(), static_cast<int>(search.Pattern.size()), search.StartPos,
-                                search.EndPos, search.IgnoreCase, search.Translate);
+    const int result = doc.Find(search.Pattern.data(), static_cast<int>(search.Pattern.size()), search.StartPos,
+                                search.EndPos, search.IgnoreCase, search.Translate ? translation : ttAnsi);
     ASSERT_EQ(result, expectedResult) << what << " start " << search.StartPos << " end " << search.EndPos
                                       << " count " << search.Pattern.size() << " ignoreCase " << search.IgnoreCase
                                       << " translate " << search.Translate << " translation " << int(translation);
@@ -259,8 +246,8 @@ TEST_F(FindEquivalence, SmallDocuments) {
   for (int round = 0; round < 150; ++round) {
     const std::string& alphabet = alphabets[round % std::size(alphabets)];
     const auto document = RandomBytes(static_cast<std::size_t>(Below(300)), alphabet);
-    OpenDocument(hex, document);
-    hex.SetTranslation(translations[Below(4)]);
+    Load(document);
+    translation = translations[Below(4)];
     const int size = static_cast<int>(document.size());
     for (int search = 0; search < 20; ++search) {
       TSearch s{PatternFor(document, alphabet, 1 + Below(6)), Below(size + 1), Below(size + 8) - 2, Below(4) == 0,
@@ -277,7 +264,7 @@ TEST_F(FindEquivalence, DocumentsAcrossBlockBorders) {
     const bool dense = round % 2 == 1;  // two letters: many false starts
     const std::string alphabet = dense ? "aB" : "";
     auto document = RandomBytes(static_cast<std::size_t>(3 * ReadWindowSize + Below(ReadWindowSize)), alphabet);
-    OpenDocument(hex, document);
+    Load(document);
     const int size = static_cast<int>(document.size());
     for (int search = 0; search < 40; ++search) {
       const int length = 1 + Below(dense ? 40 : 12);
@@ -289,7 +276,7 @@ TEST_F(FindEquivalence, DocumentsAcrossBlockBorders) {
       if (!dense || Below(2) == 0) {
         // Plant it through the raw write, which the window must notice.
         for (int i = 0; i < length; ++i) {
-          hex.SetMemory(position + i, pattern[static_cast<std::size_t>(i)]);
+          doc.SetMemory(position + i, pattern[static_cast<std::size_t>(i)]);
           document[static_cast<std::size_t>(position + i)] = pattern[static_cast<std::size_t>(i)];
         }
       }
@@ -355,7 +342,7 @@ TEST(PatternSearch, LongRunsOfOneByte) {
   };
   const TCase Cases[] = {
       {std::string(63, 'a') + "b", TPatternSearch::NotFound},
-      {"b" + std::string(63, 'a'), TPatternSearch::NotFound},
+      {std::string("b").append(63, 'a'), TPatternSearch::NotFound},
       {std::string(64, 'a'), 0},
   };
   for (const auto& c : Cases) {

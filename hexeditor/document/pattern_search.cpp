@@ -1,4 +1,4 @@
-#include "hexeditor/pattern_search.h"
+#include "hexeditor/document/pattern_search.h"
 
 #include <array>
 #include <cstring>

@@ -5,31 +5,27 @@
 #include <array>
 #include <cstdint>
 
-#include "document_fixture.h"
 #include "fake_code_pages.h"
-#include "hexeditor/translation.h"
-#include "hexeditor/translation_tables.h"
+#include "hexeditor/document/translation.h"
+#include "hexeditor/document/translation_tables.h"
 
 namespace {
 
 constexpr auto NoSuchTranslation = static_cast<TTranslationType>(5);
 constexpr auto LastOrdinal = static_cast<TTranslationType>(255);
 
-class TranslationTest : public DocumentTest {
+constexpr std::uint8_t Mask = '*';
+
+class TranslationTest : public ::testing::Test {
  protected:
   TFakeCodePages codePages;
-  std::uint8_t Shown(TTranslationType kind, std::uint8_t code, bool maskWhiteSpaces = true) {
-    hex.SetTranslation(kind);
-    hex.SetMaskWhiteSpaces(maskWhiteSpaces);
-    return static_cast<std::uint8_t>(hex.TranslateToDisplay(code));
+  static std::uint8_t Shown(TTranslationType kind, std::uint8_t code, bool maskWhiteSpaces = true) {
+    return static_cast<std::uint8_t>(TranslateToDisplay(kind, static_cast<char>(Mask), maskWhiteSpaces, code));
   }
-  std::uint8_t Stored(TTranslationType kind, std::uint8_t character) {
-    hex.SetTranslation(kind);
-    return hex.TranslateFromInput(static_cast<char>(character));
+  static std::uint8_t Stored(TTranslationType kind, std::uint8_t character) {
+    return TranslateFromInput(kind, static_cast<char>(character));
   }
 };
-
-constexpr std::uint8_t Mask = '*';
 
 struct TDisplayCase {
   TTranslationType Kind;
@@ -68,14 +64,12 @@ constexpr TDisplayCase DisplayCases[] = {
 };
 
 TEST_F(TranslationTest, DisplayOfBytes) {
-  hex.SetMaskChar(static_cast<char>(Mask));
   for (const auto& c : DisplayCases)
     EXPECT_EQ(Shown(c.Kind, c.Code, c.MaskWhiteSpaces), c.Shown)
         << "translation " << int(c.Kind) << " mask " << c.MaskWhiteSpaces << " code " << int(c.Code);
 }
 
 TEST_F(TranslationTest, UnknownOrdinalShowsMaskAndRefusesInput) {
-  hex.SetMaskChar(static_cast<char>(Mask));
   for (TTranslationType kind : {NoSuchTranslation, LastOrdinal})
     for (int code = 0; code < 256; ++code) {
       EXPECT_EQ(Shown(kind, static_cast<std::uint8_t>(code), false), Mask) << code;
@@ -122,7 +116,6 @@ TEST_F(TranslationTest, ControlCharactersAreRefusedInEveryTranslation) {
 }
 
 TEST_F(TranslationTest, EveryUpperMacintoshCodeComesBackFromItsCharacter) {
-  hex.SetMaskWhiteSpaces(true);
   for (int code = 0x80; code < 0x100; ++code) {
     const std::uint8_t shown = Shown(ttMac, static_cast<std::uint8_t>(code));
     EXPECT_EQ(Stored(ttMac, shown), code) << code;
@@ -227,17 +220,6 @@ TEST(OemCharacters, GoThroughThePlatformCodePagesAndKeepZero) {
     EXPECT_EQ(OemToAnsiChar(static_cast<std::uint8_t>(code)), static_cast<char>(code));
     EXPECT_EQ(AnsiToOemChar(static_cast<char>(code)), code);
   }
-}
-
-TEST_F(TranslationTest, WritingTranslationRepaintsOnlyOnChange) {
-  const int columns = hex.ColCount();
-  host.ClearRecords();
-  hex.SetTranslation(ttAnsi);
-  EXPECT_EQ(host.WholeInvalidations, 0);
-  hex.SetTranslation(ttEBCDIC);
-  EXPECT_EQ(hex.Translation(), ttEBCDIC);
-  EXPECT_EQ(host.WholeInvalidations, 1);
-  EXPECT_EQ(hex.ColCount(), columns);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+# Fails when a source of a floor below the control includes a project header
+# from above it. Run as: cmake -DFOLDER=<dir> -DALLOWED=<regex> -P this-file
+# ALLOWED matches the quoted include paths the folder may use.
+file(GLOB sources "${FOLDER}/*.h" "${FOLDER}/*.cpp")
+if(NOT sources)
+  message(FATAL_ERROR "no sources in ${FOLDER}")
+endif()
+set(offences "")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
+    if(NOT header MATCHES "${ALLOWED}")
+      string(APPEND offences "\n  ${source}: ${header}")
+    endif()
+  endforeach()
+endforeach()
+if(offences)
+  message(FATAL_ERROR "headers from above the floor:${offences}")
+endif()

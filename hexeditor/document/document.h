@@ -1,0 +1,140 @@
+// THexDocument: the bytes a hex editor shows and changes, and nothing of how
+// they are shown. The document lives in a temporary working copy on disk and
+// is read through a 64 KB window, so its size is bounded by the disk, not by
+// memory. It knows no grid, host, caret or painting: a control drives it,
+// and after a change of size calls SizeChanged and lays itself out again.
+//
+//   working_copy.cpp  working file, loading and saving, stream primitives
+//   byte_access.cpp   size, read window, SetMemory, GetMemory
+//   search.cpp        Find (pattern_search.cpp: the in-memory scan)
+//   translation.cpp   character translations (translation_tables.h)
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hexeditor/document/translation.h"
+#include "platform/file_stream.h"
+#include "platform/types.h"
+
+constexpr int ReadWindowSize = 65536;
+
+// Returns the full name of a temporary file that does not exist yet: the
+// temporary folder, the tick count as eight upper-case hex digits, ".KWAZ".
+std::string NewWorkingFileName();
+// The same with the folder and the tick source given, for callers and tests
+// that must not depend on the environment.
+std::string NewWorkingFileName(std::string_view temporaryFolder, const std::function<std::uint32_t()>& tickCount);
+
+// Whether a file exists and can be read; readOnly tells whether it could
+// also be opened for writing without sharing.
+bool CheckFileAccess(const std::string& name, bool& readOnly);
+
+class THexDocument {
+ public:
+  // Every document this object ever holds lives under workingFileName; no
+  // file is created until the first load or added byte.
+  explicit THexDocument(std::string workingFileName);
+  THexDocument() : THexDocument(NewWorkingFileName()) {}
+  // Deletes the working copy; the document's own file is never touched.
+  ~THexDocument();
+  THexDocument(const THexDocument&) = delete;
+  THexDocument& operator=(const THexDocument&) = delete;
+
+  // ---- State. Changed only through the operations below.
+  // "---" until the first document is set up, then "Untitled" or a path.
+  const std::string& FileName() const { return FFileName; }
+  const std::string& WorkingFileName() const { return FWorkingFileName; }
+  bool HasWorkingFile() const { return WorkingFile != nullptr; }
+  // The document has no file that could be opened for reading and writing.
+  bool ReadOnlyFile() const { return FReadOnlyFile; }
+  // Changed through an undoable edit since the last load, save or new document.
+  bool Modified() const { return FModified; }
+  // One flag per position up to the highest byte overwritten since the last
+  // load, save or new document.
+  const std::vector<bool>& ChangedBytes() const { return FChangedBytes; }
+  // Where the read window starts (-1: it holds nothing) and the size last
+  // read from the working file (-1: read it again).
+  int WindowStart() const { return FWindowStart; }
+  int CachedSize() const { return FCachedSize; }
+  const std::uint8_t* ReadWindow() const { return FReadWindow.get(); }
+
+  // Saving under the document's own name after an undoable edit first copies
+  // the old file to its name with this extension.
+  bool CreateBackup = true;
+  std::string BackupExtension = ".bak";
+
+  // ---- Working copy and file input/output (working_copy.cpp).
+  // Whether a file can be brought in: readable, and small enough for 32-bit
+  // positions. Sets ReadOnlyFile to whether it could not also be written.
+  bool CheckLoadable(const std::string& name);
+  // Copies a file that CheckLoadable accepted into the working copy. True
+  // only when the file's bytes have become the document; a copy that fails
+  // midway leaves an empty "Untitled" document.
+  bool LoadChecked(const std::string& name);
+  // CheckLoadable, then LoadChecked: a file that cannot be read, or of 2 GiB
+  // or more, leaves the document as it was.
+  bool LoadFromFile(const std::string& name);
+  // True when target now holds the document. The target is never left half
+  // written: on any failure it keeps its old bytes.
+  bool SaveToFile(const std::string& target);
+  // An empty document under a name, without a working file until bytes are added.
+  void CreateEmptyFile(const std::string& name);
+  // Empties and closes the working file; the name stays for the next document.
+  void CloseWorkingFile();
+  void EnsureWorkingFile();
+  // Raw stream access to the working copy; none of these touches the read
+  // window, the size cache or Modified.
+  std::uint8_t ReadByteAt(int position);
+  void WriteByteAt(int position, std::uint8_t value);
+  void ReadBlockAt(void* buffer, int position, int count);
+  void WriteBlockAt(const void* buffer, int position, int count);
+  void MoveBlock(int source, int dest, int count);
+  // Truncates or extends the working copy, then as SizeChanged.
+  void SetSize(int size);
+  // Marks the document as changed by an undoable edit.
+  void MarkModified() { FModified = true; }
+  // Flags a byte overwritten in overwrite mode, for painting in its colours.
+  void MarkChanged(int position);
+
+  // ---- Size, read window and search (byte_access.cpp, search.cpp).
+  int DataSize();
+  // Makes the window hold count bytes from position on (as far as the
+  // document goes).
+  void LoadWindow(int position, int count);
+  void UpdateWindowByte(int position, std::uint8_t value);
+  // After the working copy changed size: empties the read window and the
+  // size cache and cuts ChangedBytes back to the size.
+  void SizeChanged();
+  // Raw write of one byte: no undo, Modified and ChangedBytes stay. Raises
+  // "Invalid SetMemory index" outside 0 .. DataSize - 1.
+  void SetMemory(int position, std::uint8_t value);
+  // The byte at a position, through the read window. Raises "Invalid
+  // GetMemory index" outside 0 .. DataSize - 1.
+  std::uint8_t GetMemory(int position);
+  // Whether the range startPos .. endPos, cut at the end of the document,
+  // can hold count bytes. Find gives -1 at once when it cannot.
+  bool SearchFits(int count, int startPos, int endPos);
+  // The first occurrence of the pattern that lies in startPos .. endPos, or
+  // -1. The pattern is first brought into the code page of patternTranslation,
+  // then lower-cased when ignoreCase is set; the caller's buffer keeps both.
+  int Find(std::uint8_t* pattern, int count, int startPos, int endPos, bool ignoreCase,
+           TTranslationType patternTranslation = ttAnsi);
+
+ private:
+  void CreateWorkingFile();
+
+  std::unique_ptr<TFileStream> WorkingFile;
+  std::string FWorkingFileName;
+  std::string FFileName = "---";
+  bool FReadOnlyFile = true;
+  bool FModified = false;
+  std::vector<bool> FChangedBytes;
+  std::unique_ptr<std::uint8_t[]> FReadWindow;
+  int FWindowStart = -1;
+  int FCachedSize = -1;
+};

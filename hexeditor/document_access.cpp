@@ -1,0 +1,59 @@
+// The document's operations as the control offers them: the document does
+// the work, the control shows the hourglass while it runs and lays itself out
+// again for the result.
+#include "hexeditor/hexeditor.h"
+
+bool THexEditor::LoadFromFile(const std::string& name) {
+  if (!FDocument.CheckLoadable(name)) return false;
+  bool loaded = false;
+  {
+    THourglass hourglass(*this);
+    loaded = FDocument.LoadChecked(name);
+  }
+  ResetUndo();
+  // The move to the first cell below clears the selection only when there
+  // is a byte to stand on; an empty document must not keep the old one.
+  ClearSelection(false);
+  UpdateGridSize();
+  HomeCaret();
+  return loaded;
+}
+
+bool THexEditor::SaveToFile(const std::string& target) {
+  struct TRestore {
+    THexEditor& Editor;
+    THourglass Hourglass{Editor};
+    ~TRestore() { Editor.Repaint(); }
+  } restore{*this};
+
+  FDocument.CreateBackup = CreateBackup;
+  FDocument.BackupExtension = BackupExtension;
+  if (!FDocument.SaveToFile(target)) return false;
+  ResetUndo();
+  return true;
+}
+
+void THexEditor::CreateEmptyFile(const std::string& name) {
+  FDocument.CreateEmptyFile(name);
+  ResetUndo();
+  ClearSelection(false);
+  UpdateGridSize();
+  HomeCaret();
+}
+
+void THexEditor::Loaded() {
+  TCustomGrid::Loaded();
+  CreateEmptyFile("Untitled");
+}
+
+void THexEditor::CreateWnd() {
+  TCustomGrid::CreateWnd();
+  if (FileName() == "---") CreateEmptyFile("Untitled");
+}
+
+int THexEditor::Find(std::uint8_t* pattern, int count, int startPos, int endPos, bool ignoreCase, bool translate) {
+  // A search that cannot match shows no hourglass and leaves the pattern alone.
+  if (!FDocument.SearchFits(count, startPos, endPos)) return -1;
+  const THourglass hourglass(*this);
+  return FDocument.Find(pattern, count, startPos, endPos, ignoreCase, translate ? FTranslation : ttAnsi);
+}
