@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -45,9 +46,19 @@ class TFocusCountingControl final : public TWinControl {
   int& FFocusLosses;
 };
 
+// A fault ends the test program at once with a failure, instead of waiting
+// for a debugger to attach.
+LONG WINAPI ReportFault(EXCEPTION_POINTERS* fault) {
+  std::fprintf(stderr, "fault 0x%08lx: a message reached freed memory\n",
+               static_cast<unsigned long>(fault->ExceptionRecord->ExceptionCode));
+  std::fflush(stderr);
+  ::ExitProcess(3);
+}
+
 class ControlWindow : public ::testing::Test {
  protected:
   ControlWindow() {
+    ::SetUnhandledExceptionFilter(ReportFault);
     frame = ::CreateWindowExW(0, L"STATIC", L"Control host test", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40, 320,
                               200, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     host = std::make_unique<TWin32ControlHost>(frame, 1);
