@@ -6,16 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/process.h"
 #include "platform/types.h"
-
-// A started process that can be waited for.
-class TRunningProcess {
- public:
-  virtual ~TRunningProcess() = default;
-  // Returns when the process has ended; the application's window messages
-  // are dispatched meanwhile, so handlers may run nested in the wait.
-  virtual void WaitPumpingMessages() = 0;
-};
 
 // What the launcher needs of the operating system.
 class TProcessPlatform {

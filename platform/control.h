@@ -15,6 +15,7 @@ enum class TBorderStyle : std::uint8_t { bsNone, bsSingle };
 class TWinControl : public TObject {
  public:
   explicit TWinControl(TControlHost& host) : FHost(host) {}
+  ~TWinControl() override { FHost.ControlDestroyed(*this); }
   TWinControl(const TWinControl&) = delete;
   TWinControl& operator=(const TWinControl&) = delete;
 

@@ -59,7 +59,9 @@ using TKeyEvent = std::function<void(TObject* sender, std::uint16_t& key, TShift
 // One direction of a grid as pure arithmetic, no drawing: cells 0..Count-1,
 // the first Fixed of them always in view, then the scrollable cells from
 // First on, laid out over Extent pixels with Line pixels after each cell.
-// Negative sizes count as 0.
+// Negative sizes and line widths count as 0. With one size for every cell
+// each answer is closed-form; with a size per cell only the cells in view
+// (and the fixed ones) are visited, so no answer costs in proportion to Count.
 struct TGridAxis {
   int Count = 0;
   int Fixed = 0;
@@ -88,6 +90,12 @@ struct TGridAxis {
   // The cell under a pixel; -1 outside every cell. The line after a cell
   // belongs to it.
   int CellAt(int pixel) const;
+  // Last fixed cell that starts inside the view (-1 when none).
+  int LastFixedInView() const;
+
+ private:
+  int LineWidth() const;
+  int UniformPitch() const;
 };
 
 // Entry points for hosts, called from the window procedure (coordinates are

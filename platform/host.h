@@ -26,6 +26,8 @@ class TCanvas {
                         TColor backColor) = 0;
 };
 
+class TWinControl;
+
 enum class TScrollBarKind : std::uint8_t { sbHorizontal, sbVertical };
 
 struct TScrollInfo {
@@ -78,4 +80,9 @@ class TControlHost {
 
   // A canvas for measuring text, usable with or without a window.
   virtual TCanvas& MeasuringCanvas() = 0;
+
+  // The control is being destroyed. Its window may outlive it (a window
+  // destroyed later still gets messages such as the loss of the focus), but
+  // nothing may reach the control any more.
+  virtual void ControlDestroyed(const TWinControl& control) = 0;
 };

@@ -12,6 +12,11 @@ void THeadlessHost::DestroyHandle() {
   FQueue.clear();
 }
 
+void THeadlessHost::ControlDestroyed(const TWinControl& control) {
+  // The pretend window is the control itself: it goes, and what was posted to it.
+  if (FControl == &control) DestroyHandle();
+}
+
 int THeadlessHost::ProcessMessages() {
   int delivered = 0;
   while (FControl && !FQueue.empty()) {

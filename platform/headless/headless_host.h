@@ -108,6 +108,7 @@ class THeadlessHost : public TControlHost {
   void LockWindowUpdate(bool lock) override;
   void SetCursor(TCursor cursor) override { CursorChanges.push_back(cursor); }
   TCanvas& MeasuringCanvas() override { return Canvas; }
+  void ControlDestroyed(const TWinControl& control) override;
 
   void SetFocused(bool focused) { FFocused = focused; }
   void SetClientRect(const TRect& rect) { FClientRect = rect; }

@@ -41,6 +41,10 @@ void TWin32ControlHost::Attach(TWinControl& control) {
   if (control.Visible) CreateHandle();
 }
 
+void TWin32ControlHost::ControlDestroyed(const TWinControl& control) {
+  if (FControl == &control) FControl = nullptr;
+}
+
 void TWin32ControlHost::CreateHandle() {
   if (FHandle || !FControl) return;
   const TWinControl& control = *FControl;

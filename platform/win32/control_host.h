@@ -50,6 +50,8 @@ class TWin32ControlHost final : public TControlHost {
   void SetScrollInfo(TScrollBarKind bar, const TScrollInfo& info) override;
   void SetCursor(TCursor cursor) override;
   TCanvas& MeasuringCanvas() override { return FMeasuringCanvas; }
+  // From here on the window answers every message without the control.
+  void ControlDestroyed(const TWinControl& control) override;
 
  private:
   static void RegisterWindowClass();

@@ -49,8 +49,8 @@ void PumpMessages(bool& quitRequested, int& exitCode) {
   }
 }
 
-std::unique_ptr<TRunningProcess> StartWin32Process(const std::string& commandLine, const std::string& folder,
-                                                   int showCmd) {
+std::unique_ptr<TRunningProcess> LaunchProcess(const std::string& commandLine, const std::string& folder,
+                                               int showCmd) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;

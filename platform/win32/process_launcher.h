@@ -1,14 +1,9 @@
-// Starting a program and waiting for it while the user-interface thread
-// keeps dispatching its window messages.
+// The Windows side of starting a program and waiting for it (LaunchProcess
+// in platform/process.h): the message pump that keeps the user-interface
+// thread's windows alive meanwhile.
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "app/update_launcher.h"
-
-std::unique_ptr<TRunningProcess> StartWin32Process(const std::string& commandLine, const std::string& folder,
-                                                   int showCmd);
+#include "platform/process.h"
 
 // Dispatches every message waiting in the thread's queue. A quit request met
 // on the way is taken out and reported through quitRequested/exitCode, so the

@@ -314,6 +314,24 @@ TEST_F(Grid, ScrollBarsFollowTheViewAndScrollMessagesMoveIt) {
   EXPECT_EQ(vertical(), (TScrollInfo{0, 3, 4, 0})) << "everything fits: the page covers the range";
 }
 
+TEST_F(Grid, TensOfMillionsOfRowsScrollLikeAFew) {
+  constexpr int rows = 67'108'864;
+  grid.SetRowCount(rows);
+  const auto vertical = [&] { return host.ScrollInfo[static_cast<int>(TScrollBarKind::sbVertical)]; };
+  EXPECT_EQ(vertical(), (TScrollInfo{0, rows - 1, 5, 0}));
+  TMessage bottom{msg::VScroll, static_cast<std::uintptr_t>(sb::Bottom), 0, 0};
+  grid.WndProc(bottom);
+  EXPECT_EQ(grid.TopRow(), rows - 5);
+  EXPECT_EQ(vertical(), (TScrollInfo{0, rows - 1, 5, rows - 5}));
+  host.Paint();
+  EXPECT_EQ(grid.Drawn.size(), 5u * 7u) << "the last five rows, columns 0..6";
+  EXPECT_EQ(grid.MouseToCell(35, 45), (TGridCoord{2, rows - 1}));
+  EXPECT_EQ(grid.MouseToCell(35, 50), (TGridCoord{-1, -1})) << "below the last row";
+  host.SetKeyDown(vk::Control, true);
+  host.PressKey(vk::End);
+  EXPECT_EQ(Current(), (TGridCoord{9, rows - 1}));
+}
+
 TEST_F(Grid, ResizingKeepsTheViewFilled) {
   grid.SetTopRow(15);
   host.SetClientRect({0, 0, 100, 105});

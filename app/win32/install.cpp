@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "app/instalace.h"
-#include "platform/win32/app_platform.h"
+#include "app/win32/app_platform.h"
 #include "platform/win32/application.h"
 #include "platform/win32/edit.h"
 #include "platform/win32/form_window.h"

@@ -1,11 +1,11 @@
-#include "platform/win32/app_platform.h"
+#include "app/win32/app_platform.h"
 
 #include <windows.h>
 
+#include "platform/process.h"
 #include "platform/win32/application.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/message_dialog.h"
-#include "platform/win32/process_launcher.h"
 #include "platform/win32/unicode.h"
 
 std::string TWin32AppPlatform::ProgramFileName() {
@@ -67,7 +67,7 @@ void TWin32AppPlatform::Terminate() { Application.Terminate(); }
 
 std::unique_ptr<TRunningProcess> TWin32AppPlatform::StartProcess(const std::string& commandLine,
                                                                  const std::string& folder, int showCmd) {
-  return StartWin32Process(commandLine, folder, showCmd);
+  return LaunchProcess(commandLine, folder, showCmd);
 }
 
 void TWin32AppPlatform::SetScreenCursor(TCursor cursor) { Application.SetScreenCursor(cursor); }

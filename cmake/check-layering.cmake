@@ -1,0 +1,40 @@
+# Fails when an include points the wrong way:
+#   - platform/ and hexeditor/ include nothing of the patch utility (app/);
+#   - the portable core (everything outside platform/win32/ and app/win32/)
+#     includes no Windows header and nothing of platform/win32/.
+# Run as: cmake -DROOT=<source dir> -P check-layering.cmake
+if(NOT ROOT)
+  message(FATAL_ERROR "ROOT (the source directory) is not set")
+endif()
+
+set(violations "")
+
+# Appends "file:line: text" for every line of the files that matches the pattern.
+function(find_includes pattern rule)
+  foreach(file IN LISTS ARGN)
+    file(STRINGS "${file}" lines REGEX "${pattern}")
+    foreach(line IN LISTS lines)
+      file(RELATIVE_PATH relative "${ROOT}" "${file}")
+      list(APPEND violations "${relative}: ${line}  (${rule})")
+    endforeach()
+  endforeach()
+  set(violations "${violations}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE below_app "${ROOT}/platform/*.h" "${ROOT}/platform/*.cpp" "${ROOT}/hexeditor/*.h"
+     "${ROOT}/hexeditor/*.cpp")
+find_includes("^[ \t]*#[ \t]*include[ \t]*[\"<]app/" "the patch utility is above this" ${below_app})
+
+file(GLOB_RECURSE core "${ROOT}/platform/*.h" "${ROOT}/platform/*.cpp" "${ROOT}/hexeditor/*.h"
+     "${ROOT}/hexeditor/*.cpp" "${ROOT}/app/*.h" "${ROOT}/app/*.cpp")
+list(FILTER core EXCLUDE REGEX "/(platform|app)/win32/")
+find_includes("^[ \t]*#[ \t]*include[ \t]*[\"<]((windows|windowsx|commctrl|shellapi|shlobj)\\.h|platform/win32/)"
+              "the portable core stays off Windows" ${core})
+
+if(violations)
+  list(JOIN violations "\n  " text)
+  message(FATAL_ERROR "Includes against the layering:\n  ${text}")
+endif()
+list(LENGTH below_app checked_below)
+list(LENGTH core checked_core)
+message(STATUS "Layering holds: ${checked_below} files below the patch utility, ${checked_core} portable files")
