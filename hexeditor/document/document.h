@@ -37,7 +37,9 @@ bool CheckFileAccess(const std::string& name, bool& readOnly);
 class THexDocument {
  public:
   // Every document this object ever holds lives under workingFileName; no
-  // file is created until the first load or added byte.
+  // file is created until the first load or added byte. Should another
+  // program take the name before then, the document moves to a fresh one
+  // and leaves that program's file alone.
   explicit THexDocument(std::string workingFileName);
   THexDocument() : THexDocument(NewWorkingFileName()) {}
   // Deletes the working copy; the document's own file is never touched.
@@ -130,6 +132,8 @@ class THexDocument {
 
   std::unique_ptr<TFileStream> WorkingFile;
   std::string FWorkingFileName;
+  // Set once this document has created its working copy under the name.
+  bool FOwnsWorkingFile = false;
   std::string FFileName = "---";
   bool FReadOnlyFile = true;
   bool FModified = false;

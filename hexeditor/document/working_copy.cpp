@@ -72,7 +72,8 @@ THexDocument::~THexDocument() {
   } catch (...) {
     WorkingFile.reset();
   }
-  if (FileExists(FWorkingFileName)) RemoveFile(FWorkingFileName);
+  // A file under the name that this document never made belongs to someone else.
+  if (FOwnsWorkingFile && FileExists(FWorkingFileName)) RemoveFile(FWorkingFileName);
 }
 
 bool CheckFileAccess(const std::string& name, bool& readOnly) {
@@ -179,10 +180,27 @@ void THexDocument::CloseWorkingFile() {
 }
 
 void THexDocument::CreateWorkingFile() {
-  // Only our own earlier working copy can be in the way; anything planted
-  // under the name after this makes the exclusive creation fail.
-  RemoveFile(FWorkingFileName);
-  WorkingFile = TFileStream::Open(FWorkingFileName, TFileStream::TOpenMode::CreateExclusive);
+  if (FOwnsWorkingFile) {
+    // Only our own earlier working copy can be in the way; anything planted
+    // under the name after this makes the exclusive creation fail.
+    RemoveFile(FWorkingFileName);
+    WorkingFile = TFileStream::Open(FWorkingFileName, TFileStream::TOpenMode::CreateExclusive);
+    return;
+  }
+  // The name was free when it was chosen, but another program (another
+  // editor started in the same millisecond) may have taken it since: its
+  // file is never touched, and this document takes a fresh name instead.
+  constexpr int Attempts = 16;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      WorkingFile = TFileStream::Open(FWorkingFileName, TFileStream::TOpenMode::CreateExclusive);
+      FOwnsWorkingFile = true;
+      return;
+    } catch (const Exception&) {
+      if (attempt == Attempts || !FileExists(FWorkingFileName)) throw;
+      FWorkingFileName = NewWorkingFileName(ExtractFolder(FWorkingFileName), TickCount);
+    }
+  }
 }
 
 void THexDocument::EnsureWorkingFile() {

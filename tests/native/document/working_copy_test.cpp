@@ -264,6 +264,25 @@ TEST(WorkingCopyLifecycle, DestroyDeletesTheWorkingCopyAndNotTheDocument) {
   ExpectDestroyingDeletesOnlyTheWorkingCopy([] { return std::make_unique<THexDocument>(); });
 }
 
+// Two editors started in the same millisecond choose the same name; the one
+// that creates its working copy second must not take or delete the other's.
+TEST(WorkingCopyLifecycle, NameTakenByAnotherProgramIsLeftAlone) {
+  const TTempFolder folder("taken-name");
+  const auto source = folder.File("source.bin");
+  WriteFileBytes(source, Bytes("mine"));
+  auto doc = std::make_unique<THexDocument>(folder.File("0000ABCD.KWAZ"));
+  const std::string taken = doc->WorkingFileName();
+  WriteFileBytes(taken, Bytes("theirs"));
+
+  ASSERT_TRUE(doc->LoadFromFile(source));
+  EXPECT_NE(doc->WorkingFileName(), taken);
+  EXPECT_EQ(ReadFileBytes(doc->WorkingFileName()), Bytes("mine"));
+  const std::string own = doc->WorkingFileName();
+  doc.reset();
+  EXPECT_FALSE(FileExists(own));
+  EXPECT_EQ(ReadFileBytes(taken), Bytes("theirs"));
+}
+
 TEST_F(WorkingCopy, CloseWorkingFileEmptiesItButKeepsTheName) {
   Load("abc");
   doc.CloseWorkingFile();
