@@ -3,39 +3,17 @@
 // to a new file beside the target and swaps that in, so a failure midway
 // never leaves a half-written target.
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <vector>
 
 #include "hexeditor/hexeditor.h"
 #include "platform/filesystem.h"
+#include "platform/safe_save.h"
 
 namespace {
 
 // Copies and moves never need more memory than this, whatever the size.
 constexpr int CopyChunkSize = 1 << 20;
-
-void CopyStream(TFileStream& from, TFileStream& to, std::int64_t size) {
-  std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min<std::int64_t>(size, CopyChunkSize)));
-  for (std::int64_t done = 0; done < size;) {
-    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(size - done, CopyChunkSize));
-    const std::size_t got = from.ReadAt(done, chunk.data(), want);
-    if (got != want) throw Exception("The file changed while it was being copied");
-    to.WriteAt(done, chunk.data(), got);
-    done += static_cast<std::int64_t>(got);
-  }
-}
-
-// A name for the new content of target, in target's own folder so that it
-// can replace target in one step.
-std::string ReplacementNameFor(const std::string& target) {
-  for (std::uint32_t attempt = TickCount();; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%08X.tmp", static_cast<unsigned>(attempt));
-    std::string name = target + suffix;
-    if (!FileExists(name)) return name;
-  }
-}
 
 }  // namespace
 
@@ -68,7 +46,7 @@ bool THexEditor::LoadFromFile(const std::string& name) {
       const std::int64_t size = source->Size();
       if (size <= std::numeric_limits<std::int32_t>::max()) {
         CreateWorkingFile();
-        CopyStream(*source, *WorkingFile, size);
+        CopyFileContents(*source, *WorkingFile, size);
         loaded = true;
       }
     } catch (const Exception&) {
@@ -98,30 +76,10 @@ bool THexEditor::SaveToFile(const std::string& target) {
 
   if (CreateBackup && Modified && FileName == target && !CopyFileOver(target, ChangeFileExt(target, BackupExtension)))
     return false;
-  // A target that is read-only or held by another process is not replaced.
-  if (FileExists(target)) {
-    try {
-      TFileStream::Open(target, TFileStream::TOpenMode::ReadWriteExclusive);
-    } catch (const Exception&) {
-      return false;
-    }
-  }
   // A document that never had a working file has nothing to write.
   if (!WorkingFile) return false;
 
-  const std::string replacement = ReplacementNameFor(target);
-  try {
-    auto out = TFileStream::Open(replacement, TFileStream::TOpenMode::CreateExclusive);
-    CopyStream(*WorkingFile, *out, WorkingFile->Size());
-    out->Flush();
-  } catch (const Exception&) {
-    RemoveFile(replacement);
-    return false;
-  }
-  if (!ReplaceFileAtomically(replacement, target)) {
-    RemoveFile(replacement);
-    return false;
-  }
+  if (!SaveStreamToFile(*WorkingFile, WorkingFile->Size(), target)) return false;
   ChangedBytes.clear();
   Modified = false;
   ReadOnlyFile = false;

@@ -7,6 +7,7 @@
 #include "platform/filesystem.h"
 #include "platform/types.h"
 #include "platform/win32/unicode.h"
+#include "platform/win32/win32_file.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ class TWin32FileStream final : public TFileStream {
       if (WriteFailureDue()) throw Exception("Write error in " + FName);
       DWORD put = 0;
       const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
-      if (!::WriteFile(FHandle, in + done, want, &put, nullptr) || put == 0)
-        throw Exception("Write error in " + FName);
+      if (!::WriteFile(FHandle, in + done, want, &put, nullptr) || put == 0) throw Exception("Write error in " + FName);
       done += put;
     }
   }
@@ -72,6 +72,14 @@ class TWin32FileStream final : public TFileStream {
 };
 
 }  // namespace
+
+std::unique_ptr<TFileStream> AdoptHandle(HANDLE handle, std::string name) {
+  return std::make_unique<TWin32FileStream>(handle, std::move(name));
+}
+
+// Blocks of a mebibyte already run at the disk's speed; a bigger block only
+// costs memory.
+void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size) { CopyInBlocks(from, to, 0, size); }
 
 std::unique_ptr<TFileStream> TFileStream::Open(const std::string& fileName, TOpenMode mode) {
   // No sharing: other processes cannot open the file while the control holds it.
