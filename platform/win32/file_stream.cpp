@@ -51,7 +51,8 @@ class TWin32FileStream final : public TFileStream {
       if (WriteFailureDue()) throw Exception("Write error in " + FName);
       DWORD put = 0;
       const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
-      if (!::WriteFile(FHandle, in + done, want, &put, nullptr) || put == 0) throw Exception("Write error in " + FName);
+      if (!::WriteFile(FHandle, in + done, want, &put, nullptr) || put == 0)
+        throw Exception("Write error in " + FName);
       done += put;
     }
   }
