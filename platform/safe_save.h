@@ -10,7 +10,8 @@
 //   all of its new bytes, under its own name, and the new file is gone. The
 //   only copy of the new bytes is never deleted while the target is missing:
 //   if every attempt to put a file back under the target's name fails, both
-//   files stay where they are.
+//   files stay where they are. The swap itself is not forced to the disk: a
+//   crash just after a save may bring back the old file, whole.
 //
 // - In place (the fallback). Where the folder refuses to create a file but
 //   the target itself may be written, the bytes are written over the target,

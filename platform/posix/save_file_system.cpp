@@ -12,7 +12,7 @@
 
 namespace {
 
-// Makes a finished rename survive a crash.
+// Makes a rename made to recover from a failed swap survive a crash.
 void SyncFolderOf(const std::string& name) {
   const std::string folder = ExtractFolder(name);
   const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -56,10 +56,11 @@ class TPosixSaveFileSystem final : public TStreamSaveSteps {
   }
 
   TSwapResult Swap(const std::string& replacement, const std::string& target, const std::string&) override {
-    // One atomic rename: no moment without a file under target's name.
-    if (::rename(replacement.c_str(), target.c_str()) != 0) return TSwapResult::Failed;
-    SyncFolderOf(target);
-    return TSwapResult::Swapped;
+    // One atomic rename: no moment without a file under target's name. The
+    // folder is not synced: its commit would double the cost of a small save,
+    // and a crash before the kernel writes it back brings back the old file,
+    // whole, since the new bytes were flushed before the rename.
+    return ::rename(replacement.c_str(), target.c_str()) == 0 ? TSwapResult::Swapped : TSwapResult::Failed;
   }
 
   bool Rename(const std::string& from, const std::string& to) override {
