@@ -95,7 +95,7 @@ def print_files(runs):
         baseline = runs.get((baseline_name, document))
         growth = run.get("PeakGrowthMiB")
         growth_text = "-" if growth is None else f"{growth:.1f}"
-        line = f"{name:<10}{document:<10}{seconds(run) * 1e3:>10.1f}"
+        line = f"{name:<10}{document:<10}{seconds(run) * 1e3:>10.3g}"
         if baseline is None:
             print(line + f"{'-':>13}")
             continue
@@ -105,7 +105,7 @@ def print_files(runs):
             ok = ok and growth <= PEAK_GROWTH_MIB
             growth_text += f" (<={PEAK_GROWTH_MIB})"
         missed = missed or not ok
-        print(line + f"{seconds(baseline) * 1e3:>13.1f}{ratio:>8.2f}{'<=' + str(target):>8}{growth_text:>11}"
+        print(line + f"{seconds(baseline) * 1e3:>13.3g}{ratio:>8.2f}{'<=' + str(target):>8}{growth_text:>11}"
               f"{verdict(ok)}")
     return missed
 
