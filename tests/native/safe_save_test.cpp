@@ -203,15 +203,14 @@ TEST_F(SafeSave, SwapThatCannotBeUndoneKeepsBothCopies) {
   EXPECT_FALSE(hex.SaveToFile(folder.File(AskedName)));
   const auto names = Listing(folder);
   ASSERT_EQ(names.size(), 2u) << Describe(names);
-  std::vector<std::vector<std::uint8_t>> contents;
+  EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& name) { return name.ends_with(".old"); }),
+            1);
   for (const auto& name : names) {
     EXPECT_EQ(name.rfind(std::string(StoredName) + ".", 0), 0u) << name;
-    contents.push_back(ReadFileBytes(folder.File(name)));
+    const bool backup = name.ends_with(".old");
+    EXPECT_TRUE(backup || name.ends_with(".tmp")) << name;
+    EXPECT_EQ(ReadFileBytes(folder.File(name)), backup ? OldBytes : NewBytes) << name;
   }
-  std::sort(contents.begin(), contents.end());
-  auto expected = std::vector{OldBytes, NewBytes};
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(contents, expected);
 }
 
 // Both paths leave exactly the new bytes, whether the document grew or shrank.
