@@ -30,9 +30,22 @@ class TFileStream {
   virtual void Flush() = 0;
 };
 
-// Fault injection for tests: the nth write from now, through any stream,
-// fails as a full disk would (0 switches it off). Lets tests prove that a
+// Copies the first size bytes of from to the start of to, with the operating
+// system's own copy where both are plain files. Raises when from is shorter
+// or a write fails.
+void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size);
+// The same through ReadAt and WriteAt, from offset start on.
+void CopyInBlocks(TFileStream& from, TFileStream& to, std::int64_t start, std::int64_t size);
+// The block size of both copies: the fault injection below counts blocks.
+constexpr std::int64_t CopyBlockSize = std::int64_t{1} << 20;
+
+// Fault injection for tests: the nth write from now, through any stream or
+// copy block, fails as a full disk would (0 switches it off). Lets tests prove that a
 // failure midway loses nothing.
 void InjectWriteFailure(int nthWrite);
 // True when the write about to happen is the one chosen to fail.
 bool WriteFailureDue();
+// The same for changes of a file's size (counted apart from writes), as a
+// disk that went away fails them.
+void InjectResizeFailure(int nthResize);
+bool ResizeFailureDue();

@@ -29,9 +29,6 @@ bool HasReadOnlyAttribute(const std::string& name);
 // Copies a file over another, overwriting it; False when the target has the
 // read-only attribute or the copy fails.
 bool CopyFileOver(const std::string& source, const std::string& target);
-// Puts a fully written and flushed file in the place of target in one step,
-// keeping target's attributes; False (and nothing changed) on failure.
-bool ReplaceFileAtomically(const std::string& replacement, const std::string& target);
 // Reduces a file's attributes to "archive": no longer read-only, hidden or
 // system. Failures, a missing file included, are ignored.
 void SetArchiveOnlyAttribute(const std::string& name);

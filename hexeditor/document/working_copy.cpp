@@ -1,7 +1,6 @@
 // The working copy: every document lives in one temporary file that the
-// document holds exclusively. Loading copies a file into it; saving writes it
-// to a new file beside the target and swaps that in, so a failure midway
-// never leaves a half-written target.
+// document holds exclusively. Loading copies a file into it; saving hands it
+// to the platform's safe save, which never leaves a half-written target.
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -11,33 +10,12 @@
 
 #include "hexeditor/document/document.h"
 #include "platform/filesystem.h"
+#include "platform/safe_save.h"
 
 namespace {
 
 // Copies and moves never need more memory than this, whatever the size.
 constexpr int CopyChunkSize = 1 << 20;
-
-void CopyStream(TFileStream& from, TFileStream& to, std::int64_t size) {
-  std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min<std::int64_t>(size, CopyChunkSize)));
-  for (std::int64_t done = 0; done < size;) {
-    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(size - done, CopyChunkSize));
-    const std::size_t got = from.ReadAt(done, chunk.data(), want);
-    if (got != want) throw Exception("The file changed while it was being copied");
-    to.WriteAt(done, chunk.data(), got);
-    done += static_cast<std::int64_t>(got);
-  }
-}
-
-// A name for the new content of target, in target's own folder so that it
-// can replace target in one step.
-std::string ReplacementNameFor(const std::string& target) {
-  for (std::uint32_t attempt = TickCount();; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%08X.tmp", static_cast<unsigned>(attempt));
-    std::string name = target + suffix;
-    if (!FileExists(name)) return name;
-  }
-}
 
 std::string TrimBlanksAndControls(std::string_view text) {
   const auto isTrimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
@@ -111,7 +89,7 @@ bool THexDocument::LoadChecked(const std::string& name) {
     const std::int64_t size = source->Size();
     if (size <= std::numeric_limits<std::int32_t>::max()) {
       CreateWorkingFile();
-      CopyStream(*source, *WorkingFile, size);
+      CopyFileContents(*source, *WorkingFile, size);
       loaded = true;
     }
   } catch (const Exception&) {
@@ -133,30 +111,9 @@ bool THexDocument::LoadFromFile(const std::string& name) { return CheckLoadable(
 bool THexDocument::SaveToFile(const std::string& target) {
   if (CreateBackup && FModified && FFileName == target && !CopyFileOver(target, ChangeFileExt(target, BackupExtension)))
     return false;
-  // A target that is read-only or held by another process is not replaced.
-  if (FileExists(target)) {
-    try {
-      TFileStream::Open(target, TFileStream::TOpenMode::ReadWriteExclusive);
-    } catch (const Exception&) {
-      return false;
-    }
-  }
   // A document that never had a working file has nothing to write.
   if (!WorkingFile) return false;
-
-  const std::string replacement = ReplacementNameFor(target);
-  try {
-    auto out = TFileStream::Open(replacement, TFileStream::TOpenMode::CreateExclusive);
-    CopyStream(*WorkingFile, *out, WorkingFile->Size());
-    out->Flush();
-  } catch (const Exception&) {
-    RemoveFile(replacement);
-    return false;
-  }
-  if (!ReplaceFileAtomically(replacement, target)) {
-    RemoveFile(replacement);
-    return false;
-  }
+  if (!SaveStreamToFile(*WorkingFile, WorkingFile->Size(), target)) return false;
   FChangedBytes.clear();
   FModified = false;
   FReadOnlyFile = false;

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
+#include "platform/posix/posix_file.h"
 #include "platform/types.h"
 
 namespace {
@@ -23,7 +25,7 @@ class TPosixFileStream final : public TFileStream {
   }
 
   void SetSize(std::int64_t size) override {
-    if (::ftruncate(FFd, size) != 0) throw Exception("Cannot change the size of " + FName);
+    if (ResizeFailureDue() || ::ftruncate(FFd, size) != 0) throw Exception("Cannot change the size of " + FName);
   }
 
   std::size_t ReadAt(std::int64_t position, void* buffer, std::size_t count) override {
@@ -55,12 +57,50 @@ class TPosixFileStream final : public TFileStream {
     if (::fsync(FFd) != 0) throw Exception("Write error in " + FName);
   }
 
+  int Descriptor() const { return FFd; }
+  const std::string& Name() const { return FName; }
+
  private:
   int FFd;
   std::string FName;
 };
 
 }  // namespace
+
+std::unique_ptr<TFileStream> AdoptDescriptor(int fd, std::string name) {
+  return std::make_unique<TPosixFileStream>(fd, std::move(name));
+}
+
+int DescriptorOf(TFileStream& stream) {
+  const auto* posix = dynamic_cast<TPosixFileStream*>(&stream);
+  return posix ? posix->Descriptor() : -1;
+}
+
+void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size) {
+  std::int64_t done = 0;
+#ifdef __linux__
+  // The kernel copies between the page caches (or shares the blocks, where
+  // the file system can): no round trip through our memory.
+  const int source = DescriptorOf(from);
+  const int target = DescriptorOf(to);
+  if (source >= 0 && target >= 0) {
+    while (done < size) {
+      if (WriteFailureDue()) throw Exception("Write error in " + dynamic_cast<TPosixFileStream&>(to).Name());
+      loff_t in = done;
+      loff_t out = done;
+      const auto want = static_cast<std::size_t>(std::min(size - done, CopyBlockSize));
+      const ssize_t n = ::copy_file_range(source, &in, target, &out, want, 0);
+      if (n < 0 && errno == EINTR) continue;
+      // Not offered between these two files: the plain copy does the rest.
+      if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) break;
+      if (n < 0) throw Exception("Write error in " + dynamic_cast<TPosixFileStream&>(to).Name());
+      if (n == 0) throw Exception("The file changed while it was being copied");
+      done += n;
+    }
+  }
+#endif
+  CopyInBlocks(from, to, done, size);
+}
 
 std::unique_ptr<TFileStream> TFileStream::Open(const std::string& fileName, TOpenMode mode) {
   int flags = (mode == TOpenMode::ReadShared ? O_RDONLY : O_RDWR) | O_CLOEXEC;

@@ -7,6 +7,7 @@
 #include "platform/filesystem.h"
 #include "platform/types.h"
 #include "platform/win32/unicode.h"
+#include "platform/win32/win32_file.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class TWin32FileStream final : public TFileStream {
   void SetSize(std::int64_t size) override {
     LARGE_INTEGER to{};
     to.QuadPart = size;
-    if (!::SetFilePointerEx(FHandle, to, nullptr, FILE_BEGIN) || !::SetEndOfFile(FHandle))
+    if (ResizeFailureDue() || !::SetFilePointerEx(FHandle, to, nullptr, FILE_BEGIN) || !::SetEndOfFile(FHandle))
       throw Exception("Cannot change the size of " + FName);
   }
 
@@ -72,6 +73,14 @@ class TWin32FileStream final : public TFileStream {
 };
 
 }  // namespace
+
+std::unique_ptr<TFileStream> AdoptHandle(HANDLE handle, std::string name) {
+  return std::make_unique<TWin32FileStream>(handle, std::move(name));
+}
+
+// Blocks of a mebibyte already run at the disk's speed; a bigger block only
+// costs memory.
+void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size) { CopyInBlocks(from, to, 0, size); }
 
 std::unique_ptr<TFileStream> TFileStream::Open(const std::string& fileName, TOpenMode mode) {
   // No sharing: other processes cannot open the file while the control holds it.

@@ -264,6 +264,21 @@ TEST(WorkingCopyLifecycle, DestroyDeletesTheWorkingCopyAndNotTheDocument) {
   ExpectDestroyingDeletesOnlyTheWorkingCopy([] { return std::make_unique<THexDocument>(); });
 }
 
+TEST(WorkingCopyLifecycle, DestroyNeverThrowsAndStillDeletesTheWorkingCopy) {
+  const TTempFolder folder("destroy-failing");
+  const auto source = folder.File("source.bin");
+  WriteFileBytes(source, Bytes("4.07"));
+  auto doc = std::make_unique<THexDocument>();
+  ASSERT_TRUE(doc->LoadFromFile(source));
+  const std::string workingName = doc->WorkingFileName();
+  // Emptying the working copy fails, as on a disk that went away.
+  InjectResizeFailure(1);
+  doc.reset();  // a destructor that threw would end the test program here
+  InjectResizeFailure(0);
+  EXPECT_FALSE(FileExists(workingName));
+  EXPECT_EQ(ReadFileBytes(source), Bytes("4.07"));
+}
+
 // Two editors started in the same millisecond choose the same name; the one
 // that creates its working copy second must not take or delete the other's.
 TEST(WorkingCopyLifecycle, NameTakenByAnotherProgramIsLeftAlone) {

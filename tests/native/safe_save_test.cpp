@@ -1,0 +1,278 @@
+// Saves that never lose the target: every file-system call of a save is made
+// to fail in turn, and every documented outcome of a failed swap is played.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "faulty_file_system.h"
+#include "hexeditor/hexeditor.h"
+#include "platform/headless/headless_host.h"
+#include "temp_folder.h"
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+const auto OldBytes = Bytes("MZ..4.07..renderer");
+const auto NewBytes = Bytes("MZ..4.08..renderer");
+
+// Attributes the target has before a save and must have after it.
+#ifdef _WIN32
+constexpr std::uint32_t TargetAttributes = 0x2 | 0x4 | 0x20;  // hidden, system, archive
+constexpr std::uint32_t ComparedAttributes = 0x1 | 0x2 | 0x4 | 0x20;
+#else
+constexpr std::uint32_t TargetAttributes = 0750;
+constexpr std::uint32_t ComparedAttributes = 07777;
+#endif
+
+std::uint32_t AttributesOf(const std::string& name) {
+  TStoredFile stored;
+  EXPECT_EQ(OperatingSystemFileSystem().Find(name, stored), TLookup::Found) << name;
+  return stored.Attributes & ComparedAttributes;
+}
+
+std::vector<std::string> Listing(const TTempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(folder.Path())))
+    names.push_back(Utf8FromPath(entry.path().filename()));
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string Describe(const std::vector<std::string>& calls) {
+  std::string text;
+  for (const auto& call : calls) text += call + " ";
+  return text;
+}
+
+// The game file as it is stored, and the name the patch run asks for: the
+// same file wherever names are case-insensitive, and found as such elsewhere.
+constexpr const char* StoredName = "3Dfx.EXE";
+constexpr const char* AskedName = "3DFX.EXE";
+
+class SafeSave : public ::testing::Test {
+ protected:
+  void SetUp() override { hex.Loaded(); }
+  void TearDown() override { InjectWriteFailure(0); }
+
+  // A target holding OldBytes, loaded and patched in the control.
+  void PrepareExistingTarget(const TTempFolder& folder) {
+    const auto stored = folder.File(StoredName);
+    WriteFileBytes(stored, OldBytes);
+    ASSERT_TRUE(OperatingSystemFileSystem().SetAttributes(stored, TargetAttributes));
+    ASSERT_TRUE(hex.LoadFromFile(stored));
+    hex.SetMemory(7, '8');
+  }
+
+  // NewBytes loaded from a file elsewhere, to be saved under a new name.
+  void PrepareNewTarget() {
+    const auto source = sources.File("source.bin");
+    WriteFileBytes(source, NewBytes);
+    ASSERT_TRUE(hex.LoadFromFile(source));
+  }
+
+  TTempFolder sources{"safe-save-source"};
+  THeadlessHost host;
+  THexEditor hex{host};
+  TFaultyFileSystem fileSystem;
+};
+
+struct TScenario {
+  const char* Name;
+  bool TargetExists;
+  bool FolderRefusesNewFiles;
+};
+
+constexpr TScenario Scenarios[] = {
+    {"ReplacingTheTarget", true, false},
+    {"WritingANewFile", false, false},
+    {"WritingInPlace", true, true},
+};
+
+void PrintTo(const TScenario& scenario, std::ostream* out) { *out << scenario.Name; }
+
+class SaveWithFailingCall : public SafeSave, public ::testing::WithParamInterface<TScenario> {};
+
+// A clean save first counts the calls; then each of them fails in turn, on a
+// fresh folder, and what is left on disk is checked.
+TEST_P(SaveWithFailingCall, LeavesAWholeTargetUnderItsNameAndNoStrayFile) {
+  const TScenario scenario = GetParam();
+  if (!scenario.TargetExists) PrepareNewTarget();
+  fileSystem.CreateAlwaysFails = scenario.FolderRefusesNewFiles ? TCreateFailure::AccessDenied : TCreateFailure::None;
+  const std::string savedName = scenario.TargetExists ? StoredName : "NEW.EXE";
+  const std::vector<std::string> wholeListing{savedName};
+
+  int callCount = 0;
+  {
+    TTempFolder folder("safe-save");
+    if (scenario.TargetExists) PrepareExistingTarget(folder);
+    fileSystem.Reset();
+    ASSERT_TRUE(hex.SaveToFile(folder.File(scenario.TargetExists ? AskedName : "NEW.EXE")));
+    EXPECT_EQ(Listing(folder), wholeListing);
+    EXPECT_EQ(ReadFileBytes(folder.File(savedName)), NewBytes);
+    if (scenario.TargetExists) {
+      EXPECT_EQ(AttributesOf(folder.File(savedName)), TargetAttributes);
+    }
+    callCount = static_cast<int>(fileSystem.Calls.size());
+    EXPECT_GE(callCount, 4) << Describe(fileSystem.Calls);
+  }
+
+  for (int failing = 1; failing <= callCount; ++failing) {
+    TTempFolder folder("safe-save");
+    if (scenario.TargetExists) PrepareExistingTarget(folder);
+    fileSystem.Reset();
+    fileSystem.FailCall(failing);
+    const bool saved = hex.SaveToFile(folder.File(scenario.TargetExists ? AskedName : "NEW.EXE"));
+    const std::string context = "failing call " + std::to_string(failing) + " of " + Describe(fileSystem.Calls);
+    ASSERT_EQ(fileSystem.FailedCalls.size(), 1u) << context;
+
+    if (fileSystem.FailedCalls[0] == "Remove") {
+      // Only the cleanup after a finished swap removes anything on success:
+      // the target is saved, and the file it could not remove stays.
+      EXPECT_TRUE(saved) << context;
+      EXPECT_EQ(ReadFileBytes(folder.File(savedName)), NewBytes) << context;
+      ASSERT_EQ(fileSystem.RefusedRemovals.size(), 1u) << context;
+      auto expected = wholeListing;
+      expected.push_back(Utf8FromPath(PathFromUtf8(fileSystem.RefusedRemovals[0]).filename()));
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(Listing(folder), expected) << context;
+      continue;
+    }
+    EXPECT_FALSE(saved) << context;
+    if (!scenario.TargetExists) {
+      EXPECT_EQ(Listing(folder), std::vector<std::string>{}) << context;
+      continue;
+    }
+    EXPECT_EQ(Listing(folder), wholeListing) << context;
+    EXPECT_EQ(AttributesOf(folder.File(savedName)), TargetAttributes) << context;
+    const auto bytes = ReadFileBytes(folder.File(savedName));
+    if (scenario.FolderRefusesNewFiles) {
+      // Writing in place promises no more than a copy: old or new bytes here,
+      // since every injected failure falls between whole steps.
+      EXPECT_TRUE(bytes == OldBytes || bytes == NewBytes) << context;
+    } else {
+      EXPECT_EQ(bytes, OldBytes) << context;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPath, SaveWithFailingCall, ::testing::ValuesIn(Scenarios),
+                         [](const auto& scenario) { return std::string(scenario.param.Name); });
+
+struct TSwapCase {
+  const char* Name;
+  TFaultyFileSystem::TSwapFault Fault;
+  int FailingRenames;  // recovery renames that fail as well
+  bool NewBytesInPlace;
+};
+
+constexpr TSwapCase SwapCases[] = {
+    {"1175 or 1176 with a backup name: nothing moved", TFaultyFileSystem::TSwapFault::NothingMoved, 0, false},
+    {"1176 without a backup name: the target is gone", TFaultyFileSystem::TSwapFault::TargetDeleted, 0, true},
+    {"1177: the target is under the backup name", TFaultyFileSystem::TSwapFault::TargetMovedAside, 0, false},
+    {"1177, and the old file cannot be moved back", TFaultyFileSystem::TSwapFault::TargetMovedAside, 1, true},
+};
+
+TEST_F(SafeSave, FailedSwapPutsAWholeFileBackUnderTheTargetsName) {
+  for (const auto& c : SwapCases) {
+    TTempFolder folder("safe-save-swap");
+    PrepareExistingTarget(folder);
+    fileSystem.Reset();
+    fileSystem.SwapFault = c.Fault;
+    fileSystem.FailCall("Swap", 1);
+    for (int rename = 1; rename <= c.FailingRenames; ++rename) fileSystem.FailCall("Rename", rename);
+
+    EXPECT_FALSE(hex.SaveToFile(folder.File(AskedName))) << c.Name;
+    EXPECT_EQ(Listing(folder), std::vector<std::string>{StoredName}) << c.Name << ": " << Describe(fileSystem.Calls);
+    EXPECT_EQ(ReadFileBytes(folder.File(StoredName)), c.NewBytesInPlace ? NewBytes : OldBytes) << c.Name;
+  }
+}
+
+// When no file can be put back under the target's name, neither copy is
+// deleted: the old bytes stay under the backup name, the new ones under the
+// temporary name.
+TEST_F(SafeSave, SwapThatCannotBeUndoneKeepsBothCopies) {
+  TTempFolder folder("safe-save-swap");
+  PrepareExistingTarget(folder);
+  fileSystem.SwapFault = TFaultyFileSystem::TSwapFault::TargetMovedAside;
+  fileSystem.FailCall("Swap", 1);
+  fileSystem.FailCall("Rename", 1);
+  fileSystem.FailCall("Rename", 2);
+
+  EXPECT_FALSE(hex.SaveToFile(folder.File(AskedName)));
+  const auto names = Listing(folder);
+  ASSERT_EQ(names.size(), 2u) << Describe(names);
+  EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& name) { return name.ends_with(".old"); }),
+            1);
+  for (const auto& name : names) {
+    EXPECT_EQ(name.rfind(std::string(StoredName) + ".", 0), 0u) << name;
+    const bool backup = name.ends_with(".old");
+    EXPECT_TRUE(backup || name.ends_with(".tmp")) << name;
+    EXPECT_EQ(ReadFileBytes(folder.File(name)), backup ? OldBytes : NewBytes) << name;
+  }
+}
+
+// Both paths leave exactly the new bytes, whether the document grew or shrank.
+TEST_F(SafeSave, BothPathsLeaveExactlyTheNewBytes) {
+  struct TSizeCase {
+    bool InPlace;
+    std::size_t OldSize, NewSize;
+  };
+  constexpr std::size_t Block = std::size_t{1} << 20;
+  constexpr TSizeCase cases[] = {
+      {false, 10, 3 * Block + 5}, {false, 3 * Block + 5, 10}, {true, 10, 3 * Block + 5}, {true, 3 * Block + 5, 10}};
+  for (const auto& c : cases) {
+    TTempFolder folder("safe-save-size");
+    const auto target = folder.File("game.dat");
+    WriteFileBytes(target, std::vector<std::uint8_t>(c.OldSize, 0xAA));
+    std::vector<std::uint8_t> content(c.NewSize);
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<std::uint8_t>(i * 31 + i / 4099);
+    const auto source = sources.File("content.bin");
+    WriteFileBytes(source, content);
+    auto stream = TFileStream::Open(source, TFileStream::TOpenMode::ReadShared);
+    fileSystem.Reset();
+    fileSystem.CreateAlwaysFails = c.InPlace ? TCreateFailure::AccessDenied : TCreateFailure::None;
+
+    const std::string context =
+        (c.InPlace ? "in place " : "replacing ") + std::to_string(c.OldSize) + " -> " + std::to_string(c.NewSize);
+    ASSERT_TRUE(SaveStreamToFile(*stream, static_cast<std::int64_t>(content.size()), target)) << context;
+    EXPECT_TRUE(ReadFileBytes(target) == content) << context;
+    EXPECT_EQ(Listing(folder), std::vector<std::string>{"game.dat"}) << context;
+    EXPECT_EQ(std::count(fileSystem.Calls.begin(), fileSystem.Calls.end(), "Swap"), c.InPlace ? 0 : 1) << context;
+  }
+}
+
+// A folder that refuses new files gives up unless the target itself exists:
+// there is nothing to write in place.
+TEST_F(SafeSave, RefusingFolderWithoutTheTargetFailsCleanly) {
+  TTempFolder folder("safe-save-refused");
+  PrepareNewTarget();
+  fileSystem.CreateAlwaysFails = TCreateFailure::AccessDenied;
+  EXPECT_FALSE(hex.SaveToFile(folder.File("NEW.EXE")));
+  EXPECT_EQ(Listing(folder), std::vector<std::string>{});
+}
+
+// Temporary names that are taken are skipped; a folder full of them fails the
+// save without touching the target.
+TEST_F(SafeSave, TakenTemporaryNamesAreSkipped) {
+  struct TTakenCase {
+    int TakenNames;
+    bool Saved;
+  };
+  constexpr TTakenCase cases[] = {{3, true}, {64, false}};
+  for (const auto& c : cases) {
+    TTempFolder folder("safe-save-taken");
+    PrepareExistingTarget(folder);
+    fileSystem.Reset();
+    fileSystem.CreateFault = TCreateFailure::Exists;
+    for (int taken = 1; taken <= c.TakenNames; ++taken) fileSystem.FailCall("CreateNew", taken);
+    EXPECT_EQ(hex.SaveToFile(folder.File(AskedName)), c.Saved) << c.TakenNames;
+    EXPECT_EQ(ReadFileBytes(folder.File(StoredName)), c.Saved ? NewBytes : OldBytes) << c.TakenNames;
+    EXPECT_EQ(Listing(folder), std::vector<std::string>{StoredName}) << c.TakenNames;
+    EXPECT_EQ(std::count(fileSystem.Calls.begin(), fileSystem.Calls.end(), "CreateNew"), std::min(c.TakenNames + 1, 64))
+        << c.TakenNames;
+  }
+}
+
+}  // namespace
