@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs inside scripts/with-wine.sh: builds the Windows configuration that
-# this machine's Wine can run, runs its tests and takes a screenshot of the
-# main window.
+# this machine's Wine can run, runs its tests and takes screenshots of the
+# main window and of the hex editor test window.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -14,3 +14,4 @@ if [[ $preset != win32 ]]; then
 fi
 ctest --preset "$preset"
 KORVANE_WINDOWS_BUILD="build/$preset" bash scripts/screenshot-main-window.sh
+KORVANE_WINDOWS_BUILD="build/$preset" bash scripts/screenshot-hexeditor-window.sh
