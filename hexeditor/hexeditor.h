@@ -292,6 +292,7 @@ class THexEditor : public TCustomGrid {
   void DrawByteCell(int col, int row, const TRect& rect);
   // The caret on its cell, or the frame on its twin, while the control has the focus.
   void DrawCaretMarks(int col, int row, const TRect& rect);
+  // Whether a byte is painted in the changed colours.
   bool ShowsChanged(int position) const;
   // Keeps the caret on byte 0 of the first row; the rules clear the selection.
   void HomeCaret() { MoveColRow(THexLayout::FirstHexColumn, 0, true, true); }

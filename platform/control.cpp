@@ -64,8 +64,7 @@ bool TWinControl::ContextPopup(TPoint at) {
   TPopupMenu& menu = *PopupMenu;
   if (menu.OnPopup) menu.OnPopup(&menu);
   const int chosen = FHost.TrackPopupMenu(menu, at);
-  // The menu's items may have changed while it showed (OnPopup, or a
-  // handler run meanwhile): look the index up afresh.
+  // The host may answer for an item that OnPopup or a handler run meanwhile took away.
   if (chosen >= 0 && chosen < static_cast<int>(menu.Items.size())) {
     TMenuItem& item = menu.Items[static_cast<std::size_t>(chosen)];
     if (item.OnClick) item.OnClick(&item);
