@@ -6,7 +6,7 @@ THexEditor::THexEditor(TControlHost& host) : TCustomGrid(host) {
   SetColor(FColors.Background());
   Font.Name = "Courier";
   Font.SetSize(12);
-  BorderStyle = TBorderStyle::bsSingle;
+  SetBorderStyle(TBorderStyle::bsSingle);
   DefaultDrawing = false;
   SetOptions(goVertLine | goHorzLine | goTabs | goThumbTracking);
   SetGridLineWidth(0);
@@ -32,15 +32,6 @@ void THexEditor::ColorsChanged(TColors::TChange change) {
   }
 }
 
-void THexEditor::SetMarker(int index, int row) {
-  if (index < 0 || index >= MarkerCount) throw Exception("SetMarker : Invalid marker index");
-  int& marker = FMarkers[static_cast<std::size_t>(index)];
-  if (marker == row) return;
-  marker = row;
-  // The marker column shows it.
-  Invalidate();
-}
-
 // ---- State notification
 
 void THexEditor::NotifyStateChanged() {
@@ -53,6 +44,13 @@ void THexEditor::WndProc(TMessage& message) {
     return;
   }
   TCustomGrid::WndProc(message);
+  switch (message.Msg) {
+    case msg::SetFocus: WMSetFocus(); break;
+    case msg::KillFocus: WMKillFocus(); break;
+    case msg::VScroll:
+    case msg::HScroll: WMScroll(); break;
+    default: break;
+  }
 }
 
 void THexEditor::WMNotifyState(const TMessage& message) {
@@ -97,7 +95,6 @@ void THexEditor::SetMaskWhiteSpaces(bool value) {
 void THexEditor::SetMaskChar(char value) {
   if (StoreChanged(FMaskChar, value)) Invalidate();
 }
-void THexEditor::SetCaretStyle(TCaretStyle value) { StoreChanged(FCaretStyle, value); }
 
 void THexEditor::SetNoSizeChange(bool value) {
   FNoSizeChange = value;

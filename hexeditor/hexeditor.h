@@ -11,12 +11,17 @@
 //   cell_mapping.cpp     grid cells <-> byte positions
 //   selection.cpp        selection and the mouse
 //   cell_rules.cpp       SelectCell: the caret stays on the data
+//   markers.cpp          the ten row markers
+//   caret.cpp            the caret's shape, focus and scrolling
+//   painting/            DrawCell, one function per kind of column;
+//                        cell_look.*: the texts and colours of cells as pure functions
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hexeditor/colors.h"
@@ -34,11 +39,13 @@ constexpr std::uintptr_t NotifyStateTag = 7;
 
 constexpr int MarkerCount = 10;
 
-// Monochrome bitmap from which the caret is shaped.
-struct TBitmap {
-  int Width = 0;
-  int Height = 0;
-};
+// Where the caret waits while its cell cannot be shown: outside the client area.
+constexpr TPoint CaretParking{-50, -50};
+
+// The caret's shape: charWidth x (rowHeight - 2) pixels, black, with the
+// caret part in cursorFrame exclusive-or white, so that it shows as
+// cursorFrame over white. A style outside the three gives no caret part.
+TCaretBitmap CaretShape(TCaretStyle style, int charWidth, int rowHeight, TColor cursorFrame);
 
 class THexEditor : public TCustomGrid {
  public:
@@ -51,7 +58,7 @@ class THexEditor : public TCustomGrid {
   bool InsertMode() const { return FInsertMode; }
   // Insert mode as the user chooses it; in effect only as InsertModeActive says.
   void SetInsertMode(bool value) { FInsertMode = value; }
-  const TBitmap& CaretBitmap() const { return FCaretBitmap; }
+  const TCaretBitmap& CaretBitmap() const { return FCaretBitmap; }
   int OffsetChars() const { return FOffsetChars; }
   int HexColumns() const { return FLayout.HexColumns(); }
   int HexGroupColumns() const { return FLayout.HexGroupColumns(); }
@@ -136,9 +143,24 @@ class THexEditor : public TCustomGrid {
   void NotifyStateChanged();
   void CloseWorkingFile() { FDocument.CloseWorkingFile(); }
 
-  // ---- Markers: the grid rows of markers 0 to 9, -1 when unset.
-  // Raises "SetMarker : Invalid marker index" for an index above 9.
+  // ---- Markers (markers.cpp): the grid rows of markers 0 to 9, -1 when unset.
+  // Raises "SetMarker : Invalid marker index" for an index outside 0 to 9.
   void SetMarker(int index, int row);
+  // The marker's row, or the caret's row while the marker is unset.
+  int GetMarker(int index) const;
+  // The lowest marker set to the row; -1 when none is.
+  int MarkerOfRow(int row) const;
+
+  // ---- Caret and focus (caret.cpp). The caret exists while the control
+  // has the focus; CreateCaretShape makes it anew, hidden, from CaretBitmap.
+  void CreateCaretShape();
+
+  // ---- Painting (painting/).
+  // Paints in the control's Font; the grid asks DrawCell for each cell.
+  void Paint(TCanvas& canvas, const TRect& updateRect) override;
+  // One cell's text from its top-left corner, over the background of the
+  // whole rectangle and clipped to it.
+  void PaintCellText(const TRect& rect, std::string_view text, TColor textColor, TColor backColor);
 
   // ---- The document's operations, with what they mean for the view
   // (document_access.cpp). Long ones show the hourglass.
@@ -231,6 +253,8 @@ class THexEditor : public TCustomGrid {
   // False, as does an empty document.
   bool Seek(int offset, int origin, bool strict);
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  // Scrolls as the grid does; the caret follows its cell.
+  void MouseWheel(TShiftState shift, int delta, int x, int y) override;
 
   // ---- Cell selection rules (cell_rules.cpp).
   // True except while CanSelectCell applies its rules; moves that the rules
@@ -241,6 +265,13 @@ class THexEditor : public TCustomGrid {
 
  protected:
   void WMNotifyState(const TMessage& message);
+  // ---- Caret and focus (caret.cpp), each after the grid's own handling.
+  void WMSetFocus();
+  void WMKillFocus();
+  // WM_VSCROLL and WM_HSCROLL.
+  void WMScroll();
+
+  void DrawCell(int col, int row, const TRect& rect, std::uint8_t state) override;
 
   // ---- Cell selection rules (cell_rules.cpp).
   // Keeps the caret on the data, and the selection and the mirror cells in
@@ -250,6 +281,19 @@ class THexEditor : public TCustomGrid {
 
  private:
   void ColorsChanged(TColors::TChange change);
+  // The caret to the current cell's corner, or to the parking place when
+  // the cell is out of view.
+  void CaretToCurrentCell();
+  // ---- One painter per kind of cell (painting/draw_cells.cpp).
+  void DrawEmptyDocumentCell(int col, const TRect& rect);
+  void DrawOffsetCell(int row, const TRect& rect);
+  void DrawMarkerCell(int row, const TRect& rect);
+  void DrawGapCell(const TRect& rect);
+  void DrawByteCell(int col, int row, const TRect& rect);
+  // The caret on its cell, or the frame on its twin, while the control has the focus.
+  void DrawCaretMarks(int col, int row, const TRect& rect);
+  // Whether a byte is painted in the changed colours.
+  bool ShowsChanged(int position) const;
   // Keeps the caret on byte 0 of the first row; the rules clear the selection.
   void HomeCaret() { MoveColRow(THexLayout::FirstHexColumn, 0, true, true); }
 
@@ -259,7 +303,7 @@ class THexEditor : public TCustomGrid {
   int FCharWidth = -1;
   int FRowHeight = 0;
   bool FInsertMode = false;
-  TBitmap FCaretBitmap;
+  TCaretBitmap FCaretBitmap;
   int FOffsetChars = -1;
   int FHighNibbleOffset = 0;
   std::unique_ptr<std::vector<std::uint8_t>> FUndoJournal;

@@ -288,8 +288,19 @@ void TCustomGrid::LayoutChanged() {
   UpdateScrollBars();
 }
 
+void TCustomGrid::SetScrollBars(TScrollStyle value) {
+  if (value == FScrollBars) return;
+  FScrollBars = value;
+  UpdateScrollBars();
+}
+
 void TCustomGrid::UpdateScrollBars() {
-  const auto send = [this](TScrollBarKind bar, const TScrollInfo& info) {
+  const auto send = [this](TScrollBarKind bar, TScrollInfo info) {
+    const bool shown = FScrollBars == TScrollStyle::ssBoth ||
+                       (bar == TScrollBarKind::sbVertical ? FScrollBars == TScrollStyle::ssVertical
+                                                          : FScrollBars == TScrollStyle::ssHorizontal);
+    // A page that covers the whole range hides a bar.
+    if (!shown) info = TScrollInfo{0, 0, 1, 0};
     auto& sent = FScrollInfoSent[static_cast<int>(bar)];
     if (sent == info) return;
     sent = info;
@@ -392,10 +403,6 @@ void TCustomGrid::MoveColRow(int col, int row, bool /*moveAnchor*/, bool show) {
   InvalidateCell(col, row);
 }
 
-void TCustomGrid::Click() {
-  if (OnClick) OnClick(this);
-}
-
 void TCustomGrid::FocusCell(int col, int row, bool moveAnchor) {
   MoveColRow(col, row, moveAnchor, true);
   Click();
@@ -412,7 +419,7 @@ void TCustomGrid::SetRow(int value) {
 // ---- Keys
 
 void TCustomGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
-  if (OnKeyDown) OnKeyDown(this, key, shift);
+  TWinControl::KeyDown(key, shift);
   if (key == 0) return;
   const bool ctrl = HasFlag(shift, TShiftState::Ctrl);
   const int page = VisibleRowCount();
@@ -487,30 +494,53 @@ TGridCoord TCustomGrid::TrackTarget(int x, int y, bool& beyondEdge) const {
   return TGridCoord{col, row};
 }
 
-void TCustomGrid::MouseDown(TMouseButton button, TShiftState /*shift*/, int x, int y) {
+void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (!Focused()) SetFocus();
-  if (button != TMouseButton::mbLeft) return;
-  const TGridCoord cell = MouseToCell(x, y);
-  if (cell.X < FFixedCols || cell.Y < FFixedRows) return;
-  FTracking = true;
-  Host().SetMouseCapture(true);
-  MoveColRow(cell.X, cell.Y, true, true);
+  if (button == TMouseButton::mbLeft) {
+    if (HasFlag(shift, TShiftState::Double)) {
+      // The first press of the pair has placed the cell already.
+      DblClick();
+    } else {
+      const TGridCoord cell = MouseToCell(x, y);
+      if (cell.X >= FFixedCols && cell.Y >= FFixedRows) {
+        FTracking = true;
+        Host().SetMouseCapture(true);
+        MoveColRow(cell.X, cell.Y, true, true);
+      }
+    }
+  }
+  TWinControl::MouseDown(button, shift, x, y);
 }
 
-void TCustomGrid::MouseMove(TShiftState /*shift*/, int x, int y) {
-  if (!FTracking) return;
-  bool beyondEdge = false;
-  const TGridCoord target = TrackTarget(x, y, beyondEdge);
-  if (target.X != FCol || target.Y != FRow) MoveColRow(target.X, target.Y, true, beyondEdge);
+void TCustomGrid::MouseMove(TShiftState shift, int x, int y) {
+  if (FTracking) {
+    bool beyondEdge = false;
+    const TGridCoord target = TrackTarget(x, y, beyondEdge);
+    if (target.X != FCol || target.Y != FRow) MoveColRow(target.X, target.Y, true, beyondEdge);
+  }
+  TWinControl::MouseMove(shift, x, y);
 }
 
-void TCustomGrid::MouseUp(TMouseButton button, TShiftState /*shift*/, int /*x*/, int /*y*/) {
+void TCustomGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   // No last move to the release point: the button is up by now, and a move
   // without it means something else to a derived control (a plain caret move).
-  if (!FTracking || button != TMouseButton::mbLeft) return;
-  FTracking = false;
-  Host().SetMouseCapture(false);
-  Click();
+  if (FTracking && button == TMouseButton::mbLeft) {
+    FTracking = false;
+    Host().SetMouseCapture(false);
+    Click();
+  }
+  TWinControl::MouseUp(button, shift, x, y);
+}
+
+void TCustomGrid::MouseWheel(TShiftState /*shift*/, int delta, int /*x*/, int /*y*/) {
+  FWheelRemainder += delta;
+  const int notches = FWheelRemainder / WheelDelta;
+  if (notches == 0) return;
+  FWheelRemainder -= notches * WheelDelta;
+  const int lines = Host().WheelScrollLines();
+  const int rowsPerNotch = lines > 0 ? lines : VisibleRowCount();
+  // Away from the user shows earlier rows.
+  SetTopRow(FTopRow - notches * rowsPerNotch);
 }
 
 // ---- Painting

@@ -54,7 +54,8 @@ constexpr int Bottom = 7;
 constexpr int EndScroll = 8;
 }  // namespace sb
 
-using TKeyEvent = std::function<void(TObject* sender, std::uint16_t& key, TShiftState shift)>;
+// Which scroll bars the grid shows.
+enum class TScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // One direction of a grid as pure arithmetic, no drawing: cells 0..Count-1,
 // the first Fixed of them always in view, then the scrollable cells from
@@ -108,7 +109,9 @@ struct TGridAxis {
 //                               WM_LBUTTONDOWN, WM_LBUTTONDBLCLK (and the
 //                               other buttons). A left press on a scrollable
 //                               cell makes it current and captures the mouse
-//                               (SetMouseCapture). A press focuses the control.
+//                               (SetMouseCapture); the press of a double-click
+//                               raises OnDblClick instead and starts no drag.
+//                               A press focuses the control.
 //   MouseMove(shift, x, y)      WM_MOUSEMOVE. While the left button is held
 //                               the current cell follows the mouse; beyond an
 //                               edge each move scrolls one cell further.
@@ -116,6 +119,10 @@ struct TGridAxis {
 //                               WM_LBUTTONUP: ends the capture and raises
 //                               OnClick. A host that loses the capture
 //                               (WM_CAPTURECHANGED) calls it too.
+//   MouseWheel(shift, delta, x, y)
+//                               WM_MOUSEWHEEL: scrolls the view by the host's
+//                               WheelScrollLines per notch; the current cell
+//                               stays.
 //   KeyDown(key, shift)         WM_KEYDOWN: OnKeyDown, then the standard
 //                               navigation: arrows, Home, End (with Ctrl: the
 //                               first or last row too), Page Up, Page Down,
@@ -160,6 +167,9 @@ class TCustomGrid : public TWinControl {
   int GridLineWidth() const { return FGridLineWidth; }
   void SetGridLineWidth(int value);
   bool DefaultDrawing = true;
+  // Bars left out are hidden; keys and the wheel still scroll.
+  TScrollStyle ScrollBars() const { return FScrollBars; }
+  void SetScrollBars(TScrollStyle value);
 
   // The current cell.
   int Col() const { return FCol; }
@@ -197,24 +207,23 @@ class TCustomGrid : public TWinControl {
   // measuring canvas.
   TCanvas& Canvas();
 
-  TNotifyEvent OnClick;
-  TKeyEvent OnKeyDown;
-
   // ---- Entry points for hosts (see above).
   void Paint(TCanvas& canvas, const TRect& updateRect) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseWheel(TShiftState shift, int delta, int x, int y) override;
   void KeyDown(std::uint16_t& key, TShiftState shift) override;
   void ClientResized() override;
   void WndProc(TMessage& message) override;
+  // With goTabs, Tab moves between cells and Enter belongs to the grid too.
+  bool WantsTabAndEnter() const override { return (FOptions & goTabs) != 0; }
 
  protected:
   // Paints one cell; the grid calls it for every visible cell.
   virtual void DrawCell(int /*col*/, int /*row*/, const TRect& /*rect*/, std::uint8_t /*state*/) {}
   // Asked before the current cell changes; False keeps the old cell.
   virtual bool SelectCell(int /*col*/, int /*row*/) { return true; }
-  virtual void Click();
   // MoveColRow with scrolling into view, then OnClick: how keys move.
   void FocusCell(int col, int row, bool moveAnchor);
   void InvalidateCell(int col, int row);
@@ -240,6 +249,8 @@ class TCustomGrid : public TWinControl {
   TGridCoord TrackTarget(int x, int y, bool& beyondEdge) const;
 
   bool FTracking = false;
+  int FWheelRemainder = 0;  // part of a notch not yet scrolled
+  TScrollStyle FScrollBars = TScrollStyle::ssBoth;
   TCanvas* FPaintCanvas = nullptr;
   std::optional<TScrollInfo> FScrollInfoSent[2];
 

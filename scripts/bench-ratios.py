@@ -7,13 +7,15 @@ per program or one combined file, several files at once. Prints
 
 - each search's bytes per second next to the memmem baseline's (find_benchmark),
   the ratio search / baseline and its lowest acceptable value;
-- each load's and save's time next to the plain copy loop's (file_benchmark),
-  the ratio time / baseline and its highest acceptable value, and how far the
-  process's peak memory grew.
+- each timed benchmark next to its baseline: a load's and save's time next to
+  the plain copy loop's (file_benchmark), a screen painted of a 1 GiB document
+  next to one of a 1 KiB document (paint_benchmark); the ratio time / baseline
+  and its highest acceptable value, and how far the process's peak memory grew.
 
 Exits with 1 when a target is missed.
 
-    scripts/bench-ratios.py build/native/find_benchmark.json build/native/file_benchmark.json
+    scripts/bench-ratios.py build/native/find_benchmark.json build/native/file_benchmark.json \
+        build/native/paint_benchmark.json
 """
 import json
 import sys
@@ -27,10 +29,12 @@ SEARCH_TARGETS = {
     "BM_FindPeriodic": None,
 }
 
-# Files: benchmark -> (its baseline, highest acceptable time ratio).
-FILE_TARGETS = {
-    "BM_Load": ("BM_CopyBaseline", 1.25),
-    "BM_Save": ("BM_CopySyncBaseline", 1.25),
+# Timed benchmarks: benchmark -> (its baseline, the baseline's document or None
+# for the same document, highest acceptable time ratio).
+TIME_TARGETS = {
+    "BM_Load": ("BM_CopyBaseline", None, 1.25),
+    "BM_Save": ("BM_CopySyncBaseline", None, 1.25),
+    "BM_PaintScreen": ("BM_PaintScreen", "1KiB", 1.2),
 }
 # Highest acceptable growth of the peak resident memory of a 1 GiB load or save.
 PEAK_GROWTH_MIB = 8
@@ -84,18 +88,21 @@ def seconds(run):
     return run["real_time"] * scale
 
 
-def print_files(runs):
+def print_times(runs):
     missed = False
-    print(f"{'benchmark':<10}{'document':<10}{'time ms':>10}{'baseline ms':>13}{'ratio':>8}{'target':>8}"
+    print(f"{'benchmark':<18}{'document':<10}{'time ms':>10}{'baseline ms':>13}{'ratio':>8}{'target':>8}"
           f"{'peak +MiB':>11}")
     for (name, document), run in sorted(runs.items()):
-        if name not in FILE_TARGETS:
+        if name not in TIME_TARGETS:
             continue
-        baseline_name, target = FILE_TARGETS[name]
-        baseline = runs.get((baseline_name, document))
+        baseline_name, baseline_document, target = TIME_TARGETS[name]
+        baseline_key = (baseline_name, baseline_document or document)
+        if baseline_key == (name, document):
+            continue
+        baseline = runs.get(baseline_key)
         growth = run.get("PeakGrowthMiB")
         growth_text = "-" if growth is None else f"{growth:.1f}"
-        line = f"{name:<10}{document:<10}{seconds(run) * 1e3:>10.3g}"
+        line = f"{name:<18}{document:<10}{seconds(run) * 1e3:>10.3g}"
         if baseline is None:
             print(line + f"{'-':>13}")
             continue
@@ -116,10 +123,10 @@ def main():
     missed = False
     if any(name in SEARCH_TARGETS for name, _ in runs):
         missed = print_search(runs) or missed
-    if any(name in FILE_TARGETS for name, _ in runs):
+    if any(name in TIME_TARGETS for name, _ in runs):
         if any(name in SEARCH_TARGETS for name, _ in runs):
             print()
-        missed = print_files(runs) or missed
+        missed = print_times(runs) or missed
     return 1 if missed else 0
 
 

@@ -68,35 +68,82 @@ TWinControl& THeadlessHost::Window() const {
   return *FControl;
 }
 
-void THeadlessHost::PressMouse(TMouseButton button, TPoint at, bool doubleClick) {
+TWinControl* THeadlessHost::InputWindow() const {
   TWinControl& window = Window();
+  return window.Enabled() ? &window : nullptr;
+}
+
+void THeadlessHost::PressMouse(TMouseButton button, TPoint at, bool doubleClick) {
+  TWinControl* window = InputWindow();
+  if (!window) return;
   SetKeyDown(ButtonKey(button), true);
   TShiftState shift = ShiftState();
   if (doubleClick) shift = shift | TShiftState::Double;
-  window.MouseDown(button, shift, at.X, at.Y);
+  window->MouseDown(button, shift, at.X, at.Y);
 }
 
-void THeadlessHost::MoveMouse(TPoint at) { Window().MouseMove(ShiftState(), at.X, at.Y); }
+void THeadlessHost::MoveMouse(TPoint at) {
+  if (TWinControl* window = InputWindow()) window->MouseMove(ShiftState(), at.X, at.Y);
+}
 
 void THeadlessHost::ReleaseMouse(TMouseButton button, TPoint at) {
-  TWinControl& window = Window();
+  TWinControl* window = InputWindow();
+  if (!window) return;
   SetKeyDown(ButtonKey(button), false);
-  window.MouseUp(button, ShiftState(), at.X, at.Y);
+  window->MouseUp(button, ShiftState(), at.X, at.Y);
+  // A right button released over a window asks it for its context menu.
+  if (button == TMouseButton::mbRight) window->ContextPopup(at);
+}
+
+void THeadlessHost::TurnWheel(int delta, TPoint at) {
+  if (TWinControl* window = InputWindow()) window->MouseWheel(ShiftState(), delta, at.X, at.Y);
 }
 
 std::uint16_t THeadlessHost::PressKey(int virtualKey) {
-  TWinControl& window = Window();
+  TWinControl* window = InputWindow();
+  if (!window) return 0;
   SetKeyDown(virtualKey, true);
   auto key = static_cast<std::uint16_t>(virtualKey);
-  window.KeyDown(key, ShiftState());
+  window->KeyDown(key, ShiftState());
   return key;
 }
 
 void THeadlessHost::ReleaseKey(int virtualKey) {
-  TWinControl& window = Window();
+  TWinControl* window = InputWindow();
+  if (!window) return;
   SetKeyDown(virtualKey, false);
   auto key = static_cast<std::uint16_t>(virtualKey);
-  window.KeyUp(key, ShiftState());
+  window->KeyUp(key, ShiftState());
+}
+
+void THeadlessHost::Deliver(std::uint32_t message) {
+  TMessage delivered{message, 0, 0, 0};
+  FControl->WndProc(delivered);
+}
+
+void THeadlessHost::SetFocus() {
+  if (FFocused || !FControl || !FControl->Enabled()) return;
+  FFocused = true;
+  Deliver(msg::SetFocus);
+}
+
+void THeadlessHost::RemoveFocus() {
+  if (!FFocused) return;
+  FFocused = false;
+  if (FControl) Deliver(msg::KillFocus);
+}
+
+int THeadlessHost::TrackPopupMenu(const TPopupMenu& menu, TPoint at) {
+  PopupShown = &menu;
+  PopupShownAt = at;
+  return PopupChoice;
+}
+
+TColor THeadlessCanvas::ColorToRGB(TColor color) const {
+  if (!IsSystemColor(color)) return color & 0xFFFFFF;
+  if (color == clWindow) return WindowColor;
+  if (color == clWindowText) return WindowTextColor;
+  return OtherSystemColor;
 }
 
 void THeadlessHost::Paint() { Window().Paint(Canvas, FClientRect); }
@@ -106,10 +153,11 @@ void THeadlessHost::LockWindowUpdate(bool lock) {
   WindowUpdateLocked = lock;
 }
 
-void THeadlessHost::CreateCaret(int width, int height) {
+void THeadlessHost::CreateCaret(const TCaretBitmap& shape) {
   CaretExists = true;
   CaretVisible = false;
-  CaretSize = {width, height};
+  CaretShape = shape;
+  ++CaretsCreated;
 }
 
 void THeadlessHost::ClearRecords() {
@@ -120,5 +168,6 @@ void THeadlessHost::ClearRecords() {
   CursorChanges.clear();
   Canvas.Fills.clear();
   Canvas.Frames.clear();
+  Canvas.FocusRects.clear();
   Canvas.Texts.clear();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/control.h"
@@ -16,6 +17,10 @@ class THeadlessCanvas final : public TCanvas {
  public:
   static constexpr int CharWidth = 9;
   static constexpr int LineHeight = 16;
+  // What the system colours show as here.
+  static constexpr TColor WindowColor = 0xFFFFFF;
+  static constexpr TColor WindowTextColor = 0x000000;
+  static constexpr TColor OtherSystemColor = 0x808080;
 
   struct TTextCall {
     TRect Rect;
@@ -24,22 +29,29 @@ class THeadlessCanvas final : public TCanvas {
     std::string Text;
     TColor TextColor = 0;
     TColor BackColor = 0;
+    TFont Font;  // the canvas font it was drawn in
   };
 
-  void SetFont(const TFont& font) override { Font = font; }
+  void SetFont(const TFont& font) override { FFont = font; }
+  const TFont& Font() const override { return FFont; }
   int TextWidth(std::string_view text) override { return CharWidth * static_cast<int>(text.size()); }
   int TextHeight(std::string_view) override { return LineHeight; }
+  TColor ColorToRGB(TColor color) const override;
   void FillRect(const TRect& rect, TColor color) override { Fills.push_back({rect, color}); }
   void FrameRect(const TRect& rect, TColor color) override { Frames.push_back({rect, color}); }
+  void DrawFocusRect(const TRect& rect) override { FocusRects.push_back(rect); }
   void TextRect(const TRect& rect, int x, int y, std::string_view text, TColor textColor,
                 TColor backColor) override {
-    Texts.push_back({rect, x, y, std::string(text), textColor, backColor});
+    Texts.push_back({rect, x, y, std::string(text), textColor, backColor, FFont});
   }
 
-  TFont Font;
   std::vector<std::pair<TRect, TColor>> Fills;
   std::vector<std::pair<TRect, TColor>> Frames;
+  std::vector<TRect> FocusRects;
   std::vector<TTextCall> Texts;
+
+ private:
+  TFont FFont;
 };
 
 // Not final: a test may derive to make one of the host's answers fail.
@@ -66,6 +78,11 @@ class THeadlessHost : public TControlHost {
   // Returns the key as the control left it (0: consumed).
   std::uint16_t PressKey(int virtualKey);
   void ReleaseKey(int virtualKey);
+  // Turns the mouse wheel by delta (WheelDelta per notch, positive away
+  // from the user) over a point.
+  void TurnWheel(int delta, TPoint at = {});
+  // The keyboard focus goes to another window.
+  void RemoveFocus();
   // Paints the whole client area onto Canvas.
   void Paint();
   TShiftState ShiftState() const;
@@ -78,7 +95,13 @@ class THeadlessHost : public TControlHost {
   bool CaretVisible = false;
   bool CaretExists = false;
   TPoint CaretPos;
-  TPoint CaretSize;
+  TCaretBitmap CaretShape;
+  int CaretsCreated = 0;
+  // The menu shown last and where; the answer the user gives to menus.
+  const TPopupMenu* PopupShown = nullptr;
+  TPoint PopupShownAt;
+  int PopupChoice = -1;
+  int WindowStyleChanges = 0;
   TScrollInfo ScrollInfo[2];
   bool MouseCaptured = false;
   int WindowUpdateLocks = 0;    // LockWindowUpdate(true) calls
@@ -95,9 +118,11 @@ class THeadlessHost : public TControlHost {
   void PostToSelf(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
   bool KeyIsDown(int virtualKey) const override { return FKeysDown.count(virtualKey) != 0; }
   bool Focused() const override { return FFocused; }
-  void SetFocus() override { FFocused = true; }
+  // As a window system does: the control hears of it (msg::SetFocus) unless
+  // it had the focus already; a disabled or windowless control gets none.
+  void SetFocus() override;
   void SetMouseCapture(bool capture) override { MouseCaptured = capture; }
-  void CreateCaret(int width, int height) override;
+  void CreateCaret(const TCaretBitmap& shape) override;
   void SetCaretPos(TPoint position) override { CaretPos = position; }
   void ShowCaret() override { CaretVisible = CaretExists; }
   void HideCaret() override { CaretVisible = false; }
@@ -105,16 +130,22 @@ class THeadlessHost : public TControlHost {
   void SetScrollInfo(TScrollBarKind bar, const TScrollInfo& info) override {
     ScrollInfo[static_cast<int>(bar)] = info;
   }
+  int TrackPopupMenu(const TPopupMenu& menu, TPoint at) override;
+  void WindowStyleChanged() override { ++WindowStyleChanges; }
   void LockWindowUpdate(bool lock) override;
   void SetCursor(TCursor cursor) override { CursorChanges.push_back(cursor); }
   TCanvas& MeasuringCanvas() override { return Canvas; }
   void ControlDestroyed(const TWinControl& control) override;
 
+  // Sets the focus state alone, without telling the control.
   void SetFocused(bool focused) { FFocused = focused; }
   void SetClientRect(const TRect& rect) { FClientRect = rect; }
 
  private:
   TWinControl& Window() const;
+  // The window when it takes input now: it exists and is enabled.
+  TWinControl* InputWindow() const;
+  void Deliver(std::uint32_t message);
 
   TWinControl* FControl = nullptr;
   std::deque<TMessage> FQueue;

@@ -2,14 +2,61 @@
 
 #include <windowsx.h>
 
+#include <vector>
+
 #include "platform/win32/application.h"
 #include "platform/win32/gdi_values.h"
+#include "platform/win32/unicode.h"
 
 namespace {
 
 constexpr wchar_t ControlClassName[] = L"KorvaneControl";
 
 int ScrollBarOf(TScrollBarKind bar) { return bar == TScrollBarKind::sbHorizontal ? SB_HORZ : SB_VERT; }
+
+struct TWindowStyle {
+  DWORD Style = 0;
+  DWORD ExtendedStyle = 0;
+};
+
+// The style bits that follow the control's properties.
+constexpr DWORD PropertyStyles = WS_TABSTOP | WS_DISABLED | WS_BORDER;
+
+TWindowStyle StyleOf(const TWinControl& control) {
+  TWindowStyle style;
+  if (control.TabStop()) style.Style |= WS_TABSTOP;
+  if (!control.Enabled()) style.Style |= WS_DISABLED;
+  if (control.BorderStyle() == TBorderStyle::bsSingle) {
+    if (control.Ctl3D)
+      style.ExtendedStyle |= WS_EX_CLIENTEDGE;
+    else
+      style.Style |= WS_BORDER;
+  }
+  return style;
+}
+
+// A 32-bit bitmap compatible with the screen, as a caret needs.
+TBitmapHandle CreateCaretBitmap(const TCaretBitmap& shape) {
+  if (shape.Width <= 0 || shape.Height <= 0) return TBitmapHandle();
+  std::vector<std::uint32_t> bits(shape.Pixels.size());
+  // 0x00BBGGRR becomes the device-independent 0x00RRGGBB.
+  for (std::size_t i = 0; i < bits.size(); ++i) {
+    const TColor pixel = shape.Pixels[i];
+    bits[i] = ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
+  }
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = shape.Width;
+  info.bmiHeader.biHeight = -shape.Height;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  const TWindowDC screen(nullptr);
+  TBitmapHandle bitmap(::CreateCompatibleBitmap(screen.Get(), shape.Width, shape.Height));
+  if (bitmap)
+    ::SetDIBits(screen.Get(), bitmap.Get(), 0, static_cast<UINT>(shape.Height), bits.data(), &info, DIB_RGB_COLORS);
+  return bitmap;
+}
 
 }  // namespace
 
@@ -48,19 +95,11 @@ void TWin32ControlHost::ControlDestroyed(const TWinControl& control) {
 void TWin32ControlHost::CreateHandle() {
   if (FHandle || !FControl) return;
   const TWinControl& control = *FControl;
-  DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-  DWORD extendedStyle = 0;
-  if (control.TabStop) style |= WS_TABSTOP;
-  if (!control.Enabled) style |= WS_DISABLED;
-  if (control.BorderStyle == TBorderStyle::bsSingle) {
-    if (control.Ctl3D)
-      extendedStyle |= WS_EX_CLIENTEDGE;
-    else
-      style |= WS_BORDER;
-  }
+  const TWindowStyle style = StyleOf(control);
   const TRect& bounds = control.Bounds;
   // Shown only after CreateWnd, so the control's first paint finds it set up.
-  HWND created = ::CreateWindowExW(extendedStyle, ControlClassName, L"", style & ~WS_VISIBLE, bounds.Left,
+  HWND created = ::CreateWindowExW(style.ExtendedStyle, ControlClassName, L"",
+                                   WS_CHILD | WS_CLIPSIBLINGS | style.Style, bounds.Left,
                                    bounds.Top, bounds.Width(), bounds.Height(), FParent,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(FControlId)),
                                    ::GetModuleHandleW(nullptr), this);
@@ -88,7 +127,11 @@ LRESULT TWin32ControlHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_SETCURSOR:
       return OnSetCursor(wParam, lParam);
     case WM_GETDLGCODE:
-      return OnGetDlgCode();
+      return OnGetDlgCode(lParam);
+    case WM_CONTEXTMENU:
+      return OnContextMenu(wParam, lParam);
+    case WM_MOUSEWHEEL:
+      return OnMouseWheel(wParam, lParam);
     case WM_NCDESTROY:
       OnNcDestroy();
       return 0;
@@ -101,9 +144,12 @@ LRESULT TWin32ControlHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
       if (FControl) FControl->MouseMove(ShiftOf(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return 0;
     case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
     case WM_MBUTTONUP:
       return OnMouseUp(message, wParam, lParam);
+    case WM_RBUTTONUP:
+      OnMouseUp(message, wParam, lParam);
+      // The default handling asks for the context menu (WM_CONTEXTMENU).
+      return ::DefWindowProcW(FHandle, message, wParam, lParam);
     case WM_CAPTURECHANGED:
       // Losing the capture ends a drag as a release would.
       if (FControl && reinterpret_cast<HWND>(lParam) != FHandle)
@@ -197,7 +243,40 @@ LRESULT TWin32ControlHost::OnSetCursor(WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
-LRESULT TWin32ControlHost::OnGetDlgCode() { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+LRESULT TWin32ControlHost::OnGetDlgCode(LPARAM lParam) {
+  LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+  if (!FControl || !FControl->WantsTabAndEnter()) return code;
+  code |= DLGC_WANTTAB;
+  // Enter, but not Escape: the dialog's Cancel button keeps that.
+  const auto* pending = reinterpret_cast<const MSG*>(lParam);
+  if (pending && (pending->message == WM_KEYDOWN || pending->message == WM_CHAR) && pending->wParam == VK_RETURN)
+    code |= DLGC_WANTMESSAGE;
+  return code;
+}
+
+LRESULT TWin32ControlHost::OnContextMenu(WPARAM wParam, LPARAM lParam) {
+  if (!FControl) return 0;
+  POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  if (at.x == -1 && at.y == -1) {
+    // From the keyboard: the middle of the control.
+    RECT client{};
+    ::GetClientRect(FHandle, &client);
+    at = {client.right / 2, client.bottom / 2};
+  } else {
+    ::ScreenToClient(FHandle, &at);
+  }
+  if (FControl->ContextPopup(TPoint{at.x, at.y})) return 0;
+  // No menu of its own: the parent may have one.
+  return ::DefWindowProcW(FHandle, WM_CONTEXTMENU, wParam, lParam);
+}
+
+LRESULT TWin32ControlHost::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
+  if (!FControl) return 0;
+  POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ::ScreenToClient(FHandle, &at);
+  FControl->MouseWheel(ShiftOf(GET_KEYSTATE_WPARAM(wParam)), GET_WHEEL_DELTA_WPARAM(wParam), at.x, at.y);
+  return 0;
+}
 
 void TWin32ControlHost::OnNcDestroy() {
   ::SetWindowLongPtrW(FHandle, GWLP_USERDATA, 0);
@@ -254,8 +333,12 @@ void TWin32ControlHost::SetMouseCapture(bool capture) {
     ::ReleaseCapture();
 }
 
-void TWin32ControlHost::CreateCaret(int width, int height) {
-  if (FHandle) ::CreateCaret(FHandle, nullptr, width, height);
+void TWin32ControlHost::CreateCaret(const TCaretBitmap& shape) {
+  if (!FHandle) return;
+  // The system shows the caret from this bitmap for as long as it exists.
+  TBitmapHandle bitmap = CreateCaretBitmap(shape);
+  if (bitmap) ::CreateCaret(FHandle, bitmap.Get(), 0, 0);
+  FCaretBitmap = std::move(bitmap);
 }
 
 void TWin32ControlHost::SetCaretPos(TPoint position) {
@@ -272,6 +355,43 @@ void TWin32ControlHost::HideCaret() {
 
 void TWin32ControlHost::DestroyCaret() {
   if (FHandle) ::DestroyCaret();
+  FCaretBitmap.Reset();
+}
+
+int TWin32ControlHost::WheelScrollLines() const {
+  UINT lines = 3;
+  ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  return lines == WHEEL_PAGESCROLL ? 0 : static_cast<int>(lines);
+}
+
+int TWin32ControlHost::TrackPopupMenu(const TPopupMenu& menu, TPoint at) {
+  if (!FHandle || menu.Items.empty()) return -1;
+  const TMenuHandle popup(::CreatePopupMenu());
+  if (!popup) return -1;
+  // Command 0 means "nothing chosen", so items are numbered from 1.
+  UINT_PTR command = 1;
+  for (const TMenuItem& item : menu.Items)
+    ::AppendMenuW(popup.Get(), MF_STRING, command++, WideFromUtf8(item.Caption).c_str());
+  POINT screen{at.X, at.Y};
+  ::ClientToScreen(FHandle, &screen);
+  const BOOL chosen = ::TrackPopupMenu(popup.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x,
+                                       screen.y, 0, FHandle, nullptr);
+  return chosen > 0 ? chosen - 1 : -1;
+}
+
+void TWin32ControlHost::WindowStyleChanged() {
+  if (!FHandle || !FControl) return;
+  const TWindowStyle wanted = StyleOf(*FControl);
+  const auto style = static_cast<DWORD>(::GetWindowLongPtrW(FHandle, GWL_STYLE));
+  const DWORD newStyle = (style & ~PropertyStyles) | (wanted.Style & ~WS_DISABLED);
+  ::SetWindowLongPtrW(FHandle, GWL_STYLE, static_cast<LONG_PTR>(newStyle));
+  const auto extended = static_cast<DWORD>(::GetWindowLongPtrW(FHandle, GWL_EXSTYLE));
+  ::SetWindowLongPtrW(FHandle, GWL_EXSTYLE,
+                      static_cast<LONG_PTR>((extended & ~WS_EX_CLIENTEDGE) | wanted.ExtendedStyle));
+  // Enabling goes through the system, which tells the window and moves the focus away.
+  ::EnableWindow(FHandle, FControl->Enabled());
+  ::SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TWin32ControlHost::SetScrollInfo(TScrollBarKind bar, const TScrollInfo& info) {

@@ -42,12 +42,15 @@ class TWin32ControlHost final : public TControlHost {
   bool Focused() const override;
   void SetFocus() override;
   void SetMouseCapture(bool capture) override;
-  void CreateCaret(int width, int height) override;
+  void CreateCaret(const TCaretBitmap& shape) override;
   void SetCaretPos(TPoint position) override;
   void ShowCaret() override;
   void HideCaret() override;
   void DestroyCaret() override;
   void SetScrollInfo(TScrollBarKind bar, const TScrollInfo& info) override;
+  int WheelScrollLines() const override;
+  int TrackPopupMenu(const TPopupMenu& menu, TPoint at) override;
+  void WindowStyleChanged() override;
   void SetCursor(TCursor cursor) override;
   TCanvas& MeasuringCanvas() override { return FMeasuringCanvas; }
   // From here on the window answers every message without the control.
@@ -65,7 +68,9 @@ class TWin32ControlHost final : public TControlHost {
   TShiftState ShiftOf(WPARAM mouseKeys) const;
   static TMouseButton ButtonOf(UINT message);
   LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
-  LRESULT OnGetDlgCode();
+  LRESULT OnGetDlgCode(LPARAM lParam);
+  LRESULT OnContextMenu(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
   void OnNcDestroy();
   void ShowCursorShape() const;
 
@@ -75,6 +80,7 @@ class TWin32ControlHost final : public TControlHost {
   TWinControl* FControl = nullptr;
   TCursor FCursor = crDefault;
   TScrollInfo FScrollInfo[2];
+  TBitmapHandle FCaretBitmap;
   TMemoryDC FMeasuringDC;
   TGdiCanvas FMeasuringCanvas;
 };

@@ -56,6 +56,13 @@ void TGdiCanvas::FrameRect(const TRect& rect, TColor color) {
   ::FrameRect(FDC, &area, brush.Get());
 }
 
+TColor TGdiCanvas::ColorToRGB(TColor color) const { return ColorToRgb(color); }
+
+void TGdiCanvas::DrawFocusRect(const TRect& rect) {
+  const RECT area = ToRect(rect);
+  ::DrawFocusRect(FDC, &area);
+}
+
 void TGdiCanvas::TextRect(const TRect& rect, int x, int y, std::string_view text, TColor textColor,
                           TColor backColor) {
   const RECT clip = ToRect(rect);

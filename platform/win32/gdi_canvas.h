@@ -18,11 +18,15 @@ class TGdiCanvas final : public TCanvas {
   TGdiCanvas& operator=(const TGdiCanvas&) = delete;
 
   void SetFont(const TFont& font) override;
+  // Until SetFont, the font the device context came with, described as the default TFont.
+  const TFont& Font() const override { return FFont ? *FFont : FDefaultFont; }
   int TextWidth(std::string_view text) override;
   int TextHeight(std::string_view text) override;
+  TColor ColorToRGB(TColor color) const override;
 
   void FillRect(const TRect& rect, TColor color) override;
   void FrameRect(const TRect& rect, TColor color) override;
+  void DrawFocusRect(const TRect& rect) override;
   void TextRect(const TRect& rect, int x, int y, std::string_view text, TColor textColor,
                 TColor backColor) override;
 
@@ -32,5 +36,6 @@ class TGdiCanvas final : public TCanvas {
   HDC FDC;
   HGDIOBJ FOriginalFont;
   std::optional<TFont> FFont;
+  TFont FDefaultFont;
   TFontHandle FFontHandle;
 };

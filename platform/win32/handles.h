@@ -33,6 +33,9 @@ class TUniqueHandle {
 
 using TFontHandle = TUniqueHandle<HFONT, &::DeleteObject>;
 using TBrushHandle = TUniqueHandle<HBRUSH, &::DeleteObject>;
+using TBitmapHandle = TUniqueHandle<HBITMAP, &::DeleteObject>;
+using TPenHandle = TUniqueHandle<HPEN, &::DeleteObject>;
+using TMenuHandle = TUniqueHandle<HMENU, &::DestroyMenu>;
 using TMemoryDC = TUniqueHandle<HDC, &::DeleteDC>;
 using TRegistryKey = TUniqueHandle<HKEY, &::RegCloseKey>;
 using TKernelHandle = TUniqueHandle<HANDLE, &::CloseHandle>;

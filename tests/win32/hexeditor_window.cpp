@@ -1,7 +1,13 @@
 // A window that shows one visible THexEditor on a file, for tests that use
-// the control as a user does. Its caption reports the selection after each
-// state change, and the layout metrics a test needs to find the cells:
-//   "Hex editor <SelStart> <SelEnd> <CharWidth> <RowHeight> <OffsetChars>"
+// the control as a user does. It is a dialog-style form: an "OK" button
+// beside the editor, and a message loop that lets the dialog manager have
+// Tab, Shift+Tab and Enter unless the focused control wants them. Its
+// caption reports, after each change a test waits for:
+//   "Hex editor <SelStart> <SelEnd> <CharWidth> <RowHeight> <OffsetChars>
+//    <Col> <Row> <OK presses> <double-clicks>"
+// Arguments: the file to show, then optionally
+//   /notabs     the editor without goTabs, as a control that leaves Tab to the dialog
+//   /showcase   a selection, two markers and a steady caret, for a screenshot
 #include <windows.h>
 
 #include <cstdio>
@@ -14,12 +20,38 @@
 
 namespace {
 
+struct TFormState {
+  HWND Frame = nullptr;
+  THexEditor* Hex = nullptr;
+  int OkPresses = 0;
+  int DoubleClicks = 0;
+};
+TFormState Form;
+
+void ShowState() {
+  const THexEditor& hex = *Form.Hex;
+  wchar_t caption[160];
+  std::swprintf(caption, 160, L"Hex editor %d %d %d %d %d %d %d %d %d", hex.SelStart(), hex.SelEnd(),
+                hex.CharWidth(), hex.RowHeight(), hex.OffsetChars(), hex.Col(), hex.Row(), Form.OkPresses,
+                Form.DoubleClicks);
+  ::SetWindowTextW(Form.Frame, caption);
+}
+
 LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    ::PostQuitMessage(0);
-    return 0;
+  switch (message) {
+    case WM_COMMAND:
+      // The button, or Enter given to the dialog manager.
+      if (LOWORD(wParam) == IDOK && Form.Hex) {
+        ++Form.OkPresses;
+        ShowState();
+      }
+      return 0;
+    case WM_DESTROY:
+      ::PostQuitMessage(0);
+      return 0;
+    default:
+      return ::DefWindowProcW(window, message, wParam, lParam);
   }
-  return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
 HWND CreateFrame() {
@@ -31,37 +63,61 @@ HWND CreateFrame() {
   frameClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   frameClass.lpszClassName = L"KorvaneHexEditorFrame";
   ::RegisterClassExW(&frameClass);
-  return ::CreateWindowExW(0, frameClass.lpszClassName, L"Hex editor", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40,
-                           760, 420, nullptr, nullptr, frameClass.hInstance, nullptr);
+  return ::CreateWindowExW(WS_EX_CONTROLPARENT, frameClass.lpszClassName, L"Hex editor",
+                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40, 760, 440, nullptr, nullptr,
+                           frameClass.hInstance, nullptr);
 }
 
-void ShowState(HWND frame, THexEditor& hex) {
-  wchar_t caption[128];
-  std::swprintf(caption, 128, L"Hex editor %d %d %d %d %d", hex.SelStart(), hex.SelEnd(), hex.CharWidth(),
-                hex.RowHeight(), hex.OffsetChars());
-  ::SetWindowTextW(frame, caption);
+// Takes a switch off the end of the command line; true when it was there.
+bool TakeSwitch(std::wstring& commandLine, std::wstring_view name) {
+  const std::wstring suffix = L" " + std::wstring(name);
+  if (!commandLine.ends_with(suffix)) return false;
+  commandLine.resize(commandLine.size() - suffix.size());
+  return true;
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
-  const HWND frame = CreateFrame();
-  TWin32ControlHost host(frame, 1);
+  std::wstring arguments = commandLine ? commandLine : L"";
+  const bool showcase = TakeSwitch(arguments, L"/showcase");
+  const bool noTabs = TakeSwitch(arguments, L"/notabs");
+
+  Form.Frame = CreateFrame();
+  TWin32ControlHost host(Form.Frame, 1);
   THexEditor hex(host);
+  Form.Hex = &hex;
   hex.Bounds = {8, 8, 728, 368};
+  if (noTabs) hex.SetOptions(hex.Options() & ~goTabs);
   hex.Loaded();
   host.Attach(hex);
-  hex.OnStateChanged = [&](TObject*) { ShowState(frame, hex); };
-  // The one argument: the file to show, quoted or not.
-  std::wstring fileName = commandLine ? commandLine : L"";
-  std::erase(fileName, L'"');
-  if (!fileName.empty() && !hex.LoadFromFile(Utf8FromWide(fileName))) return 2;
-  ShowState(frame, hex);
-  ::ShowWindow(frame, SW_SHOWNORMAL);
+  ::CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 8, 376, 80, 24,
+                    Form.Frame, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), ::GetModuleHandleW(nullptr),
+                    nullptr);
+  hex.OnStateChanged = [](TObject*) { ShowState(); };
+  hex.OnMouseUp = [](TObject*, TMouseButton, TShiftState, int, int) { ShowState(); };
+  hex.OnDblClick = [](TObject*) {
+    ++Form.DoubleClicks;
+    ShowState();
+  };
+  // The file to show, quoted or not.
+  std::erase(arguments, L'"');
+  if (!arguments.empty() && !hex.LoadFromFile(Utf8FromWide(arguments))) return 2;
+  if (showcase) {
+    // A caret that does not blink, so that a screenshot finds it shown.
+    ::SetCaretBlinkTime(INFINITE);
+    hex.SetMarker(3, 2);
+    hex.SetMarker(7, 5);
+    hex.SetSelStart(0x3A);
+    hex.SetSelEnd(0x24);
+  }
+  ShowState();
+  ::ShowWindow(Form.Frame, SW_SHOWNORMAL);
   ::SetFocus(host.Handle());
 
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (::IsDialogMessageW(Form.Frame, &message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }

@@ -17,13 +17,41 @@ constexpr int BytesPerLine = 16;
 
 struct TEditorState {
   int SelStart = -2, SelEnd = -2, CharWidth = 0, RowHeight = 0, OffsetChars = 0;
+  int Col = -1, Row = -1, OkPresses = -1, DoubleClicks = -1;
 };
 
 TEditorState ReadState(HWND frame) {
   TEditorState state;
-  std::swscanf(WindowText(frame).c_str(), L"Hex editor %d %d %d %d %d", &state.SelStart, &state.SelEnd,
-               &state.CharWidth, &state.RowHeight, &state.OffsetChars);
+  std::swscanf(WindowText(frame).c_str(), L"Hex editor %d %d %d %d %d %d %d %d %d", &state.SelStart,
+               &state.SelEnd, &state.CharWidth, &state.RowHeight, &state.OffsetChars, &state.Col, &state.Row,
+               &state.OkPresses, &state.DoubleClicks);
   return state;
+}
+
+// The window that has the keyboard focus in the program of frame.
+HWND FocusOf(HWND frame) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(frame, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+// Presses and releases a key, with Shift held around it when asked.
+void SendKey(WORD key, bool shift = false) {
+  INPUT inputs[4]{};
+  UINT count = 0;
+  const auto add = [&](WORD virtualKey, DWORD flags) {
+    inputs[count].type = INPUT_KEYBOARD;
+    inputs[count].ki.wVk = virtualKey;
+    inputs[count].ki.dwFlags = flags;
+    ++count;
+  };
+  if (shift) add(VK_SHIFT, 0);
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
+  ::SendInput(count, inputs, sizeof(INPUT));
+  std::this_thread::sleep_for(300ms);
 }
 
 // The middle of the first hex digit of a byte, in the editor's client
@@ -58,6 +86,28 @@ class HexEditorWindowTest : public ::testing::Test {
   }
   void TearDown() override { ::DeleteFileW(document.c_str()); }
 
+  // The editor's window, focused, in a started program.
+  struct TStarted {
+    HWND Frame = nullptr;
+    HWND Editor = nullptr;
+  };
+  static TStarted Start(TProgramUnderTest& program) {
+    TStarted started;
+    started.Frame = program.WaitForWindowStartingWith(L"Hex editor ");
+    if (!started.Frame) return started;
+    started.Editor = ChildOfClass(started.Frame, L"KorvaneControl");
+    ::SetForegroundWindow(started.Frame);
+    for (int attempt = 0; attempt < 50 && FocusOf(started.Frame) != started.Editor; ++attempt)
+      std::this_thread::sleep_for(100ms);
+    return started;
+  }
+
+  POINT ScreenPoint(HWND editor, const TEditorState& state, int position) {
+    POINT point = HexCellCentre(state, position);
+    ::ClientToScreen(editor, &point);
+    return point;
+  }
+
   // Drags from one byte's cell to another's with the left button held.
   void Drag(HWND editor, const TEditorState& state, int from, int to) {
     const auto screen = [&](int position) {
@@ -87,6 +137,73 @@ class HexEditorWindowTest : public ::testing::Test {
 
   std::wstring document;
 };
+
+// On a dialog-style form, Tab, Shift+Tab and Enter belong to the editor
+// while its grid takes Tab; without goTabs they are the dialog's again.
+TEST_F(HexEditorWindowTest, TabAndEnterStayInTheControlWithGoTabs) {
+  struct Case {
+    const wchar_t* options;
+    bool keysStay;
+  };
+  constexpr Case kCases[] = {{L"", true}, {L" /notabs", false}};
+  for (const Case& c : kCases) {
+    TProgramUnderTest program(ProgramPath, L"\"" + document + L"\"" + c.options);
+    const TStarted started = Start(program);
+    ASSERT_NE(started.Frame, nullptr) << "no hex editor window";
+    ASSERT_EQ(FocusOf(started.Frame), started.Editor) << "the editor starts with the focus";
+
+    SendKey(VK_TAB);
+    EXPECT_EQ(FocusOf(started.Frame) == started.Editor, c.keysStay) << "Tab" << c.options;
+    if (c.keysStay) {
+      SendKey(VK_TAB, true);
+      EXPECT_EQ(FocusOf(started.Frame), started.Editor) << "Shift+Tab";
+      SendKey(VK_RETURN);
+      EXPECT_EQ(FocusOf(started.Frame), started.Editor) << "Enter";
+      EXPECT_EQ(ReadState(started.Frame).OkPresses, 0) << "Enter pressed the default button";
+    } else {
+      // Back with Shift+Tab from the button, then Enter is the default button's.
+      SendKey(VK_TAB, true);
+      EXPECT_EQ(FocusOf(started.Frame), started.Editor) << "Shift+Tab";
+      SendKey(VK_RETURN);
+      EXPECT_EQ(ReadState(started.Frame).OkPresses, 1) << "Enter reaches the dialog";
+    }
+    ::PostMessageW(started.Frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+  }
+}
+
+// A double-click raises OnDblClick; moving on with the button still held
+// from its second press drags nothing: the caret stays and nothing is selected.
+TEST_F(HexEditorWindowTest, DoubleClickRaisesTheEventAndStartsNoDrag) {
+  TProgramUnderTest program(ProgramPath, L"\"" + document + L"\"");
+  const TStarted started = Start(program);
+  ASSERT_NE(started.Frame, nullptr) << "no hex editor window";
+  const TEditorState layout = ReadState(started.Frame);
+  ASSERT_GT(layout.CharWidth, 0);
+
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ScreenPoint(started.Editor, layout, 5));
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  SendMouse(MOUSEEVENTF_LEFTUP);
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ScreenPoint(started.Editor, layout, 21));
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ScreenPoint(started.Editor, layout, 37));
+  SendMouse(MOUSEEVENTF_LEFTUP);
+
+  TEditorState state;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    state = ReadState(started.Frame);
+    if (state.DoubleClicks == 1) break;
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_EQ(state.DoubleClicks, 1);
+  EXPECT_EQ(state.Col, 12) << "byte 5's first digit";
+  EXPECT_EQ(state.Row, 0);
+  EXPECT_EQ(state.SelStart, -1);
+  EXPECT_EQ(state.SelEnd, -1);
+
+  ::PostMessageW(started.Frame, WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.WaitForExit(), 0u);
+}
 
 TEST_F(HexEditorWindowTest, DraggingSelectsForwardsAndBackwardsOverTheAnchor) {
   TProgramUnderTest program(ProgramPath, L"\"" + document + L"\"");
