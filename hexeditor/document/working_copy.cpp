@@ -114,6 +114,7 @@ bool THexDocument::LoadChecked(const std::string& name) {
   FChangedBytes.clear();
   SizeChanged();
   FModified = false;
+  ResetUndo();
   return loaded;
 }
 
@@ -150,6 +151,7 @@ bool THexDocument::SaveToFile(const std::string& target) {
   FModified = false;
   FReadOnlyFile = false;
   FFileName = target;
+  ResetUndo();
   return true;
 }
 
@@ -160,6 +162,7 @@ void THexDocument::CreateEmptyFile(const std::string& name) {
   SizeChanged();
   FModified = false;
   FReadOnlyFile = true;
+  ResetUndo();
 }
 
 void THexDocument::CloseWorkingFile() {
