@@ -167,6 +167,9 @@ class THexEditor : public TCustomGrid {
   void SetMemory(int position, std::uint8_t value) { FDocument.SetMemory(position, value); }
   // The byte at a position. Raises "Invalid GetMemory index" outside 0 .. DataSize - 1.
   std::uint8_t GetMemory(int position) { return FDocument.GetMemory(position); }
+  // A run of bytes, as a host copies a selection. Raises "Invalid GetMemory
+  // index" unless they all lie in the document.
+  std::vector<std::uint8_t> GetBytes(int position, int count) { return FDocument.GetBytes(position, count); }
   // The first occurrence of the pattern in startPos .. endPos, or -1; with
   // translate, the pattern is first brought into the Translation's code page.
   int Find(std::uint8_t* pattern, int count, int startPos, int endPos, bool ignoreCase, bool translate);

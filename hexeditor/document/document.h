@@ -128,6 +128,9 @@ class THexDocument {
   // The byte at a position, through the read window. Raises "Invalid
   // GetMemory index" outside 0 .. DataSize - 1.
   std::uint8_t GetMemory(int position);
+  // The count bytes from position on, read from the working copy. Raises
+  // "Invalid GetMemory index" unless they all lie in the document.
+  std::vector<std::uint8_t> GetBytes(int position, int count);
   // Whether the range startPos .. endPos, cut at the end of the document,
   // can hold count bytes. Find gives -1 at once when it cannot.
   bool SearchFits(int count, int startPos, int endPos);
