@@ -9,50 +9,11 @@
 #include <vector>
 
 #include "expect_error.h"
-#include "hexeditor_fixture.h"
+#include "editing_fixture.h"
 
 namespace {
 
-using Bytes8 = std::vector<std::uint8_t>;
-
-class Editing : public HexEditorWindow {
- protected:
-  Editing() { Load(40); }
-
-  Bytes8 Content() { return hex.GetBytes(0, hex.DataSize()); }
-
-  // Everything a change may touch, to compare before and after.
-  struct TState {
-    Bytes8 content;
-    Bytes8 journal;
-    int undoCount;
-    std::string description;
-    bool modified;
-    std::vector<bool> changed;
-    TGridCoord caret;
-    int selAnchor, selStart, selEnd;
-    bool canRedo;
-    bool operator==(const TState&) const = default;
-  };
-  TState State() {
-    return {Content(),          hex.UndoJournal() ? *hex.UndoJournal() : Bytes8{}, hex.UndoCount(),
-            hex.UndoDescription(), hex.Modified(), hex.ChangedBytes(), Caret(), hex.SelAnchor(),
-            hex.SelStart(),     hex.SelEnd(),     hex.CanRedo()};
-  }
-
-  void SelectRange(int from, int to) {
-    hex.SetSelStart(from);
-    hex.SetSelEnd(to);
-  }
-
-  static Bytes8 Spliced(Bytes8 bytes, int at, int remove, const Bytes8& insert) {
-    bytes.erase(bytes.begin() + at, bytes.begin() + at + remove);
-    bytes.insert(bytes.begin() + at, insert.begin(), insert.end());
-    return bytes;
-  }
-
-  const Bytes8 data{0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6};
-};
+using Editing = EditingWindow;
 
 TEST_F(Editing, ARefusedChangeLeavesEverythingButTheNotification) {
   struct Case {
