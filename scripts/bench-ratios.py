@@ -1,61 +1,130 @@
 #!/usr/bin/env python3
-"""Ratios of the search's throughput to the memmem baseline on the same document.
+"""Each benchmark beside its baseline on the same document, with its target.
 
-Reads the JSON that find_benchmark writes (--benchmark_out=FILE
---benchmark_out_format=json, or --benchmark_format=json on stdout) and prints
-each search's bytes per second next to the baseline's on the same document,
-the ratio, and its target. Exits with 1 when a ratio misses its target.
+Reads the JSON that the benchmark programs write (--benchmark_out=FILE
+--benchmark_out_format=json, or --benchmark_format=json on stdout): one file
+per program or one combined file, several files at once. Prints
 
-    scripts/bench-ratios.py build/native/find.json
+- each search's bytes per second next to the memmem baseline's (find_benchmark),
+  the ratio search / baseline and its lowest acceptable value;
+- each load's, save's and edit's time next to the plain copy loop's
+  (file_benchmark, edit_benchmark),
+  the ratio time / baseline and its highest acceptable value, and how far the
+  process's peak memory grew.
+
+Exits with 1 when a target is missed.
+
+    scripts/bench-ratios.py build/native/find_benchmark.json build/native/file_benchmark.json
 """
 import json
 import sys
 
-BASELINE = "BM_MemmemBaseline"
-# Lowest acceptable ratio search / baseline; None: reported only.
-TARGETS = {
+# Search: lowest acceptable throughput ratio search / baseline; None: reported only.
+SEARCH_BASELINE = "BM_MemmemBaseline"
+SEARCH_TARGETS = {
     "BM_Find": 0.8,
     "BM_FindIgnoreCase": 0.4,
     "BM_FindPathological": 0.1,
     "BM_FindPeriodic": None,
 }
 
+# Files: benchmark -> (its baseline, highest acceptable time ratio).
+FILE_TARGETS = {
+    "BM_Load": ("BM_CopyBaseline", 1.25),
+    "BM_Save": ("BM_CopySyncBaseline", 1.25),
+    # edit_benchmark: one byte inserted or deleted at the start, and the insert undone.
+    "BM_InsertAtStart": ("BM_CopyBaseline", 1.5),
+    "BM_DeleteAtStart": ("BM_CopyBaseline", 1.5),
+    "BM_UndoInsert": ("BM_CopyBaseline", 1.5),
+}
+# Highest acceptable growth of the peak resident memory of a 1 GiB load, save or edit.
+PEAK_GROWTH_MIB = 8
+PEAK_GROWTH_DOCUMENT = "1GiB"
 
-def throughputs(report):
-    """bytes_per_second by (benchmark, document); medians when repeated."""
-    runs = report["benchmarks"]
-    repeated = any(run.get("run_type") == "aggregate" for run in runs)
+
+def runs_by_name(reports):
+    """(benchmark, document) -> run; medians when repeated."""
     result = {}
-    for run in runs:
-        if repeated and run.get("aggregate_name") != "median":
-            continue
-        if "bytes_per_second" not in run or run.get("error_occurred"):
-            continue
-        name = run.get("run_name", run["name"])
-        parts = name.split("/")
-        result[(parts[0], parts[1])] = run["bytes_per_second"]
+    for report in reports:
+        runs = report["benchmarks"]
+        repeated = any(run.get("run_type") == "aggregate" for run in runs)
+        for run in runs:
+            if repeated and run.get("aggregate_name") != "median":
+                continue
+            if run.get("error_occurred"):
+                continue
+            parts = run.get("run_name", run["name"]).split("/")
+            if len(parts) >= 2:
+                result[(parts[0], parts[1])] = run
     return result
 
 
-def main():
-    source = open(sys.argv[1]) if len(sys.argv) > 1 else sys.stdin
-    speeds = throughputs(json.load(source))
+def verdict(ok):
+    return " ok" if ok else " MISSED"
+
+
+def print_search(runs):
     missed = False
     print(f"{'benchmark':<22}{'document':<17}{'search MB/s':>12}{'memmem MB/s':>13}{'ratio':>8}{'target':>8}")
-    for (name, document), speed in sorted(speeds.items()):
-        if name == BASELINE or name not in TARGETS:
+    for (name, document), run in sorted(runs.items()):
+        if name not in SEARCH_TARGETS or "bytes_per_second" not in run:
             continue
-        baseline = speeds.get((BASELINE, document))
+        speed = run["bytes_per_second"]
+        baseline = runs.get((SEARCH_BASELINE, document), {}).get("bytes_per_second")
         if baseline is None:
             print(f"{name:<22}{document:<17}{speed / 1e6:>12.0f}{'-':>13}")
             continue
         ratio = speed / baseline
-        target = TARGETS[name]
-        verdict = "" if target is None else (" ok" if ratio >= target else " MISSED")
-        missed = missed or verdict == " MISSED"
+        target = SEARCH_TARGETS[name]
+        result = "" if target is None else verdict(ratio >= target)
+        missed = missed or result == " MISSED"
         target_text = "-" if target is None else f">={target}"
         print(f"{name:<22}{document:<17}{speed / 1e6:>12.0f}{baseline / 1e6:>13.0f}"
-              f"{ratio:>8.2f}{target_text:>8}{verdict}")
+              f"{ratio:>8.2f}{target_text:>8}{result}")
+    return missed
+
+
+def seconds(run):
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run.get("time_unit", "ns")]
+    return run["real_time"] * scale
+
+
+def print_files(runs):
+    missed = False
+    print(f"{'benchmark':<18}{'document':<10}{'time ms':>10}{'baseline ms':>13}{'ratio':>8}{'target':>8}"
+          f"{'peak +MiB':>11}")
+    for (name, document), run in sorted(runs.items()):
+        if name not in FILE_TARGETS:
+            continue
+        baseline_name, target = FILE_TARGETS[name]
+        baseline = runs.get((baseline_name, document))
+        growth = run.get("PeakGrowthMiB")
+        growth_text = "-" if growth is None else f"{growth:.1f}"
+        line = f"{name:<18}{document:<10}{seconds(run) * 1e3:>10.3g}"
+        if baseline is None:
+            print(line + f"{'-':>13}")
+            continue
+        ratio = seconds(run) / seconds(baseline)
+        ok = ratio <= target
+        if document == PEAK_GROWTH_DOCUMENT and growth is not None:
+            ok = ok and growth <= PEAK_GROWTH_MIB
+            growth_text += f" (<={PEAK_GROWTH_MIB})"
+        missed = missed or not ok
+        print(line + f"{seconds(baseline) * 1e3:>13.3g}{ratio:>8.2f}{'<=' + str(target):>8}{growth_text:>11}"
+              f"{verdict(ok)}")
+    return missed
+
+
+def main():
+    sources = [open(name) for name in sys.argv[1:]] or [sys.stdin]
+    runs = runs_by_name(json.load(source) for source in sources)
+    missed = False
+    if any(name in SEARCH_TARGETS for name, _ in runs):
+        missed = print_search(runs) or missed
+    if any(name in FILE_TARGETS for name, _ in runs):
+        if any(name in SEARCH_TARGETS for name, _ in runs):
+            print()
+        missed = print_files(runs) or missed
     return 1 if missed else 0
 
 
