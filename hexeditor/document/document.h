@@ -1,8 +1,8 @@
 // THexDocument: the bytes a hex editor shows and changes, and nothing of how
 // they are shown. The document lives in a temporary working copy on disk and
 // is read through a 64 KB window, so its size is bounded by the disk, not by
-// memory. It knows no grid, host, caret or painting: a control drives it and
-// lays itself out again when SizeChanged says so.
+// memory. It knows no grid, host, caret or painting: a control drives it,
+// and after a change of size calls SizeChanged and lays itself out again.
 //
 //   working_copy.cpp  working file, loading and saving, stream primitives
 //   byte_access.cpp   size, read window, SetMemory, GetMemory
@@ -88,8 +88,8 @@ class THexDocument {
   // only when the file's bytes have become the document; a copy that fails
   // midway leaves an empty "Untitled" document.
   bool LoadChecked(const std::string& name);
-  // Both: a file that cannot be read, or of 2 GiB or more, leaves the
-  // document as it was.
+  // CheckLoadable, then LoadChecked: a file that cannot be read, or of 2 GiB
+  // or more, leaves the document as it was.
   bool LoadFromFile(const std::string& name);
   // True when target now holds the document. The target is never left half
   // written: on any failure it keeps its old bytes.

@@ -342,7 +342,7 @@ TEST(PatternSearch, LongRunsOfOneByte) {
   };
   const TCase Cases[] = {
       {std::string(63, 'a') + "b", TPatternSearch::NotFound},
-      {"b" + std::string(63, 'a'), TPatternSearch::NotFound},
+      {std::string("b").append(63, 'a'), TPatternSearch::NotFound},
       {std::string(64, 'a'), 0},
   };
   for (const auto& c : Cases) {
