@@ -42,9 +42,8 @@ class EditingWindow : public HexEditorWindow {
 
  protected:
   TState State() {
-    return {Content(),         Journal(),      hex.UndoCount(),  hex.UndoDescription(),
-            hex.Modified(),    ChangedPositions(), Caret(),      hex.SelAnchor(),
-            hex.SelStart(),    hex.SelEnd(),   hex.CanRedo()};
+    return {Content(), Journal(),       hex.UndoCount(), hex.UndoDescription(), hex.Modified(), ChangedPositions(),
+            Caret(),   hex.SelAnchor(), hex.SelStart(),  hex.SelEnd(),          hex.CanRedo()};
   }
 
   std::vector<int> ChangedPositions() const {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "expect_error.h"
 #include "editing_fixture.h"
+#include "expect_error.h"
 
 namespace {
 
@@ -147,8 +147,20 @@ TEST_F(Editing, DeleteTakesTheSelectionOrTheCaretByteAndKeepsTheCaretOnTheData) 
   const Case cases[] = {
       {"the caret's byte", [&] { Click(13, 1); }, 21, 1, {13, 1}},
       {"a selection, caret in the hex pane", [&] { SelectRange(18, 25); }, 18, 8, {6, 1}},
-      {"a selection dragged backwards in the character pane", [&] { Drag({{45, 1}, {37, 1}}); }, 18, 9, {37, 1}},
-      {"up to the end: the caret goes to the last byte left", [&] { Drag({{42, 2}, {39, 1}}); }, 20, 20, {38, 1}},
+      {"a selection dragged backwards in the character pane",
+       [&] {
+         Drag({{45, 1}, {37, 1}});
+       },
+       18,
+       9,
+       {37, 1}},
+      {"up to the end: the caret goes to the last byte left",
+       [&] {
+         Drag({{42, 2}, {39, 1}});
+       },
+       20,
+       20,
+       {38, 1}},
       {"the last byte under the caret", [&] { Click(16, 2); }, 39, 1, {14, 2}},
   };
   for (const Case& c : cases) {
@@ -228,8 +240,18 @@ TEST_F(Editing, ChangeMarksAreCutBackAtTheFirstShiftedByte) {
   };
   const Case cases[] = {
       {"insert at 10", [&] { hex.InsertBuffer(data.data(), 1, 10); }, 10},
-      {"delete 5 to 6", [&] { SelectRange(5, 6); hex.DeleteSelection(); }, 5},
-      {"replace 15 to 16", [&] { SelectRange(15, 16); hex.ReplaceSelection(data.data(), 3); }, 15},
+      {"delete 5 to 6",
+       [&] {
+         SelectRange(5, 6);
+         hex.DeleteSelection();
+       },
+       5},
+      {"replace 15 to 16",
+       [&] {
+         SelectRange(15, 16);
+         hex.ReplaceSelection(data.data(), 3);
+       },
+       15},
       {"append", [&] { hex.AppendBuffer(data.data(), 1); }, 31},
   };
   for (const Case& c : cases) {

@@ -17,24 +17,36 @@ TEST_F(UndoRedo, UndoGivesBackTheStateBeforeAndRedoTheStateAfter) {
     std::function<void()> change;
   };
   const Case cases[] = {
-      {"a byte changed from its second hex digit", [&] { Click(13, 1); },
-       [&] { hex.ChangeByte(21, 0xAB, 21, 1); }},
+      {"a byte changed from its second hex digit", [&] { Click(13, 1); }, [&] { hex.ChangeByte(21, 0xAB, 21, 1); }},
       {"a changed byte changed again from the character pane",
        [&] {
          Click(40, 1);
          hex.ChangeByte(21, 0xAA, 21, 1);
        },
        [&] { hex.ChangeByte(0xAA, 0xBB, 21, 1); }},
-      {"a selection dragged backwards in the character pane, deleted", [&] { Drag({{45, 1}, {37, 1}}); },
+      {"a selection dragged backwards in the character pane, deleted",
+       [&] {
+         Drag({{45, 1}, {37, 1}});
+       },
        [&] { hex.DeleteSelection(); }},
       {"the byte under the caret deleted", [&] { Click(13, 1); }, [&] { hex.DeleteSelection(); }},
-      {"everything from byte 20 on deleted", [&] { Drag({{42, 2}, {39, 1}}); }, [&] { hex.DeleteSelection(); }},
+      {"everything from byte 20 on deleted",
+       [&] {
+         Drag({{42, 2}, {39, 1}});
+       },
+       [&] { hex.DeleteSelection(); }},
       {"three bytes inserted at the caret", [&] { Click(41, 0); }, [&] { hex.InsertBuffer(data.data(), 3, 6); }},
       {"two bytes inserted away from a selection", [&] { SelectRange(2, 4); },
        [&] { hex.InsertBuffer(data.data(), 2, 30); }},
-      {"a selection replaced by more bytes", [&] { Drag({{6, 0}, {11, 0}}); },
+      {"a selection replaced by more bytes",
+       [&] {
+         Drag({{6, 0}, {11, 0}});
+       },
        [&] { hex.ReplaceSelection(data.data(), 5); }},
-      {"a selection replaced from its far end", [&] { Drag({{14, 0}, {20, 0}}); },
+      {"a selection replaced from its far end",
+       [&] {
+         Drag({{14, 0}, {20, 0}});
+       },
        [&] { hex.ReplaceSelection(data.data(), 1); }},
       {"bytes appended from the character pane", [&] { Click(40, 1); }, [&] { hex.AppendBuffer(data.data(), 3); }},
       {"bytes appended to an empty document", [&] { hex.CreateEmptyFile("Untitled"); },
@@ -95,7 +107,8 @@ TEST_F(UndoRedo, UndoAndRedoWalkTheWholeJournalBothWays) {
 
 TEST_F(UndoRedo, OnlyTheLast100ChangesCanBeUndone) {
   Click(12, 0);
-  for (int i = 0; i < 101; ++i) hex.ChangeByte(hex.GetMemory(i % 40), static_cast<std::uint8_t>(200 + i % 50), i % 40, 0);
+  for (int i = 0; i < 101; ++i)
+    hex.ChangeByte(hex.GetMemory(i % 40), static_cast<std::uint8_t>(200 + i % 50), i % 40, 0);
   int undone = 0;
   while (hex.Undo()) ++undone;
   EXPECT_EQ(undone, 100);

@@ -21,9 +21,9 @@ TEST_F(ByteEdits, SpliceMovesTheTailOnceEitherWay) {
     const char* result;
   };
   constexpr Case cases[] = {
-      {0, 0, "XY", "XYabcdef"},  {3, 0, "XY", "abcXYdef"}, {6, 0, "XY", "abcdefXY"}, {1, 2, "", "adef"},
-      {4, 2, "", "abcd"},        {0, 6, "", ""},           {2, 1, "XYZ", "abXYZdef"}, {2, 3, "X", "abXf"},
-      {0, 6, "XYZ", "XYZ"},
+      {0, 0, "XY", "XYabcdef"},  {3, 0, "XY", "abcXYdef"}, {6, 0, "XY", "abcdefXY"},
+      {1, 2, "", "adef"},        {4, 2, "", "abcd"},       {0, 6, "", ""},
+      {2, 1, "XYZ", "abXYZdef"}, {2, 3, "X", "abXf"},      {0, 6, "XYZ", "XYZ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.result));
@@ -86,8 +86,7 @@ TEST(UndoJournalTrim, DroppingTheOldestKeepsTheRestIntact) {
   journal.Append(records[5]);
   EXPECT_EQ(journal.Count(), TUndoJournal::MaxRecords);
   ASSERT_EQ(journal.Bytes().size(), full.size() - firstLength + records[5].size() + UndoLengthSize);
-  EXPECT_TRUE(std::equal(full.begin() + static_cast<std::ptrdiff_t>(firstLength), full.end(),
-                         journal.Bytes().begin()));
+  EXPECT_TRUE(std::equal(full.begin() + static_cast<std::ptrdiff_t>(firstLength), full.end(), journal.Bytes().begin()));
   EXPECT_EQ(journal.Newest().Header.Position, 5);
   EXPECT_EQ(journal.Newest().Payload.size(), static_cast<std::size_t>(5 * 37));
 
