@@ -340,8 +340,6 @@ class THexEditor : public TCustomGrid {
   void RestoreCaret(const TUndoCaret& caret);
   // Removes count recorded bytes at position, for a redo.
   void RedoRemoval(int position, int count);
-  // The redo list survives only the changes that Redo itself makes.
-  bool FRedoing = false;
 
   THexDocument FDocument;
   THexLayout FLayout;
@@ -370,4 +368,6 @@ class THexEditor : public TCustomGrid {
   bool FNoSizeChange = false;
   bool FAllowInsertMode = false;
   bool FAutoCaretMode = true;
+  // The redo list survives only the changes that Redo itself makes.
+  bool FRedoing = false;
 };
