@@ -60,16 +60,19 @@ class TDocument {
 // Random bytes without the digit 4, and "4.07" as the last four bytes: the
 // only occurrence, also without regard to case.
 TDocument& RandomDocument() {
-  static TDocument document(256 * MiB, [](std::uint8_t* chunk, std::size_t offset, std::size_t size) {
-    std::mt19937_64 random(offset);
-    for (std::size_t i = 0; i < size; i += 8) {
-      const std::uint64_t word = random();
-      std::memcpy(chunk + i, &word, 8);
-    }
-    for (std::size_t i = 0; i < size; ++i)
-      if (chunk[i] == '4') chunk[i] = '5';
-    if (offset + size == 256 * MiB) std::memcpy(chunk + size - 4, "4.07", 4);
-  }, "4.07");
+  static TDocument document(
+      256 * MiB,
+      [](std::uint8_t* chunk, std::size_t offset, std::size_t size) {
+        std::mt19937_64 random(offset);
+        for (std::size_t i = 0; i < size; i += 8) {
+          const std::uint64_t word = random();
+          std::memcpy(chunk + i, &word, 8);
+        }
+        for (std::size_t i = 0; i < size; ++i)
+          if (chunk[i] == '4') chunk[i] = '5';
+        if (offset + size == 256 * MiB) std::memcpy(chunk + size - 4, "4.07", 4);
+      },
+      "4.07");
   return document;
 }
 
@@ -150,8 +153,7 @@ int main(int argc, char** argv) {
   add("BM_Find/random_256MiB", [](benchmark::State& s) { RunFind(s, RandomDocument(), false, RandomExpected); });
   add("BM_FindIgnoreCase/random_256MiB",
       [](benchmark::State& s) { RunFind(s, RandomDocument(), true, RandomExpected); });
-  add("BM_MemmemBaseline/random_256MiB",
-      [](benchmark::State& s) { RunBaseline(s, RandomDocument(), RandomExpected); });
+  add("BM_MemmemBaseline/random_256MiB", [](benchmark::State& s) { RunBaseline(s, RandomDocument(), RandomExpected); });
   add("BM_FindPathological/all_a_64MiB", [](benchmark::State& s) { RunFind(s, AllADocument(), false, -1); });
   add("BM_MemmemBaseline/all_a_64MiB", [](benchmark::State& s) { RunBaseline(s, AllADocument(), -1); });
   add("BM_FindPeriodic/periodic_64MiB", [](benchmark::State& s) { RunFind(s, PeriodicDocument(), false, -1); });

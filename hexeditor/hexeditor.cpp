@@ -58,10 +58,7 @@ void THexEditor::WMNotifyState(const TMessage& message) {
 }
 
 void THexEditor::ResetUndo() {
-  FCanUndo = false;
-  FUndoDescription = "No Undo";
-  FUndoCount = 0;
-  FUndoJournal.reset();
+  FDocument.ResetUndo();
   if (OnStateChanged) OnStateChanged(this);
 }
 

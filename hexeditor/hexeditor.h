@@ -11,6 +11,8 @@
 //   cell_mapping.cpp     grid cells <-> byte positions
 //   selection.cpp        selection and the mouse
 //   cell_rules.cpp       SelectCell: the caret stays on the data
+//   editing.cpp          the undo gate and the editing operations
+//   undo_redo.cpp        Undo and Redo
 //   markers.cpp          the ten row markers
 //   caret.cpp            the caret's shape, focus and scrolling
 //   painting/            DrawCell, one function per kind of column;
@@ -63,16 +65,23 @@ class THexEditor : public TCustomGrid {
   int HexColumns() const { return FLayout.HexColumns(); }
   int HexGroupColumns() const { return FLayout.HexGroupColumns(); }
   int HighNibbleOffset() const { return FHighNibbleOffset; }
-  const std::vector<std::uint8_t>* UndoJournal() const { return FUndoJournal.get(); }
+  // The undo journal's bytes (see document/undo_journal.h); none until the
+  // first record and after ResetUndo.
+  const std::vector<std::uint8_t>* UndoJournal() const {
+    return FDocument.UndoJournal() ? &FDocument.UndoJournal()->Bytes() : nullptr;
+  }
   bool CharField() const { return FCharField; }
   const std::array<int, MarkerCount>& Markers() const { return FMarkers; }
   int SelStart() const { return FSelStart; }
   int SelAnchor() const { return FSelAnchor; }
   int SelEnd() const { return FSelEnd; }
   bool Selecting() const { return FSelecting; }
-  bool CanUndo() const { return FCanUndo; }
-  const std::string& UndoDescription() const { return FUndoDescription; }
-  int UndoCount() const { return FUndoCount; }
+  // The undo state follows the journal: CanUndo while it holds a record,
+  // UndoDescription names the newest record's kind ("No Undo" without one).
+  bool CanUndo() const { return UndoCount() > 0; }
+  const std::string& UndoDescription() const;
+  int UndoCount() const { return FDocument.UndoCount(); }
+  bool CanRedo() const { return FDocument.CanRedo(); }
   bool AltCodeInput() const { return FAltCodeInput; }
   // Lines take their lengths from the line map; code that uses the control
   // sets it, writing BytesPerLine clears it.
@@ -180,9 +189,81 @@ class THexEditor : public TCustomGrid {
   void SetMemory(int position, std::uint8_t value) { FDocument.SetMemory(position, value); }
   // The byte at a position. Raises "Invalid GetMemory index" outside 0 .. DataSize - 1.
   std::uint8_t GetMemory(int position) { return FDocument.GetMemory(position); }
+  // A run of bytes, as a host copies a selection. Raises "Invalid GetMemory
+  // index" unless they all lie in the document.
+  std::vector<std::uint8_t> GetBytes(int position, int count) { return FDocument.GetBytes(position, count); }
   // The first occurrence of the pattern in startPos .. endPos, or -1; with
   // translate, the pattern is first brought into the Translation's code page.
   int Find(std::uint8_t* pattern, int count, int startPos, int endPos, bool ignoreCase, bool translate);
+
+  // ---- Undo gate and editing operations (editing.cpp).
+  // Every change to the document first asks CreateUndo. The gate refuses
+  // every kind but insertion and appending on an empty document, and under
+  // NoSizeChange every kind that changes the size (a replacement only when
+  // its counts differ). Allowed, it records the change with the caret and
+  // the selection before it, and sets Modified once the record is written.
+  // Allowed or not, it posts the state notification. An allowed change
+  // empties the redo list.
+  bool CreateUndo(TUndoKind kind, int position, int count, int oldCount);
+  // Whether a byte counts as overwritten since the last load or save; never
+  // in insert mode.
+  bool IsByteChanged(int position) const;
+  //
+  // The operations below take positions and counts as signed 32-bit values
+  // and data as count bytes owned by the caller. Choices made where the
+  // behaviour was open:
+  // - One undo step is one call of an operation: two nibbles typed into one
+  //   byte are two ChangeByte calls and stay two steps.
+  // - A count below 1 for InsertBuffer, AppendBuffer or ReplaceSelection
+  //   does nothing at all (no record, no notification).
+  // - Positions outside the document raise an argument error before
+  //   anything changes: "Invalid ChangeByte position" (0 .. DataSize - 1, on
+  //   a non-empty document), "Invalid InsertBuffer position" (0 .. DataSize).
+  // - A change that would make the document 2 GiB or larger raises "The
+  //   document cannot grow to 2 GiB or more" before the gate is asked, and
+  //   changes nothing.
+  // - A failed write or resize raises the file layer's error; the record,
+  //   written first, stays in the journal.
+  // - Bytes move in bounded 1 MiB chunks, not through one buffer of the
+  //   whole tail, so memory stays flat whatever the document's size.
+  //
+  // Overwrites one byte; nothing at all when the value stays. Repaints only
+  // the byte's two hex cells and its character cell in row.
+  void ChangeByte(std::uint8_t oldValue, std::uint8_t newValue, int position, int row);
+  // Inserts before position. At the caret's byte the new bytes are selected
+  // and the caret stays on its cell, which now shows the first of them.
+  void InsertBuffer(const std::uint8_t* data, int count, int position);
+  // Appends, selects the new bytes and puts the caret on the first of them
+  // in the pane it was in.
+  void AppendBuffer(const std::uint8_t* data, int count);
+  // Replaces the selection, or inserts at the caret when nothing is
+  // selected. Under NoSizeChange longer data is cut to the selection, and a
+  // longer selection to the data, so that the size stays.
+  void ReplaceSelection(const std::uint8_t* data, int count);
+  // Deletes the selection, or the byte under the caret.
+  void DeleteSelection();
+  // Grow the document without asking the gate, then lay out again.
+  void InsertData(const std::uint8_t* data, int count, int position);
+  void AppendData(const std::uint8_t* data, int count);
+  // The range DeleteSelection removes and the cell the caret goes to.
+  void DeletionRange(int& start, int& endExclusive, int& col, int& row);
+  // Removes start .. endExclusive - 1 without asking the gate; the caret goes
+  // to (col, row), or to the last byte when that cell is now past the end.
+  void DeleteRange(int start, int endExclusive, int col, int row);
+
+  // ---- Undo and redo (undo_redo.cpp). The control binds no keys to them.
+  // Reverses the newest recorded change: the document gets its bytes back,
+  // Modified, the caret (byte, hex column, pane) and the selection are as
+  // they were before the change, and the record moves to the redo list. An
+  // undo is not itself recorded. Change marks that a size change dropped
+  // stay dropped. False when there is nothing to undo.
+  bool Undo();
+  // Makes the last undone change again, from where it was made, as the
+  // operation did the first time, and records it again. The redo list is
+  // filled by Undo and emptied by any new change, load, save or new
+  // document. False when there is nothing to redo, or when the gate would
+  // now refuse the change (then nothing changes).
+  bool Redo();
 
   // ---- Character translation, with the control's Translation and mask.
   // The ANSI character a document byte shows in the character pane.
@@ -292,10 +373,15 @@ class THexEditor : public TCustomGrid {
   void DrawByteCell(int col, int row, const TRect& rect);
   // The caret on its cell, or the frame on its twin, while the control has the focus.
   void DrawCaretMarks(int col, int row, const TRect& rect);
-  // Whether a byte is painted in the changed colours.
-  bool ShowsChanged(int position) const;
   // Keeps the caret on byte 0 of the first row; the rules clear the selection.
   void HomeCaret() { MoveColRow(THexLayout::FirstHexColumn, 0, true, true); }
+  // Steps 1 and 2 of the gate: whether a change of this kind may be made now.
+  bool UndoAllowed(TUndoKind kind, int count, int oldCount);
+  void WriteUndoRecord(TUndoKind kind, int position, int count, int oldCount);
+  // Puts the caret and the selection where a record says they were.
+  void RestoreCaret(const TUndoCaret& caret);
+  // Removes count recorded bytes at position, for a redo.
+  void RedoRemoval(int position, int count);
 
   THexDocument FDocument;
   THexLayout FLayout;
@@ -306,16 +392,12 @@ class THexEditor : public TCustomGrid {
   TCaretBitmap FCaretBitmap;
   int FOffsetChars = -1;
   int FHighNibbleOffset = 0;
-  std::unique_ptr<std::vector<std::uint8_t>> FUndoJournal;
   bool FCharField = false;
   std::array<int, MarkerCount> FMarkers;
   int FSelStart = -1;
   int FSelAnchor = -1;
   int FSelEnd = -1;
   bool FSelecting = false;
-  bool FCanUndo = false;
-  std::string FUndoDescription = "No Undo";
-  int FUndoCount = 0;
   bool FAltCodeInput = false;
   bool FFocusFrame = true;
   TTranslationType FTranslation = ttAnsi;
@@ -328,4 +410,6 @@ class THexEditor : public TCustomGrid {
   bool FNoSizeChange = false;
   bool FAllowInsertMode = false;
   bool FAutoCaretMode = true;
+  // The redo list survives only the changes that Redo itself makes.
+  bool FRedoing = false;
 };

@@ -9,7 +9,8 @@ per program or one combined file, several files at once. Prints
   the ratio search / baseline and its lowest acceptable value;
 - each timed benchmark next to its baseline: a load's and save's time next to
   the plain copy loop's (file_benchmark), a screen painted of a 1 GiB document
-  next to one of a 1 KiB document (paint_benchmark); the ratio time / baseline
+  next to one of a 1 KiB document (paint_benchmark), an insert, a delete and
+  an undo at the start of a 1 GiB document next to the copy loop (edit_benchmark); the ratio time / baseline
   and its highest acceptable value, and how far the process's peak memory grew.
 
 Exits with 1 when a target is missed.
@@ -35,8 +36,12 @@ TIME_TARGETS = {
     "BM_Load": ("BM_CopyBaseline", None, 1.25),
     "BM_Save": ("BM_CopySyncBaseline", None, 1.25),
     "BM_PaintScreen": ("BM_PaintScreen", "1KiB", 1.2),
+    # edit_benchmark: one byte inserted or deleted at the start, and the insert undone.
+    "BM_InsertAtStart": ("BM_CopyBaseline", None, 1.5),
+    "BM_DeleteAtStart": ("BM_CopyBaseline", None, 1.5),
+    "BM_UndoInsert": ("BM_CopyBaseline", None, 1.5),
 }
-# Highest acceptable growth of the peak resident memory of a 1 GiB load or save.
+# Highest acceptable growth of the peak resident memory of a 1 GiB load, save or edit.
 PEAK_GROWTH_MIB = 8
 PEAK_GROWTH_DOCUMENT = "1GiB"
 

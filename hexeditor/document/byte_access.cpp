@@ -61,3 +61,10 @@ std::uint8_t THexDocument::GetMemory(int position) {
   LoadWindow(position, 1);
   return FReadWindow[static_cast<std::size_t>(position - FWindowStart)];
 }
+
+std::vector<std::uint8_t> THexDocument::GetBytes(int position, int count) {
+  if (position < 0 || count < 0 || count > DataSize() - position) throw Exception("Invalid GetMemory index");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
+  ReadBlockAt(bytes.data(), position, count);
+  return bytes;
+}

@@ -8,20 +8,32 @@
 //   byte_access.cpp   size, read window, SetMemory, GetMemory
 //   search.cpp        Find (pattern_search.cpp: the in-memory scan)
 //   translation.cpp   character translations (translation_tables.h)
+//   byte_edits.cpp    inserting, appending and removing bytes
+//   undo.cpp          the undo journal (undo_journal.cpp) and the redo list
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "hexeditor/document/translation.h"
+#include "hexeditor/document/undo_journal.h"
 #include "platform/file_stream.h"
 #include "platform/types.h"
 
 constexpr int ReadWindowSize = 65536;
+
+// What a redo needs: the undone record's header (the caret, the selection
+// and the arguments before the change) and the bytes the change wrote (the
+// new byte, or the inserted, appended or replacing bytes; none for a removal).
+struct TRedoStep {
+  TUndoHeader Header;
+  std::vector<std::uint8_t> Bytes;
+};
 
 // Returns the full name of a temporary file that does not exist yet: the
 // temporary folder, the tick count as eight upper-case hex digits, ".KWAZ".
@@ -118,6 +130,9 @@ class THexDocument {
   // The byte at a position, through the read window. Raises "Invalid
   // GetMemory index" outside 0 .. DataSize - 1.
   std::uint8_t GetMemory(int position);
+  // The count bytes from position on, read from the working copy. Raises
+  // "Invalid GetMemory index" unless they all lie in the document.
+  std::vector<std::uint8_t> GetBytes(int position, int count);
   // Whether the range startPos .. endPos, cut at the end of the document,
   // can hold count bytes. Find gives -1 at once when it cannot.
   bool SearchFits(int count, int startPos, int endPos);
@@ -126,6 +141,45 @@ class THexDocument {
   // then lower-cased when ignoreCase is set; the caller's buffer keeps both.
   int Find(std::uint8_t* pattern, int count, int startPos, int endPos, bool ignoreCase,
            TTranslationType patternTranslation = ttAnsi);
+
+  // ---- Inserting, appending and removing bytes (byte_edits.cpp). None of
+  // these records undo; each ends as SizeChanged. Positions and sizes are
+  // signed 32-bit, so a document never reaches 2 GiB.
+  // Raises "The document cannot grow to 2 GiB or more" when growing by
+  // growth bytes would reach 2 GiB.
+  void CheckGrowth(std::int64_t growth);
+  // Removes removeCount bytes at position and puts insertCount bytes of data
+  // in their place, moving the tail once. Creates the working file when
+  // there is none; growing an empty document clears ChangedBytes.
+  void Splice(int position, int removeCount, const std::uint8_t* data, int insertCount);
+  void InsertData(const std::uint8_t* data, int count, int position) { Splice(position, 0, data, count); }
+  void AppendData(const std::uint8_t* data, int count) { Splice(DataSize(), 0, data, count); }
+  void RemoveRange(int start, int endExclusive) { Splice(start, endExclusive - start, nullptr, 0); }
+  // Drops the change marks from size on: the bytes there moved.
+  void TruncateChangedBytes(int size);
+
+  // ---- Undo journal and redo list (undo.cpp). Loading, saving and a new
+  // document empty both.
+  // None until the first record, and after ResetUndo.
+  const TUndoJournal* UndoJournal() const { return FUndoJournal ? &*FUndoJournal : nullptr; }
+  int UndoCount() const { return FUndoJournal ? FUndoJournal->Count() : 0; }
+  void ResetUndo();
+  // Appends a record of a change about to be made: the header as given, with
+  // WasModified from Modified and the payload read from the working copy.
+  // For the kinds that change the size the read window is emptied, also when
+  // reading or appending fails. Modified is left to the caller.
+  void WriteUndoRecord(TUndoHeader header);
+  // Reverses the newest record's change to the bytes: the old bytes go back,
+  // Modified and the byte's change mark as the record says; change marks
+  // from a size change's position on stay dropped. The record moves to the
+  // redo list and its header is returned, for the caret and the selection.
+  // The journal must not be empty.
+  TUndoHeader Undo();
+  bool CanRedo() const { return !FRedo.empty(); }
+  // The step the next redo makes; CanRedo must be true.
+  const TRedoStep& NextRedo() const { return FRedo.back(); }
+  TRedoStep TakeRedo();
+  void ClearRedo() { FRedo.clear(); }
 
  private:
   void CreateWorkingFile();
@@ -141,4 +195,6 @@ class THexDocument {
   std::unique_ptr<std::uint8_t[]> FReadWindow;
   int FWindowStart = -1;
   int FCachedSize = -1;
+  std::optional<TUndoJournal> FUndoJournal;
+  std::vector<TRedoStep> FRedo;
 };

@@ -103,6 +103,7 @@ bool THexDocument::LoadChecked(const std::string& name) {
   FChangedBytes.clear();
   SizeChanged();
   FModified = false;
+  ResetUndo();
   return loaded;
 }
 
@@ -118,6 +119,7 @@ bool THexDocument::SaveToFile(const std::string& target) {
   FModified = false;
   FReadOnlyFile = false;
   FFileName = target;
+  ResetUndo();
   return true;
 }
 
@@ -128,6 +130,7 @@ void THexDocument::CreateEmptyFile(const std::string& name) {
   SizeChanged();
   FModified = false;
   FReadOnlyFile = true;
+  ResetUndo();
 }
 
 void THexDocument::CloseWorkingFile() {

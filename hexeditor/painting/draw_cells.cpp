@@ -71,14 +71,6 @@ void THexEditor::DrawMarkerCell(int row, const TRect& rect) {
 
 void THexEditor::DrawGapCell(const TRect& rect) { PaintCellText(rect, " ", Font.Color, FColors.Background()); }
 
-bool THexEditor::ShowsChanged(int position) const {
-  // In insert mode positions move, so the marks no longer name the bytes they were set for.
-  if (InsertModeActive()) return false;
-  const std::vector<bool>& changed = ChangedBytes();
-  return position >= 0 && static_cast<std::size_t>(position) < changed.size() &&
-         changed[static_cast<std::size_t>(position)];
-}
-
 void THexEditor::DrawByteCell(int col, int row, const TRect& rect) {
   // One window load per line keeps every byte of the line a memory access.
   LoadWindow(LineStart(row));
@@ -91,7 +83,7 @@ void THexEditor::DrawByteCell(int col, int row, const TRect& rect) {
   const std::uint8_t value = ReadWindow()[position - WindowStart()];
   const char text = inCharPane ? TranslateToDisplay(value) : HexDigitOfCell(value, col, FHighNibbleOffset);
   const TByteCellState state{inCharPane, (col - THexLayout::FirstHexColumn) / HexGroupColumns() % 2 == 0,
-                             ShowsChanged(position), IsSelected(position)};
+                             IsByteChanged(position), IsSelected(position)};
   const TCellColors look = ByteCellColors(FColors, Font.Color, state);
   PaintCellText(rect, std::string_view(&text, 1), look.Text, look.Back);
   DrawCaretMarks(col, row, rect);

@@ -12,9 +12,12 @@ class TTempFolder {
  public:
   explicit TTempFolder(const std::string& tag) {
     static int counter = 0;
-    FPath = std::filesystem::temp_directory_path() / (tag + "-" + std::to_string(TickCount()) + "-" +
-                                                      std::to_string(++counter));
-    std::filesystem::create_directories(FPath);
+    // Test programs started in the same millisecond would pick the same name:
+    // a folder counts as ours only when we created it.
+    do {
+      FPath = std::filesystem::temp_directory_path() / (tag + "-" + std::to_string(TickCount()) + "-" +
+                                                        std::to_string(++counter));
+    } while (!std::filesystem::create_directory(FPath));
   }
   ~TTempFolder() {
     std::error_code error;

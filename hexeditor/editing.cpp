@@ -1,0 +1,207 @@
+// The undo gate and the operations that change the document: the document
+// moves the bytes, the control keeps the change marks, the caret and the
+// selection in step and repaints.
+#include <algorithm>
+
+#include "hexeditor/hexeditor.h"
+
+const std::string& THexEditor::UndoDescription() const {
+  const TUndoJournal* journal = FDocument.UndoJournal();
+  if (!journal || journal->Count() == 0) return NoUndoDescription();
+  return UndoDescriptionOf(journal->Newest().Header.Kind);
+}
+
+bool THexEditor::IsByteChanged(int position) const {
+  if (InsertModeActive()) return false;
+  const std::vector<bool>& changed = FDocument.ChangedBytes();
+  return position >= 0 && position < static_cast<int>(changed.size()) && changed[static_cast<std::size_t>(position)];
+}
+
+bool THexEditor::UndoAllowed(TUndoKind kind, int count, int oldCount) {
+  // On an empty document only bytes can be added.
+  bool allowed = DataSize() > 0 || kind == ukInsertBuffer || kind == ukAppendBuffer;
+  if (allowed && FNoSizeChange) {
+    switch (kind) {
+      case ukByteChanged:
+      case ukConvert:
+        break;
+      case ukReplaceSelection:
+        allowed = count == oldCount;
+        break;
+      default:
+        allowed = false;
+        break;
+    }
+  }
+  return allowed;
+}
+
+bool THexEditor::CreateUndo(TUndoKind kind, int position, int count, int oldCount) {
+  const bool allowed = UndoAllowed(kind, count, oldCount);
+  if (allowed) {
+    // A failed record leaves the journal as it was; the host still hears of it.
+    struct TNotifyOnExit {
+      THexEditor& Editor;
+      ~TNotifyOnExit() { Editor.NotifyStateChanged(); }
+    } notify{*this};
+    WriteUndoRecord(kind, position, count, oldCount);
+    FDocument.MarkModified();
+    if (!FRedoing) FDocument.ClearRedo();
+  } else {
+    NotifyStateChanged();
+  }
+  return allowed;
+}
+
+void THexEditor::WriteUndoRecord(TUndoKind kind, int position, int count, int oldCount) {
+  TUndoHeader header;
+  header.Kind = kind;
+  header.Caret.CaretByte = PositionOfCell(Col(), Row());
+  if (!FCharField)
+    header.Caret.CaretNibble = static_cast<std::uint8_t>(Col() - CellOfPosition(header.Caret.CaretByte, false).X);
+  header.Caret.CaretInCharField = FCharField;
+  header.Caret.SelStart = FSelStart;
+  header.Caret.SelEnd = FSelEnd;
+  header.Caret.SelAnchor = FSelAnchor;
+  header.Position = position;
+  header.Count = count;
+  header.OldCount = oldCount;
+  if (kind == ukByteChanged || kind == ukInsertNibble || kind == ukDeleteNibble)
+    header.WasChanged = IsByteChanged(position);
+  FDocument.WriteUndoRecord(header);
+}
+
+void THexEditor::ChangeByte(std::uint8_t oldValue, std::uint8_t newValue, int position, int row) {
+  if (oldValue == newValue) return;
+  if (DataSize() > 0 && (position < 0 || position >= DataSize())) throw Exception("Invalid ChangeByte position");
+  if (!CreateUndo(ukByteChanged, position, 1, 0)) return;
+  FDocument.WriteByteAt(position, newValue);
+  FDocument.UpdateWindowByte(position, newValue);
+  if (!InsertModeActive()) FDocument.MarkChanged(position);
+  // The byte's two hex digits and its character; nothing else changed.
+  const int hex = CellOfPosition(position, false).X;
+  InvalidateClientRect(BoxRect(hex, row, hex + 1, row));
+  const int twin = TwinColumn(hex);
+  InvalidateClientRect(BoxRect(twin, row, twin, row));
+}
+
+void THexEditor::InsertData(const std::uint8_t* data, int count, int position) {
+  FDocument.InsertData(data, count, position);
+  UpdateGridSize();
+}
+
+void THexEditor::AppendData(const std::uint8_t* data, int count) {
+  FDocument.AppendData(data, count);
+  UpdateGridSize();
+}
+
+void THexEditor::InsertBuffer(const std::uint8_t* data, int count, int position) {
+  if (count < 1) return;
+  if (position < 0 || position > DataSize()) throw Exception("Invalid InsertBuffer position");
+  FDocument.CheckGrowth(count);
+  if (!CreateUndo(ukInsertBuffer, position, count, 0)) return;
+  InsertData(data, count, position);
+  FDocument.TruncateChangedBytes(position);
+  if (position == PositionOfCell(Col(), Row())) {
+    FSelAnchor = FSelStart = position;
+    FSelEnd = position + count - 1;
+    NotifyStateChanged();
+  }
+  Invalidate();
+}
+
+void THexEditor::AppendBuffer(const std::uint8_t* data, int count) {
+  if (count < 1) return;
+  FDocument.CheckGrowth(count);
+  if (!CreateUndo(ukAppendBuffer, DataSize(), count, 0)) return;
+  FDocument.TruncateChangedBytes(DataSize());
+  const int old = DataSize();
+  AppendData(data, count);
+  PositionOfCell(Col(), Row());
+  const TGridCoord first = CellOfPosition(old, FCharField);
+  MoveColRow(first.X, first.Y, true, true);
+  // After the move, which may clear the selection.
+  FSelAnchor = FSelStart = old;
+  FSelEnd = old + count - 1;
+  NotifyStateChanged();
+  Invalidate();
+}
+
+void THexEditor::ReplaceSelection(const std::uint8_t* data, int count) {
+  if (count < 1) return;
+  if (FSelAnchor == -1) {
+    InsertBuffer(data, count, AnchorOrCaret());
+    return;
+  }
+  if (FNoSizeChange) {
+    if (count > SelLength()) {
+      count = SelLength();
+    } else if (count < SelLength()) {
+      SetSelStart(std::min(AnchorOrCaret(), ActiveEndOrCaret()));
+      SetSelEnd(AnchorOrCaret() + count - 1);
+    }
+  }
+  FDocument.CheckGrowth(std::int64_t{count} - SelLength());
+  if (!CreateUndo(ukReplaceSelection, FSelStart, count, SelLength())) return;
+  const int caretCol = Col();
+  const int caretRow = Row();
+  int start = 0;
+  int endExclusive = 0;
+  int col = 0;
+  int row = 0;
+  DeletionRange(start, endExclusive, col, row);
+  DeleteRange(start, endExclusive, col, row);
+  InsertData(data, count, start);
+  FDocument.TruncateChangedBytes(start);
+  if (PositionOfCell(caretCol, caretRow) == start && start < DataSize()) {
+    MoveColRow(caretCol, caretRow, true, true);
+    FSelAnchor = FSelStart = start;
+    FSelEnd = start + count - 1;
+    NotifyStateChanged();
+  }
+}
+
+void THexEditor::DeletionRange(int& start, int& endExclusive, int& col, int& row) {
+  if (FSelAnchor == -1) {
+    start = PositionOfCell(Col(), Row());
+    endExclusive = start + 1;
+    col = Col();
+    row = Row();
+    return;
+  }
+  start = FSelStart;
+  endExclusive = FSelEnd + 1;
+  PositionOfCell(Col(), Row());
+  const TGridCoord cell = CellOfPosition(FSelStart, FCharField);
+  col = cell.X;
+  row = cell.Y;
+}
+
+void THexEditor::DeleteRange(int start, int endExclusive, int col, int row) {
+  FDocument.RemoveRange(start, endExclusive);
+  const int size = DataSize();
+  // Nothing left: the first cell is the only one a caret may take.
+  if (size == 0) {
+    col = THexLayout::FirstHexColumn;
+    row = 0;
+  } else if (PositionOfCell(col, row) >= size) {
+    const TGridCoord last = CellOfPosition(size - 1, FCharField);
+    col = last.X;
+    row = last.Y;
+  }
+  MoveColRow(col, row, true, true);
+  UpdateGridSize();
+  ClearSelection(false);
+  Invalidate();
+}
+
+void THexEditor::DeleteSelection() {
+  int start = 0;
+  int endExclusive = 0;
+  int col = 0;
+  int row = 0;
+  DeletionRange(start, endExclusive, col, row);
+  if (!CreateUndo(ukBytesRemoved, start, endExclusive - start, 0)) return;
+  FDocument.TruncateChangedBytes(start);
+  DeleteRange(start, endExclusive, col, row);
+}

@@ -1,0 +1,332 @@
+// The editing operations: what they do to the bytes, the change marks, the
+// caret and the selection, and what a refused change leaves alone.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editing_fixture.h"
+#include "expect_error.h"
+
+namespace {
+
+using Editing = EditingWindow;
+
+TEST_F(Editing, ARefusedChangeLeavesEverythingButTheNotification) {
+  struct Case {
+    const char* name;
+    bool empty;
+    bool noSizeChange;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"change a byte of an empty document", true, false, [&] { hex.ChangeByte(0, 1, 0, 0); }},
+      {"delete in an empty document", true, false, [&] { hex.DeleteSelection(); }},
+      {"delete a selection without size changes", false, true, [&] { hex.DeleteSelection(); }},
+      {"insert without size changes", false, true, [&] { hex.InsertBuffer(data.data(), 2, 3); }},
+      {"append without size changes", false, true, [&] { hex.AppendBuffer(data.data(), 2); }},
+      {"replace by another count without size changes", false, true,
+       [&] { ASSERT_FALSE(hex.CreateUndo(ukReplaceSelection, 2, 3, 2)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.empty) {
+      hex.CreateEmptyFile("Untitled");
+    } else {
+      // A journal, a change mark, a modified document, a redo and a selection to keep.
+      Load(40);
+      Click(12, 0);
+      hex.ChangeByte(5, 0x50, 5, 0);
+      hex.ChangeByte(9, 0x90, 9, 0);
+      ASSERT_TRUE(hex.Undo());
+      SelectRange(4, 7);
+    }
+    hex.SetNoSizeChange(c.noSizeChange);
+    host.ProcessMessages();
+    const TState before = State();
+    c.change();
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(host.PendingMessages(), 1u);
+    hex.SetNoSizeChange(false);
+  }
+}
+
+TEST_F(Editing, ChangeByteWritesMarksAndRepaintsOnlyTheByteCells) {
+  Click(40, 1);  // byte 21, character pane
+  host.ProcessMessages();
+  host.ClearRecords();
+  hex.ChangeByte(21, 0xAB, 21, 1);
+  EXPECT_EQ(hex.GetMemory(21), 0xAB);
+  EXPECT_TRUE(hex.IsByteChanged(21));
+  EXPECT_EQ(hex.ChangedBytes().size(), 22u);
+  EXPECT_EQ(host.WholeInvalidations, 0);
+  const std::vector<TRect> cells{hex.BoxRect(12, 1, 13, 1), hex.BoxRect(40, 1, 40, 1)};
+  EXPECT_EQ(host.InvalidatedRects, cells);
+  EXPECT_EQ(host.PendingMessages(), 1u);
+
+  host.ProcessMessages();
+  host.ClearRecords();
+  hex.ChangeByte(0xAB, 0xAB, 21, 1);
+  EXPECT_EQ(hex.UndoCount(), 1);
+  EXPECT_TRUE(host.InvalidatedRects.empty());
+  EXPECT_EQ(host.PendingMessages(), 0u) << "the same value: nothing at all";
+}
+
+TEST_F(Editing, ChangeByteInInsertModeLeavesNoMark) {
+  UseInsertMode();
+  hex.ChangeByte(3, 0x30, 3, 0);
+  EXPECT_EQ(hex.GetMemory(3), 0x30);
+  EXPECT_TRUE(hex.ChangedBytes().empty());
+}
+
+TEST_F(Editing, InsertSelectsOnlyAtTheCaret) {
+  struct Case {
+    int caretCol;  // row 0
+    int position;
+    int count;
+    int selStart, selEnd;
+  };
+  constexpr Case cases[] = {
+      {10, 4, 2, 4, 5},     // at the caret's byte 4: selected, the caret stays
+      {41, 6, 3, 6, 8},     // the same from the character pane
+      {10, 9, 2, -1, -1},   // elsewhere: the selection stays as it was
+      {10, 40, 2, -1, -1},  // at the end: appended without moving anything
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "insert at " << c.position);
+    Load(40);
+    Click(c.caretCol, 0);
+    const Bytes8 before = Content();
+    hex.InsertBuffer(data.data(), c.count, c.position);
+    EXPECT_EQ(Content(), Spliced(before, c.position, 0, Bytes8(data.begin(), data.begin() + c.count)));
+    EXPECT_EQ(Caret(), (TGridCoord{c.caretCol, 0}));
+    EXPECT_EQ(hex.SelStart(), c.selStart);
+    EXPECT_EQ(hex.SelEnd(), c.selEnd);
+    EXPECT_EQ(hex.SelAnchor(), c.selStart);
+    EXPECT_EQ(hex.RowCount(), 3);
+  }
+}
+
+TEST_F(Editing, AppendSelectsAndTakesTheCaretToTheFirstNewByteInItsPane) {
+  struct Case {
+    TGridCoord caret;
+    TGridCoord landed;
+  };
+  constexpr Case cases[] = {{{13, 1}, {18, 2}}, {{40, 1}, {43, 2}}};
+  for (const Case& c : cases) {
+    Load(40);
+    Click(c.caret.X, c.caret.Y);
+    hex.AppendBuffer(data.data(), 3);
+    EXPECT_EQ(hex.DataSize(), 43);
+    EXPECT_EQ(hex.GetBytes(40, 3), Bytes8(data.begin(), data.begin() + 3));
+    EXPECT_EQ(Caret(), c.landed);
+    EXPECT_EQ(hex.SelStart(), 40);
+    EXPECT_EQ(hex.SelEnd(), 42);
+    EXPECT_EQ(hex.SelAnchor(), 40);
+  }
+}
+
+TEST_F(Editing, InsertAndAppendWorkOnAnEmptyDocument) {
+  hex.CreateEmptyFile("Untitled");
+  hex.AppendBuffer(data.data(), 2);
+  hex.InsertBuffer(data.data() + 4, 1, 0);
+  EXPECT_EQ(Content(), (Bytes8{0xE5, 0xE1, 0xE2}));
+  EXPECT_EQ(hex.UndoCount(), 2);
+}
+
+TEST_F(Editing, DeleteTakesTheSelectionOrTheCaretByteAndKeepsTheCaretOnTheData) {
+  struct Case {
+    const char* name;
+    std::function<void()> place;
+    int start, count;
+    TGridCoord caret;
+  };
+  const Case cases[] = {
+      {"the caret's byte", [&] { Click(13, 1); }, 21, 1, {13, 1}},
+      {"a selection, caret in the hex pane", [&] { SelectRange(18, 25); }, 18, 8, {6, 1}},
+      {"a selection dragged backwards in the character pane",
+       [&] {
+         Drag({{45, 1}, {37, 1}});
+       },
+       18,
+       9,
+       {37, 1}},
+      {"up to the end: the caret goes to the last byte left",
+       [&] {
+         Drag({{42, 2}, {39, 1}});
+       },
+       20,
+       20,
+       {38, 1}},
+      {"the last byte under the caret", [&] { Click(16, 2); }, 39, 1, {14, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(40);
+    c.place();
+    const Bytes8 before = Content();
+    hex.DeleteSelection();
+    EXPECT_EQ(Content(), Spliced(before, c.start, c.count, {}));
+    EXPECT_EQ(Caret(), c.caret);
+    EXPECT_EQ(hex.SelAnchor(), -1);
+    EXPECT_EQ(hex.RowCount(), (hex.DataSize() + 15) / 16);
+  }
+}
+
+TEST_F(Editing, DeletingEverythingLeavesTheCaretOnTheFirstCell) {
+  Drag({{16, 2}, {2, 0}});
+  ASSERT_EQ(hex.SelLength(), 40);
+  hex.DeleteSelection();
+  EXPECT_EQ(hex.DataSize(), 0);
+  EXPECT_EQ(Caret(), (TGridCoord{2, 0}));
+  EXPECT_EQ(hex.RowCount(), 1);
+}
+
+TEST_F(Editing, ReplaceSelection) {
+  struct Case {
+    const char* name;
+    bool noSizeChange;
+    int count;
+    int start, removed, inserted;
+    int selStart, selEnd;
+  };
+  constexpr Case cases[] = {
+      {"longer", false, 6, 10, 4, 6, 10, 15},
+      {"shorter", false, 2, 10, 4, 2, 10, 11},
+      {"no size change, longer data: its first four bytes", true, 6, 10, 4, 4, 10, 13},
+      {"no size change, shorter data: the selection first shrinks", true, 2, 10, 2, 2, 10, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(40);
+    hex.SetNoSizeChange(c.noSizeChange);
+    SelectRange(10, 13);  // the caret on 10, the start
+    const Bytes8 before = Content();
+    hex.ReplaceSelection(data.data(), c.count);
+    EXPECT_EQ(Content(), Spliced(before, c.start, c.removed, Bytes8(data.begin(), data.begin() + c.inserted)));
+    EXPECT_EQ(hex.SelStart(), c.selStart);
+    EXPECT_EQ(hex.SelEnd(), c.selEnd);
+    EXPECT_EQ(hex.CaretPosition(), 10);
+    EXPECT_EQ(hex.UndoCount(), 1);
+    hex.SetNoSizeChange(false);
+  }
+}
+
+TEST_F(Editing, ReplaceWithNothingSelectedInsertsAtTheCaret) {
+  Click(10, 0);
+  hex.ReplaceSelection(data.data(), 2);
+  EXPECT_EQ(hex.GetBytes(3, 4), (Bytes8{3, 0xE1, 0xE2, 4}));
+  EXPECT_EQ(hex.UndoDescription(), "Insert buffer");
+  EXPECT_EQ(hex.SelStart(), 4);
+  EXPECT_EQ(hex.SelEnd(), 5);
+}
+
+TEST_F(Editing, ReplaceFromTheSelectionsFarEndSelectsNothing) {
+  Drag({{14, 0}, {20, 0}});  // bytes 6 to 9, the caret on 9
+  ASSERT_EQ(hex.SelStart(), 6);
+  hex.ReplaceSelection(data.data(), 1);
+  EXPECT_EQ(hex.GetBytes(5, 3), (Bytes8{5, 0xE1, 10}));
+  EXPECT_EQ(hex.SelAnchor(), -1);
+}
+
+TEST_F(Editing, ChangeMarksAreCutBackAtTheFirstShiftedByte) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::size_t marks;
+  };
+  const Case cases[] = {
+      {"insert at 10", [&] { hex.InsertBuffer(data.data(), 1, 10); }, 10},
+      {"delete 5 to 6",
+       [&] {
+         SelectRange(5, 6);
+         hex.DeleteSelection();
+       },
+       5},
+      {"replace 15 to 16",
+       [&] {
+         SelectRange(15, 16);
+         hex.ReplaceSelection(data.data(), 3);
+       },
+       15},
+      {"append", [&] { hex.AppendBuffer(data.data(), 1); }, 31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(40);
+    Click(12, 0);
+    for (int position : {2, 20, 30}) hex.ChangeByte(hex.GetMemory(position), 0xFF, position, position / 16);
+    c.change();
+    const std::vector<bool>& marks = hex.ChangedBytes();
+    EXPECT_EQ(marks.size(), c.marks);
+    for (std::size_t i = 0; i < marks.size(); ++i) EXPECT_EQ(marks[i], i == 2 || i == 20 || i == 30) << i;
+  }
+}
+
+// A 200,000-byte document, edited on both sides of the 64 KB read window
+// and across its edges; every byte is read back through the window.
+TEST_F(Editing, InsertAndDeleteAcrossTheReadWindow) {
+  constexpr int Size = 200000;
+  Bytes8 model = CountingBytes(Size);
+  for (std::size_t i = 0; i < model.size(); ++i) model[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+  LoadDocument(hex, model);
+  ASSERT_EQ(hex.GetMemory(100000), model[100000]);  // the window now holds 67232 .. 132767
+  const int windowStart = hex.WindowStart();
+  Bytes8 block(70000);
+  for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(255 - i % 253);
+
+  hex.InsertBuffer(block.data(), 3, windowStart + 65534);
+  model = Spliced(model, windowStart + 65534, 0, Bytes8(block.begin(), block.begin() + 3));
+  hex.InsertBuffer(block.data(), 70000, 10);
+  model = Spliced(model, 10, 0, block);
+  SelectRange(windowStart - 2, windowStart + 65537);
+  hex.DeleteSelection();
+  model = Spliced(model, windowStart - 2, 65540, {});
+  SelectRange(65530, 65545);
+  hex.ReplaceSelection(block.data() + 100, 5);
+  model = Spliced(model, 65530, 16, Bytes8(block.begin() + 100, block.begin() + 105));
+
+  ASSERT_EQ(hex.DataSize(), static_cast<int>(model.size()));
+  for (int i = 0; i < hex.DataSize(); ++i)
+    if (hex.GetMemory(i) != model[static_cast<std::size_t>(i)]) FAIL() << "byte " << i;
+  EXPECT_EQ(Content(), model);
+}
+
+TEST_F(Editing, NoDocumentGrowsTo2GiB) {
+  // The refusal comes before the data is read, so a short buffer will do.
+  const int tooMany = INT_MAX - hex.DataSize() + 1;
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"insert", [&] { hex.InsertBuffer(data.data(), tooMany, 0); }},
+      {"append", [&] { hex.AppendBuffer(data.data(), tooMany); }},
+      {"replace two bytes", [&] { hex.ReplaceSelection(data.data(), tooMany + 2); }},
+  };
+  SelectRange(0, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.ProcessMessages();
+    const TState before = State();
+    ExpectError(c.change, "The document cannot grow to 2 GiB or more");
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(host.PendingMessages(), 0u) << "the gate was not asked";
+  }
+  hex.InsertBuffer(data.data(), 1, 0);
+  EXPECT_EQ(hex.DataSize(), 41) << "one byte more is fine";
+}
+
+TEST_F(Editing, PositionsOutsideTheDocumentAreRefused) {
+  ExpectError([&] { hex.ChangeByte(0, 1, 40, 2); }, "Invalid ChangeByte position");
+  ExpectError([&] { hex.ChangeByte(0, 1, -1, 0); }, "Invalid ChangeByte position");
+  ExpectError([&] { hex.InsertBuffer(data.data(), 1, 41); }, "Invalid InsertBuffer position");
+  ExpectError([&] { hex.InsertBuffer(data.data(), 1, -1); }, "Invalid InsertBuffer position");
+  EXPECT_EQ(hex.UndoCount(), 0);
+  EXPECT_EQ(hex.DataSize(), 40);
+}
+
+}  // namespace
