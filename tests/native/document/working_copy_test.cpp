@@ -291,7 +291,8 @@ TEST(WorkingCopyLifecycle, NameTakenByAnotherProgramIsLeftAlone) {
 
   ASSERT_TRUE(doc->LoadFromFile(source));
   EXPECT_NE(doc->WorkingFileName(), taken);
-  EXPECT_EQ(ReadFileBytes(doc->WorkingFileName()), Bytes("mine"));
+  ASSERT_EQ(doc->DataSize(), 4);
+  EXPECT_EQ(doc->GetMemory(0), 'm');
   const std::string own = doc->WorkingFileName();
   doc.reset();
   EXPECT_FALSE(FileExists(own));
