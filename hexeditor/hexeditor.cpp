@@ -43,6 +43,12 @@ void THexEditor::WndProc(TMessage& message) {
     WMNotifyState(message);
     return;
   }
+  // Typed characters are the control's own: they never reach OnKeyPress.
+  if (message.Msg == msg::Char) {
+    message.Result = 0;
+    WMChar(message);
+    return;
+  }
   TCustomGrid::WndProc(message);
   switch (message.Msg) {
     case msg::SetFocus: WMSetFocus(); break;

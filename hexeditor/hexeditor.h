@@ -15,6 +15,10 @@
 //   undo_redo.cpp        Undo and Redo
 //   markers.cpp          the ten row markers
 //   caret.cpp            the caret's shape, focus and scrolling
+//   keyboard/            key_down.cpp: KeyDown, KeyUp, the Insert key and the
+//                        deleting keys; navigation.cpp: NavigateKey and its
+//                        marker, pane, selecting and moving keys;
+//                        char_input.cpp: typed characters (WMChar)
 //   painting/            DrawCell, one function per kind of column;
 //                        cell_look.*: the texts and colours of cells as pure functions
 #pragma once
@@ -163,6 +167,21 @@ class THexEditor : public TCustomGrid {
   // ---- Caret and focus (caret.cpp). The caret exists while the control
   // has the focus; CreateCaretShape makes it anew, hidden, from CaretBitmap.
   void CreateCaretShape();
+
+  // ---- Keys (keyboard/). The control binds no keys to Undo or Redo; a key
+  // it does not take reaches OnKeyDown and the grid's own navigation.
+  // Insert flips InsertMode; Backspace and Delete delete in insert mode (and
+  // Ctrl+Delete in either mode); every other key goes to NavigateKey.
+  void KeyDown(std::uint16_t& key, TShiftState shift) override;
+  // Notes whether Alt was the key released: the next character typed is
+  // then an Alt+keypad code.
+  void KeyUp(std::uint16_t& key, TShiftState shift) override;
+  // Handles one key with the modifiers that came with it; true when taken,
+  // also when the caret cannot move.
+  bool NavigateKey(TShiftState shift, std::uint8_t key);
+  // Deletes the byte before the caret (backward) or under it, when the undo
+  // gate allows it.
+  void DeleteAtCaret(bool backward);
 
   // ---- Painting (painting/).
   // Paints in the control's Font; the grid asks DrawCell for each cell.
@@ -346,6 +365,9 @@ class THexEditor : public TCustomGrid {
 
  protected:
   void WMNotifyState(const TMessage& message);
+  // A typed character (keyboard/char_input.cpp): edits the byte at the
+  // caret. Characters never go on to OnKeyPress.
+  void WMChar(const TMessage& message);
   // ---- Caret and focus (caret.cpp), each after the grid's own handling.
   void WMSetFocus();
   void WMKillFocus();
@@ -382,6 +404,26 @@ class THexEditor : public TCustomGrid {
   void RestoreCaret(const TUndoCaret& caret);
   // Removes count recorded bytes at position, for a redo.
   void RedoRemoval(int position, int count);
+  // ---- Key handlers (keyboard/): each says whether it took the key.
+  bool TakeInsertKey(std::uint16_t& key);
+  // Backspace and Delete: edit, and leave the key that goes on (0, or Left
+  // for Backspace in overwrite mode).
+  void EditWithKey(std::uint16_t& key, TShiftState shift);
+  bool TakeMarkerKey(TShiftState shift, int key);
+  bool TakePaneKey(TShiftState shift, int key);
+  bool TakeSelectingKey(TShiftState shift, int key);
+  bool TakeMoveKey(TShiftState shift, int key);
+  void MoveTo(TGridCoord cell) { MoveColRow(cell.X, cell.Y, true, true); }
+  // To another row, keeping the column as far as that row's length allows.
+  void MoveToRow(int row);
+  void StepLeft(bool inCharPane);
+  void StepRight(bool inCharPane);
+  // With variable lines: whether the cell is the last of its row in its pane.
+  bool IsAtLineEnd(int col, int row) const;
+  // The last cell of the row in the pane of col.
+  int LineEndColumn(int col, int row) const;
+  void TypeIntoHexPane(char typed, int position);
+  void TypeIntoCharPane(char typed, int position);
 
   THexDocument FDocument;
   THexLayout FLayout;

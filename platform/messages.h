@@ -52,5 +52,11 @@ constexpr TShiftState operator|(TShiftState a, TShiftState b) {
 constexpr bool HasFlag(TShiftState set, TShiftState flag) {
   return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(flag)) != 0;
 }
+// Shift, Alt and Ctrl of a set, without the mouse buttons: what a key's
+// modifiers are compared on.
+constexpr TShiftState ModifiersOf(TShiftState set) {
+  constexpr auto modifiers = static_cast<std::uint8_t>(TShiftState::Shift | TShiftState::Alt | TShiftState::Ctrl);
+  return static_cast<TShiftState>(static_cast<std::uint8_t>(set) & modifiers);
+}
 
 enum class TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };

@@ -116,6 +116,13 @@ void THeadlessHost::ReleaseKey(int virtualKey) {
   window->KeyUp(key, ShiftState());
 }
 
+void THeadlessHost::TypeChar(char character) {
+  TWinControl* window = InputWindow();
+  if (!window) return;
+  TMessage message{msg::Char, static_cast<unsigned char>(character), 0, 0};
+  window->WndProc(message);
+}
+
 void THeadlessHost::Deliver(std::uint32_t message) {
   TMessage delivered{message, 0, 0, 0};
   FControl->WndProc(delivered);

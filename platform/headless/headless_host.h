@@ -78,6 +78,9 @@ class THeadlessHost : public TControlHost {
   // Returns the key as the control left it (0: consumed).
   std::uint16_t PressKey(int virtualKey);
   void ReleaseKey(int virtualKey);
+  // A character as the window system delivers it after its key went down
+  // (msg::Char), one byte of the ANSI code page.
+  void TypeChar(char character);
   // Turns the mouse wheel by delta (WheelDelta per notch, positive away
   // from the user) over a point.
   void TurnWheel(int delta, TPoint at = {});

@@ -157,7 +157,9 @@ LRESULT TWin32ControlHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:
-      return OnKey(message, wParam);
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+      return OnKey(message, wParam, lParam);
     case WM_SIZE:
       if (FControl) FControl->ClientResized();
       return 0;
@@ -226,13 +228,19 @@ LRESULT TWin32ControlHost::OnMouseUp(UINT message, WPARAM wParam, LPARAM lParam)
   return 0;
 }
 
-LRESULT TWin32ControlHost::OnKey(UINT message, WPARAM wParam) {
-  if (!FControl) return 0;
+LRESULT TWin32ControlHost::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
+  const bool withAlt = message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
   auto key = static_cast<std::uint16_t>(wParam);
-  if (message == WM_KEYDOWN)
-    FControl->KeyDown(key, ShiftOf(0));
-  else
-    FControl->KeyUp(key, ShiftOf(0));
+  if (FControl) {
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
+      FControl->KeyDown(key, ShiftOf(0));
+    else
+      FControl->KeyUp(key, ShiftOf(0));
+  }
+  // Keys with Alt (and the release of Alt, which marks an Alt+keypad code)
+  // reach the control first; what it leaves is the system's: Alt+F4, the
+  // window menu.
+  if (withAlt && key != 0) return ::DefWindowProcW(FHandle, message, wParam, lParam);
   return 0;
 }
 

@@ -64,7 +64,8 @@ class TWin32ControlHost final : public TControlHost {
   LRESULT OnPaint();
   LRESULT OnMouseDown(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMouseUp(UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT OnKey(UINT message, WPARAM wParam);
+  // WM_KEYDOWN, WM_KEYUP and their Alt forms WM_SYSKEYDOWN, WM_SYSKEYUP.
+  LRESULT OnKey(UINT message, WPARAM wParam, LPARAM lParam);
   TShiftState ShiftOf(WPARAM mouseKeys) const;
   static TMouseButton ButtonOf(UINT message);
   LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);

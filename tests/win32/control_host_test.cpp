@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/control.h"
@@ -107,6 +108,51 @@ TEST_F(ControlWindow, AControlDestroyedFirstIsNotReachedWhenItsWindowGoes) {
   host->DestroyHandle();
   EXPECT_EQ(host->Handle(), nullptr);
   EXPECT_EQ(focusLosses, 0);
+}
+
+// Records the keys and characters that reach it.
+class TKeyRecordingControl final : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+  void KeyDown(std::uint16_t& key, TShiftState /*shift*/) override { Log.push_back("down " + std::to_string(key)); }
+  void KeyUp(std::uint16_t& key, TShiftState /*shift*/) override { Log.push_back("up " + std::to_string(key)); }
+  void WndProc(TMessage& message) override {
+    if (message.Msg == WM_CHAR) Log.push_back("char " + std::string(1, static_cast<char>(message.WParam)));
+    TWinControl::WndProc(message);
+  }
+  std::vector<std::string> Log;
+};
+
+// The release of Alt marks the next character as an Alt+keypad code, so the
+// control must hear keys that come with Alt; the system must still get
+// those it leaves, such as Alt+F4.
+TEST(ControlWindowKeys, KeysWithAltReachTheControlAndThenTheSystem) {
+  HWND frame = ::CreateWindowExW(0, L"STATIC", L"Control host keys", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40,
+                                 320, 200, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  TWin32ControlHost host(frame, 1);
+  TKeyRecordingControl control(host);
+  control.Bounds = {8, 8, 208, 108};
+  host.Attach(control);
+  ::ShowWindow(frame, SW_SHOWNORMAL);
+  const HWND window = host.Handle();
+  ASSERT_NE(window, nullptr);
+  constexpr LPARAM AltHeld = LPARAM{1} << 29;
+  constexpr LPARAM Released = LPARAM{3} << 30;
+
+  ::SendMessageW(window, WM_SYSKEYUP, VK_MENU, AltHeld | Released);
+  ::SendMessageW(window, WM_CHAR, 'a', 0);
+  EXPECT_EQ(control.Log, (std::vector<std::string>{"up 18", "char a"}));
+
+  ::SendMessageW(window, WM_SYSKEYDOWN, VK_F4, AltHeld);
+  EXPECT_EQ(control.Log.back(), "down 115");
+  // The system closes the top-level window through a posted command.
+  MSG message{};
+  for (int attempt = 0; attempt < 50 && ::IsWindow(frame); ++attempt) {
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+    ::Sleep(10);
+  }
+  EXPECT_FALSE(::IsWindow(frame)) << "Alt+F4 did not reach the system";
+  if (::IsWindow(frame)) ::DestroyWindow(frame);
 }
 
 }  // namespace

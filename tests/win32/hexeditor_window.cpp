@@ -4,10 +4,13 @@
 // Tab, Shift+Tab and Enter unless the focused control wants them. Its
 // caption reports, after each change a test waits for:
 //   "Hex editor <SelStart> <SelEnd> <CharWidth> <RowHeight> <OffsetChars>
-//    <Col> <Row> <OK presses> <double-clicks>"
+//    <Col> <Row> <OK presses> <double-clicks> <DataSize> <insert mode in effect>"
+// Insert mode is allowed, so that the Insert key switches it.
 // Arguments: the file to show, then optionally
 //   /notabs     the editor without goTabs, as a control that leaves Tab to the dialog
 //   /showcase   a selection, two markers and a steady caret, for a screenshot
+//   /save       on closing, write the document back over the file (no backup),
+//               so that a test can read what the editing made of it
 #include <windows.h>
 
 #include <cstdio>
@@ -25,15 +28,17 @@ struct TFormState {
   THexEditor* Hex = nullptr;
   int OkPresses = 0;
   int DoubleClicks = 0;
+  bool SaveOnClose = false;
+  bool SaveFailed = false;
 };
 TFormState Form;
 
 void ShowState() {
-  const THexEditor& hex = *Form.Hex;
+  THexEditor& hex = *Form.Hex;
   wchar_t caption[160];
-  std::swprintf(caption, 160, L"Hex editor %d %d %d %d %d %d %d %d %d", hex.SelStart(), hex.SelEnd(),
+  std::swprintf(caption, 160, L"Hex editor %d %d %d %d %d %d %d %d %d %d %d", hex.SelStart(), hex.SelEnd(),
                 hex.CharWidth(), hex.RowHeight(), hex.OffsetChars(), hex.Col(), hex.Row(), Form.OkPresses,
-                Form.DoubleClicks);
+                Form.DoubleClicks, hex.DataSize(), hex.InsertModeActive() ? 1 : 0);
   ::SetWindowTextW(Form.Frame, caption);
 }
 
@@ -46,6 +51,12 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         ShowState();
       }
       return 0;
+    case WM_CLOSE:
+      if (Form.SaveOnClose && Form.Hex) {
+        Form.Hex->CreateBackup = false;
+        Form.SaveFailed = !Form.Hex->SaveToFile(Form.Hex->FileName());
+      }
+      return ::DefWindowProcW(window, message, wParam, lParam);
     case WM_DESTROY:
       ::PostQuitMessage(0);
       return 0;
@@ -80,6 +91,7 @@ bool TakeSwitch(std::wstring& commandLine, std::wstring_view name) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   std::wstring arguments = commandLine ? commandLine : L"";
+  Form.SaveOnClose = TakeSwitch(arguments, L"/save");
   const bool showcase = TakeSwitch(arguments, L"/showcase");
   const bool noTabs = TakeSwitch(arguments, L"/notabs");
 
@@ -89,6 +101,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   Form.Hex = &hex;
   hex.Bounds = {8, 8, 728, 368};
   if (noTabs) hex.SetOptions(hex.Options() & ~goTabs);
+  hex.SetAllowInsertMode(true);
   hex.Loaded();
   host.Attach(hex);
   ::CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 8, 376, 80, 24,
@@ -121,5 +134,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }
-  return 0;
+  return Form.SaveFailed ? 3 : 0;
 }

@@ -1,13 +1,19 @@
-// A visible THexEditor in a real window, selected by dragging the mouse over
-// it with real input; the selection is read back from the window's caption.
+// A visible THexEditor in a real window, driven with real mouse and keyboard
+// input; the selection is read back from the window's caption, the edited
+// bytes from the file the window saves on closing.
 #include <gtest/gtest.h>
-
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <numeric>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "program_under_test.h"
 
@@ -17,14 +23,14 @@ constexpr int BytesPerLine = 16;
 
 struct TEditorState {
   int SelStart = -2, SelEnd = -2, CharWidth = 0, RowHeight = 0, OffsetChars = 0;
-  int Col = -1, Row = -1, OkPresses = -1, DoubleClicks = -1;
+  int Col = -1, Row = -1, OkPresses = -1, DoubleClicks = -1, DataSize = -1, InsertMode = -1;
 };
 
 TEditorState ReadState(HWND frame) {
   TEditorState state;
-  std::swscanf(WindowText(frame).c_str(), L"Hex editor %d %d %d %d %d %d %d %d %d", &state.SelStart,
+  std::swscanf(WindowText(frame).c_str(), L"Hex editor %d %d %d %d %d %d %d %d %d %d %d", &state.SelStart,
                &state.SelEnd, &state.CharWidth, &state.RowHeight, &state.OffsetChars, &state.Col, &state.Row,
-               &state.OkPresses, &state.DoubleClicks);
+               &state.OkPresses, &state.DoubleClicks, &state.DataSize, &state.InsertMode);
   return state;
 }
 
@@ -36,22 +42,46 @@ HWND FocusOf(HWND frame) {
   return info.hwndFocus;
 }
 
-// Presses and releases a key, with Shift held around it when asked.
-void SendKey(WORD key, bool shift = false) {
-  INPUT inputs[4]{};
+// The keys of the navigation block, apart from those of the numeric keypad.
+bool IsExtendedKey(WORD key) {
+  switch (key) {
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_INSERT:
+    case VK_DELETE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Presses and releases a key, with the modifier keys held around it.
+void SendKey(WORD key, std::initializer_list<WORD> held = {}) {
+  INPUT inputs[8]{};
   UINT count = 0;
   const auto add = [&](WORD virtualKey, DWORD flags) {
     inputs[count].type = INPUT_KEYBOARD;
     inputs[count].ki.wVk = virtualKey;
-    inputs[count].ki.dwFlags = flags;
+    inputs[count].ki.dwFlags = flags | (IsExtendedKey(virtualKey) ? KEYEVENTF_EXTENDEDKEY : 0);
     ++count;
   };
-  if (shift) add(VK_SHIFT, 0);
+  for (WORD modifier : held) add(modifier, 0);
   add(key, 0);
   add(key, KEYEVENTF_KEYUP);
-  if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
+  for (auto modifier = std::rbegin(held); modifier != std::rend(held); ++modifier) add(*modifier, KEYEVENTF_KEYUP);
   ::SendInput(count, inputs, sizeof(INPUT));
   std::this_thread::sleep_for(300ms);
+}
+
+// Types letters and digits, each with its own key.
+void SendText(std::string_view text) {
+  for (char character : text) SendKey(static_cast<WORD>(character >= 'a' ? character - 'a' + 'A' : character));
 }
 
 // The middle of the first hex digit of a byte, in the editor's client
@@ -155,14 +185,14 @@ TEST_F(HexEditorWindowTest, TabAndEnterStayInTheControlWithGoTabs) {
     SendKey(VK_TAB);
     EXPECT_EQ(FocusOf(started.Frame) == started.Editor, c.keysStay) << "Tab" << c.options;
     if (c.keysStay) {
-      SendKey(VK_TAB, true);
+      SendKey(VK_TAB, {VK_SHIFT});
       EXPECT_EQ(FocusOf(started.Frame), started.Editor) << "Shift+Tab";
       SendKey(VK_RETURN);
       EXPECT_EQ(FocusOf(started.Frame), started.Editor) << "Enter";
       EXPECT_EQ(ReadState(started.Frame).OkPresses, 0) << "Enter pressed the default button";
     } else {
       // Back with Shift+Tab from the button, then Enter is the default button's.
-      SendKey(VK_TAB, true);
+      SendKey(VK_TAB, {VK_SHIFT});
       EXPECT_EQ(FocusOf(started.Frame), started.Editor) << "Shift+Tab";
       SendKey(VK_RETURN);
       EXPECT_EQ(ReadState(started.Frame).OkPresses, 1) << "Enter reaches the dialog";
@@ -230,6 +260,74 @@ TEST_F(HexEditorWindowTest, DraggingSelectsForwardsAndBackwardsOverTheAnchor) {
 
   ::PostMessageW(frame, WM_CLOSE, 0, 0);
   EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+// Typing, the Insert key, Backspace, a marker, Shift+arrow and a mouse drag,
+// each through real input; the window saves the document on closing, and
+// its bytes must be what the same edits make of a plain vector.
+TEST_F(HexEditorWindowTest, TypingAndEditingKeysChangeTheDocument) {
+  TProgramUnderTest program(ProgramPath, L"\"" + document + L"\" /save");
+  const TStarted started = Start(program);
+  ASSERT_NE(started.Frame, nullptr) << "no hex editor window";
+  ASSERT_EQ(FocusOf(started.Frame), started.Editor);
+  const TEditorState layout = ReadState(started.Frame);
+  ASSERT_GT(layout.CharWidth, 0);
+  std::vector<std::uint8_t> expected(256);
+  std::iota(expected.begin(), expected.end(), std::uint8_t{0});
+
+  // Overwrite: two digits set byte 0; Tab to the characters of byte 1.
+  SendText("ab");
+  SendKey(VK_TAB);
+  SendText("xy");
+  expected[0] = 0xAB;
+  expected[1] = 'x';
+  expected[2] = 'y';
+  // Back to the hex pane at byte 3; insert mode inserts two bytes before it,
+  // Backspace takes the second away again.
+  SendKey(VK_TAB);
+  SendKey(VK_INSERT);
+  EXPECT_EQ(ReadState(started.Frame).InsertMode, 1);
+  SendText("1234");
+  SendKey(VK_BACK);
+  expected.insert(expected.begin() + 3, 0x12);
+  SendKey(VK_INSERT);
+  EXPECT_EQ(ReadState(started.Frame).InsertMode, 0);
+
+  // A marker on row 2, set there and jumped to from row 0: the digit lands
+  // on the row's first byte.
+  SendKey(VK_DOWN);
+  SendKey(VK_DOWN);
+  SendKey('1', {VK_CONTROL, VK_SHIFT});
+  SendKey(VK_UP);
+  SendKey(VK_UP);
+  SendKey('1', {VK_CONTROL});
+  SendText("c");
+  expected[32] = static_cast<std::uint8_t>(0xC0 | (expected[32] & 0x0F));
+
+  // Shift+Right from the second digit of byte 32 selects 32 to 34.
+  for (int step = 0; step < 3; ++step) SendKey(VK_RIGHT, {VK_SHIFT});
+  TEditorState state = WaitForSelection(started.Frame, 32, 34);
+  EXPECT_EQ(state.SelStart, 32);
+  EXPECT_EQ(state.SelEnd, 34);
+  SendKey(VK_DELETE, {VK_CONTROL});
+  expected.erase(expected.begin() + 32, expected.begin() + 35);
+
+  // A drag selects 16 to 18; Ctrl+Delete removes them.
+  Drag(started.Editor, layout, 16, 18);
+  state = WaitForSelection(started.Frame, 16, 18);
+  EXPECT_EQ(state.SelStart, 16);
+  EXPECT_EQ(state.SelEnd, 18);
+  SendKey(VK_DELETE, {VK_CONTROL});
+  expected.erase(expected.begin() + 16, expected.begin() + 19);
+
+  for (int attempt = 0; attempt < 50 && ReadState(started.Frame).DataSize != static_cast<int>(expected.size());
+       ++attempt)
+    std::this_thread::sleep_for(100ms);
+  ::PostMessageW(started.Frame, WM_CLOSE, 0, 0);
+  ASSERT_EQ(program.WaitForExit(), 0u) << "the document was not saved";
+  std::ifstream saved(document.c_str(), std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(bytes, expected);
 }
 
 }  // namespace
