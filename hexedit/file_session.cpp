@@ -1,5 +1,6 @@
 #include "hexedit/file_session.h"
 
+#include "hexedit/quoted.h"
 #include "hexedit/window_texts.h"
 #include "hexeditor/hexeditor.h"
 
@@ -16,8 +17,6 @@ class TBusy {
  private:
   TSessionUi& FUi;
 };
-
-std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
 }  // namespace
 

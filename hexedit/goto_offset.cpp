@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "hexedit/quoted.h"
+
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
@@ -18,19 +20,24 @@ std::string_view Trimmed(std::string_view text) {
 std::string HexNumber(unsigned long long value) {
   char digits[20];
   const auto end = std::to_chars(digits, digits + sizeof digits, value, 16).ptr;
-  std::string text(digits, end);
+  std::string text = "0x";
+  text.append(digits, end);
   for (char& c : text)
     if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
-  return "0x" + text;
+  return text;
 }
 
 std::string OffsetText(long long offset) {
-  return HexNumber(static_cast<unsigned long long>(offset)) + " (" + std::to_string(offset) + ")";
+  std::string text = HexNumber(static_cast<unsigned long long>(offset));
+  text += " (";
+  text += std::to_string(offset);
+  text += ')';
+  return text;
 }
 
-TGoToResult ParseGoToOffset(std::string_view text, int dataSize) {
+TParsedNumber ParseGoToOffset(std::string_view text, int dataSize) {
   const std::string_view typed = Trimmed(text);
-  TGoToResult result;
+  TParsedNumber result;
   if (typed.empty()) {
     result.Error = "Type an offset: hex after 0x or $, or decimal.";
     return result;
@@ -48,7 +55,7 @@ TGoToResult ParseGoToOffset(std::string_view text, int dataSize) {
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
   const bool allDigits = !digits.empty() && end == digits.data() + digits.size();
   if (!allDigits || (error != std::errc{} && error != std::errc::result_out_of_range)) {
-    result.Error = "\"" + std::string(typed) + "\" is not an offset. Type hex after 0x or $, or decimal.";
+    result.Error = Quoted(typed) + " is not an offset. Type hex after 0x or $, or decimal.";
     return result;
   }
   if (dataSize <= 0) {
@@ -56,11 +63,25 @@ TGoToResult ParseGoToOffset(std::string_view text, int dataSize) {
     return result;
   }
   if (error == std::errc::result_out_of_range || value >= static_cast<std::uint64_t>(dataSize)) {
-    result.Error = "Offset " + std::string(typed) + " lies beyond the end of the document. The last byte is at " +
+    result.Error = std::string("Offset ").append(typed) + " lies beyond the end of the document. The last byte is at " +
                    OffsetText(dataSize - 1) + ".";
     return result;
   }
   result.Valid = true;
-  result.Offset = static_cast<int>(value);
+  result.Value = static_cast<int>(value);
+  return result;
+}
+
+TParsedNumber ParseBytesPerLine(std::string_view text) {
+  const std::string_view typed = Trimmed(text);
+  TParsedNumber result;
+  int value = 0;
+  const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
+  if (typed.empty() || error != std::errc{} || end != typed.data() + typed.size() || value < 1 || value > 256) {
+    result.Error = "Bytes per line is a number from 1 to 256.";
+    return result;
+  }
+  result.Valid = true;
+  result.Value = value;
   return result;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "hexedit/quoted.h"
+
 namespace {
 
 constexpr std::string_view Separators = " \t,";
@@ -16,13 +18,12 @@ int HexDigitValue(char c) {
 // One group of digits between separators becomes its bytes, or an error.
 std::string AppendHexGroup(std::string_view group, std::vector<std::uint8_t>& bytes) {
   for (const char c : group)
-    if (HexDigitValue(c) < 0) return "\"" + std::string(group) + "\" is not a hex byte: use the digits 0-9 and A-F.";
+    if (HexDigitValue(c) < 0) return Quoted(group) + " is not a hex byte: use the digits 0-9 and A-F.";
   if (group.size() == 1) {
     bytes.push_back(static_cast<std::uint8_t>(HexDigitValue(group[0])));
     return {};
   }
-  if (group.size() % 2 != 0)
-    return "\"" + std::string(group) + "\" has an odd number of hex digits: write two per byte.";
+  if (group.size() % 2 != 0) return Quoted(group) + " has an odd number of hex digits: write two per byte.";
   for (std::size_t i = 0; i < group.size(); i += 2)
     bytes.push_back(static_cast<std::uint8_t>(HexDigitValue(group[i]) * 16 + HexDigitValue(group[i + 1])));
   return {};
@@ -50,7 +51,7 @@ TSearchPattern ParseSearchPattern(std::string_view text, TPatternKind kind) {
 }
 
 std::string PatternDescription(std::string_view text, TPatternKind kind) {
-  if (kind == TPatternKind::pkText) return "\"" + std::string(text) + "\"";
+  if (kind == TPatternKind::pkText) return Quoted(text);
   const TSearchPattern pattern = ParseSearchPattern(text, kind);
   std::string spaced;
   constexpr char Digits[] = "0123456789ABCDEF";
