@@ -1,7 +1,8 @@
 // The program entry of the hex editor: its main window, a file named on the
 // command line, and the message loop.
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <optional>
 #include <string>

@@ -36,11 +36,11 @@ constexpr TOffsetCase OffsetCases[] = {
 
 TEST(GoToOffset, ReadsHexAfterPrefixesAndDecimalAndRefusesWhatLiesOutside) {
   for (const TOffsetCase& c : OffsetCases) {
-    const TGoToResult result = ParseGoToOffset(c.Text, c.DataSize);
+    const TParsedNumber result = ParseGoToOffset(c.Text, c.DataSize);
     SCOPED_TRACE(std::string("\"") + std::string(c.Text) + "\" in " + std::to_string(c.DataSize) + " bytes");
     EXPECT_EQ(result.Valid, c.Offset >= 0);
     if (c.Offset >= 0) {
-      EXPECT_EQ(result.Offset, c.Offset);
+      EXPECT_EQ(result.Value, c.Offset);
       EXPECT_TRUE(result.Error.empty()) << result.Error;
     } else {
       EXPECT_NE(result.Error.find(c.ErrorPart), std::string::npos) << result.Error;
@@ -53,10 +53,27 @@ TEST(GoToOffset, EveryOffsetTextReadsBackAsItsOffset) {
   for (const int offset : {0, 1, 15, 16, 255, 65535, 65536, 0x7FFFFFFE}) {
     const std::string text = OffsetText(offset);
     const std::string hex = text.substr(0, text.find(' '));
-    const TGoToResult result = ParseGoToOffset(hex, 0x7FFFFFFF);
+    const TParsedNumber result = ParseGoToOffset(hex, 0x7FFFFFFF);
     EXPECT_TRUE(result.Valid) << text;
-    EXPECT_EQ(result.Offset, offset) << text;
+    EXPECT_EQ(result.Value, offset) << text;
     EXPECT_EQ(text.substr(text.find('(')), "(" + std::to_string(offset) + ")");
+  }
+}
+
+TEST(BytesPerLineInput, AcceptsOneTo256AndNothingElse) {
+  struct TCase {
+    std::string_view Text;
+    int Value;  // -1: refused
+  };
+  constexpr TCase Cases[] = {{"1", 1},    {" 24 ", 24}, {"256", 256}, {"0", -1},   {"257", -1},
+                             {"-8", -1},  {"0x10", -1}, {"", -1},     {"12a", -1}, {"99999999999", -1}};
+  for (const TCase& c : Cases) {
+    const TParsedNumber result = ParseBytesPerLine(c.Text);
+    EXPECT_EQ(result.Valid, c.Value > 0) << c.Text;
+    if (c.Value > 0)
+      EXPECT_EQ(result.Value, c.Value) << c.Text;
+    else
+      EXPECT_EQ(result.Error, "Bytes per line is a number from 1 to 256.") << c.Text;
   }
 }
 
