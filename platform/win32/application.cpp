@@ -24,9 +24,9 @@ void TApplication::RunMessageLoop(HWND acceleratorWindow, HACCEL accelerators) {
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (accelerators && ::TranslateAcceleratorW(acceleratorWindow, accelerators, &message)) continue;
-    // Tab and arrow keys move between the controls of the window in front.
+    // Tab and arrow keys move between the controls of a form in front.
     const HWND topLevel = ::GetAncestor(message.hwnd, GA_ROOT);
-    if (topLevel && ::IsDialogMessageW(topLevel, &message)) continue;
+    if (topLevel && topLevel != acceleratorWindow && ::IsDialogMessageW(topLevel, &message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }
