@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs inside scripts/with-wine.sh: builds the Windows configuration that
-# this machine's Wine can run, runs its tests and takes a screenshot of the
-# main window. With the argument "shipping" it runs only the black-box tests
+# this machine's Wine can run, runs its tests and takes screenshots of the
+# patch utility's main window and of the hex editor. With the argument "shipping" it runs only the black-box tests
 # of the shipping korvane-fix.exe (32-bit Wine through an emulator, where the
 # test programs of the portable core cannot run).
 set -euo pipefail
@@ -21,3 +21,4 @@ if [[ $preset != win32 ]]; then
 fi
 ctest --preset "$preset"
 KORVANE_WINDOWS_BUILD="build/$preset" bash scripts/screenshot-main-window.sh
+KORVANE_WINDOWS_BUILD="build/$preset" bash scripts/screenshot-hexedit.sh
