@@ -65,8 +65,8 @@ TEST(BytesPerLineInput, AcceptsOneTo256AndNothingElse) {
     std::string_view Text;
     int Value;  // -1: refused
   };
-  constexpr TCase Cases[] = {{"1", 1},    {" 24 ", 24}, {"256", 256}, {"0", -1},   {"257", -1},
-                             {"-8", -1},  {"0x10", -1}, {"", -1},     {"12a", -1}, {"99999999999", -1}};
+  constexpr TCase Cases[] = {{"1", 1},   {" 24 ", 24}, {"256", 256}, {"0", -1},   {"257", -1},
+                             {"-8", -1}, {"0x10", -1}, {"", -1},     {"12a", -1}, {"99999999999", -1}};
   for (const TCase& c : Cases) {
     const TParsedNumber result = ParseBytesPerLine(c.Text);
     EXPECT_EQ(result.Valid, c.Value > 0) << c.Text;
