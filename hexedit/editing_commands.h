@@ -16,9 +16,6 @@ class THexEditor;
 // The control edits bytes, undoes and redoes itself, and takes the Insert key.
 inline constexpr bool ControlEdits = HEXEDIT_CONTROL_EDITING != 0;
 
-// What the control reports when there is nothing to undo.
-inline constexpr std::string_view NoUndoDescription = "No Undo";
-
 bool CanUndoEdit(const THexEditor& editor);
 bool CanRedoEdit(const THexEditor& editor);
 // True when something was undone or redone.

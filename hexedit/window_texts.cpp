@@ -24,6 +24,7 @@ TEditorState ReadEditorState(THexEditor& editor) {
   state.SelLength = editor.SelLength();
   state.InsertMode = editor.InsertModeActive();
   state.Modified = editor.Modified();
+  state.CanUndo = CanUndoEdit(editor);
   state.UndoDescription = UndoDescriptionOf(editor);
   return state;
 }
@@ -39,7 +40,7 @@ TStatusTexts StatusTexts(const TEditorState& state) {
   }
   texts.Mode = state.InsertMode ? "Insert" : "Overwrite";
   texts.Modified = state.Modified ? "Modified" : "";
-  texts.Undo = state.UndoDescription == NoUndoDescription ? state.UndoDescription : "Undo: " + state.UndoDescription;
+  texts.Undo = state.CanUndo ? "Undo: " + state.UndoDescription : state.UndoDescription;
   return texts;
 }
 

@@ -24,6 +24,7 @@ struct TEditorState {
   int SelLength = 0;
   bool InsertMode = false;
   bool Modified = false;
+  bool CanUndo = false;
   std::string UndoDescription;
 };
 

@@ -32,13 +32,14 @@ struct TStatusCase {
 };
 
 const TStatusCase StatusCases[] = {
-    {{31, -1, -1, 0, false, false, "No Undo"}, {"Offset: 0x1F (31)", "No selection", "Overwrite", "", "No Undo"}},
-    {{16, 16, 31, 16, true, true, "Byte changed"},
+    {{31, -1, -1, 0, false, false, false, "No Undo"},
+     {"Offset: 0x1F (31)", "No selection", "Overwrite", "", "No Undo"}},
+    {{16, 16, 31, 16, true, true, true, "Byte changed"},
      {"Offset: 0x10 (16)", "Selected: 0x10 (16) - 0x1F (31), 16 bytes", "Insert", "Modified", "Undo: Byte changed"}},
-    {{5, 5, 5, 1, false, false, "No Undo"},
+    {{5, 5, 5, 1, false, false, false, "No Undo"},
      {"Offset: 0x5 (5)", "Selected: 0x5 (5) - 0x5 (5), 1 byte", "Overwrite", "", "No Undo"}},
     // In insert mode a drag back onto its anchor selects nothing.
-    {{7, 7, 6, 0, true, false, "No Undo"}, {"Offset: 0x7 (7)", "No selection", "Insert", "", "No Undo"}},
+    {{7, 7, 6, 0, true, false, false, "No Undo"}, {"Offset: 0x7 (7)", "No selection", "Insert", "", "No Undo"}},
 };
 
 TEST(WindowTexts, StatusBarShowsCaretSelectionModeModifiedAndUndo) {
@@ -66,6 +67,7 @@ TEST_F(WindowTextsOnControl, StateIsReadFromTheControl) {
   EXPECT_EQ(state.SelEnd, 35);
   EXPECT_EQ(state.SelLength, 16);
   EXPECT_FALSE(state.Modified);
+  EXPECT_FALSE(state.CanUndo);
   EXPECT_EQ(state.UndoDescription, "No Undo");
   EXPECT_EQ(state.InsertMode, hex.InsertModeActive());
   UseInsertMode();
