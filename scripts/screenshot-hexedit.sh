@@ -65,7 +65,10 @@ confirm() {  # Enter in the dialog of this caption, then waits until it has gone
   local dialog
   dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
   xdotool windowfocus --sync "$dialog" key Return 2>/dev/null || true
-  for _ in $(seq 50); do xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || { sleep 0.5; return 0; }; sleep 0.2; done
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || { sleep 0.5; return 0; }
+    sleep 0.2
+  done
   echo "screenshot: the dialog \"$1\" stayed open" >&2
 }
 
