@@ -54,7 +54,7 @@ TEST_F(ChunkedSearch, FindsWhatOneFindFindsWhateverTheStretchLength) {
     // Stretches shorter than the pattern, around its length, and longer than the document.
     for (const int chunk : {1, 2, 5, 6, 7, 97, 100, 5000}) {
       const TSearchOutcome outcome = SearchInChunks(hex, request, chunk, {});
-      SCOPED_TRACE(text + " from " + std::to_string(c.StartPos) + " in stretches of " + std::to_string(chunk));
+      SCOPED_TRACE(::testing::Message() << text << " from " << c.StartPos << " in stretches of " << chunk);
       EXPECT_EQ(outcome.Position, expected);
       EXPECT_EQ(outcome.Status, expected >= 0 ? TSearchStatus::Found : TSearchStatus::NotFound);
     }

@@ -37,7 +37,7 @@ constexpr TOffsetCase OffsetCases[] = {
 TEST(GoToOffset, ReadsHexAfterPrefixesAndDecimalAndRefusesWhatLiesOutside) {
   for (const TOffsetCase& c : OffsetCases) {
     const TParsedNumber result = ParseGoToOffset(c.Text, c.DataSize);
-    SCOPED_TRACE(std::string("\"") + std::string(c.Text) + "\" in " + std::to_string(c.DataSize) + " bytes");
+    SCOPED_TRACE(::testing::Message() << '"' << c.Text << "\" in " << c.DataSize << " bytes");
     EXPECT_EQ(result.Valid, c.Offset >= 0);
     if (c.Offset >= 0) {
       EXPECT_EQ(result.Value, c.Offset);
@@ -56,7 +56,7 @@ TEST(GoToOffset, EveryOffsetTextReadsBackAsItsOffset) {
     const TParsedNumber result = ParseGoToOffset(hex, 0x7FFFFFFF);
     EXPECT_TRUE(result.Valid) << text;
     EXPECT_EQ(result.Value, offset) << text;
-    EXPECT_EQ(text.substr(text.find('(')), "(" + std::to_string(offset) + ")");
+    EXPECT_EQ(text.substr(text.find('(')), std::string("(").append(std::to_string(offset)).append(")"));
   }
 }
 

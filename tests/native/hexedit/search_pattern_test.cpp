@@ -31,7 +31,7 @@ const TPatternCase PatternCases[] = {
 
 TEST(SearchPattern, ReadsHexBytesAndTextAndNamesWhatIsWrong) {
   for (const TPatternCase& c : PatternCases) {
-    SCOPED_TRACE(std::string("\"") + std::string(c.Text) + "\"");
+    SCOPED_TRACE(::testing::Message() << '"' << c.Text << '"');
     const TSearchPattern pattern = ParseSearchPattern(c.Text, c.Kind);
     EXPECT_EQ(pattern.Bytes, c.Bytes);
     EXPECT_EQ(pattern.Valid(), !c.Bytes.empty());
