@@ -1,6 +1,7 @@
 # Fails when an include points the wrong way:
 #   - platform/ and hexeditor/ include nothing of the patch utility (app/);
-#   - the portable core (everything outside platform/win32/ and app/win32/)
+#   - the hex editor program (hexedit/) and the patch utility include nothing of each other;
+#   - the portable core (everything outside platform/win32/, app/win32/ and hexedit/win32/)
 #     includes no Windows header and nothing of platform/win32/.
 # Run as: cmake -DROOT=<source dir> -P check-layering.cmake
 if(NOT ROOT)
@@ -25,9 +26,17 @@ file(GLOB_RECURSE below_app "${ROOT}/platform/*.h" "${ROOT}/platform/*.cpp" "${R
      "${ROOT}/hexeditor/*.cpp")
 find_includes("^[ \t]*#[ \t]*include[ \t]*[\"<]app/" "the patch utility is above this" ${below_app})
 
+# The hex editor program stands beside the patch utility: neither includes the other,
+# and nothing below them includes the program.
+file(GLOB_RECURSE hexedit_files "${ROOT}/hexedit/*.h" "${ROOT}/hexedit/*.cpp")
+find_includes("^[ \t]*#[ \t]*include[ \t]*[\"<]app/" "the hex editor has no code of the patch utility" ${hexedit_files})
+file(GLOB_RECURSE app_files "${ROOT}/app/*.h" "${ROOT}/app/*.cpp")
+find_includes("^[ \t]*#[ \t]*include[ \t]*[\"<]hexedit/" "the patch utility has no code of the hex editor" ${app_files}
+              ${below_app})
+
 file(GLOB_RECURSE core "${ROOT}/platform/*.h" "${ROOT}/platform/*.cpp" "${ROOT}/hexeditor/*.h"
-     "${ROOT}/hexeditor/*.cpp" "${ROOT}/app/*.h" "${ROOT}/app/*.cpp")
-list(FILTER core EXCLUDE REGEX "/(platform|app)/win32/")
+     "${ROOT}/hexeditor/*.cpp" "${ROOT}/app/*.h" "${ROOT}/app/*.cpp" "${ROOT}/hexedit/*.h" "${ROOT}/hexedit/*.cpp")
+list(FILTER core EXCLUDE REGEX "/(platform|app|hexedit)/win32/")
 find_includes("^[ \t]*#[ \t]*include[ \t]*[\"<]((windows|windowsx|commctrl|shellapi|shlobj)\\.h|platform/win32/)"
               "the portable core stays off Windows" ${core})
 

@@ -23,3 +23,4 @@ fi
 ctest --preset "$preset"
 KORVANE_WINDOWS_BUILD="build/$preset" bash scripts/screenshot-main-window.sh
 KORVANE_WINDOWS_BUILD="build/$preset" bash scripts/screenshot-hexeditor-window.sh
+KORVANE_WINDOWS_BUILD="build/$preset" bash scripts/screenshot-hexedit.sh

@@ -17,14 +17,44 @@ void TApplication::Initialize() {
 void TApplication::Run() {
   if (!FMainForm || FTerminated) return;
   FMainForm->Show();
+  RunMessageLoop();
+}
+
+void TApplication::RunMessageLoop(HWND acceleratorWindow, HACCEL accelerators) {
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    // Tab and arrow keys move between the controls of the window in front.
+    if (accelerators && ::TranslateAcceleratorW(acceleratorWindow, accelerators, &message)) continue;
+    // Tab and arrow keys move between the controls of a form in front.
     const HWND topLevel = ::GetAncestor(message.hwnd, GA_ROOT);
-    if (topLevel && ::IsDialogMessageW(topLevel, &message)) continue;
+    if (topLevel && topLevel != acceleratorWindow && ::IsDialogMessageW(topLevel, &message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }
+}
+
+namespace {
+
+bool IsUserInput(UINT message) {
+  return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+         (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+}
+
+}  // namespace
+
+bool TApplication::ProcessMessagesWhileBusy() {
+  bool escape = false;
+  MSG message{};
+  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // The loop that waits for it is the outer one.
+      ::PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) escape = true;
+    if (IsUserInput(message.message)) continue;
+    ::DispatchMessageW(&message);
+  }
+  return escape;
 }
 
 void ShowCursorShape(TCursor cursor) {

@@ -35,6 +35,15 @@ class TApplication {
 
   // Shows the main form and processes messages until Terminate.
   void Run();
+  // The message loop of Run, for a program whose main window is no form:
+  // the keys of the accelerator table become commands of acceleratorWindow
+  // before anything else sees them, and the rest go to the focused control
+  // as they are (Tab included), not through dialog navigation.
+  void RunMessageLoop(HWND acceleratorWindow = nullptr, HACCEL accelerators = nullptr);
+  // For long work that runs on this thread: delivers what waits in the
+  // queue, so windows repaint, but drops the user's keys and clicks. True
+  // when Esc was pressed meanwhile.
+  bool ProcessMessagesWhileBusy();
   // Ends the message loop once the running handler has returned.
   void Terminate();
   bool Terminated() const { return FTerminated; }

@@ -4,57 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/win32/dialog_template.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/unicode.h"
 
 namespace {
 
-// A dialog template built in memory: the dialog and its controls are
-// declared here and laid out in pixels once the text has been measured.
-class TDialogTemplate {
- public:
-  TDialogTemplate(DWORD style, std::wstring_view fontFace, WORD fontPoints, WORD itemCount) {
-    PutDword(style);
-    PutDword(0);  // extended style
-    FWords.push_back(itemCount);
-    for (int i = 0; i < 4; ++i) FWords.push_back(0);  // x, y, cx, cy: set at WM_INITDIALOG
-    FWords.push_back(0);                                // no menu
-    FWords.push_back(0);                                // the standard dialog class
-    FWords.push_back(0);                                // the caption comes later, as Unicode text
-    FWords.push_back(fontPoints);
-    PutString(fontFace);
-  }
-
-  // classAtom: 0x0080 button, 0x0082 static.
-  void AddItem(DWORD style, WORD id, WORD classAtom, std::wstring_view text) {
-    if (FWords.size() % 2 != 0) FWords.push_back(0);  // items start on a DWORD boundary
-    PutDword(style | WS_CHILD | WS_VISIBLE);
-    PutDword(0);
-    for (int i = 0; i < 4; ++i) FWords.push_back(0);
-    FWords.push_back(id);
-    FWords.push_back(0xFFFF);
-    FWords.push_back(classAtom);
-    PutString(text);
-    FWords.push_back(0);  // no creation data
-  }
-
-  const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(FWords.data()); }
-
- private:
-  void PutDword(DWORD value) {
-    FWords.push_back(LOWORD(value));
-    FWords.push_back(HIWORD(value));
-  }
-  void PutString(std::wstring_view text) {
-    FWords.insert(FWords.end(), text.begin(), text.end());
-    FWords.push_back(0);
-  }
-
-  std::vector<WORD> FWords;
-};
-
-constexpr WORD ButtonClass = 0x0080;
-constexpr WORD StaticClass = 0x0082;
 constexpr int IconId = 20;
 
 constexpr int Margin = 12;
@@ -63,12 +18,15 @@ constexpr int Gap = 12;
 constexpr int MaxTextWidth = 420;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 25;
+constexpr int ButtonGap = 8;
 
 struct TDialogState {
   std::wstring Caption;
   std::wstring Text;
   const wchar_t* Icon = nullptr;
   TFontHandle TextFont;
+  std::vector<TDialogButton> Buttons;
+  int CancelId = IDCANCEL;
 };
 
 SIZE MeasureWrappedText(HWND window, HFONT font, const std::wstring& text) {
@@ -80,19 +38,44 @@ SIZE MeasureWrappedText(HWND window, HFONT font, const std::wstring& text) {
   return SIZE{bounds.right, bounds.bottom};
 }
 
+std::wstring Utf16WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// Buttons fit their captions in the dialog's own font, never narrower than a standard one.
+int ButtonWidthFor(HWND button) {
+  const std::wstring caption = Utf16WindowText(button);
+  const TWindowDC dc(button);
+  const TSelectedObject selected(dc.Get(), reinterpret_cast<HFONT>(::SendMessageW(button, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  ::GetTextExtentPoint32W(dc.Get(), caption.c_str(), static_cast<int>(caption.size()), &extent);
+  return std::max<int>(ButtonWidth, extent.cx + 24);
+}
+
 void LayOut(HWND dialog, const TDialogState& state) {
   const SIZE text = MeasureWrappedText(dialog, state.TextFont.Get(), state.Text);
   const int textLeft = Margin + IconSize + Gap;
   const int bodyHeight = std::max<int>(IconSize, text.cy);
   const int textTop = Margin + (bodyHeight - text.cy) / 2;
   const int buttonTop = Margin + bodyHeight + Gap;
-  const int clientWidth = std::max<int>(textLeft + text.cx + Margin, ButtonWidth + 2 * Margin);
+  std::vector<int> widths;
+  int buttonsWidth = -ButtonGap;
+  for (std::size_t i = 0; i < state.Buttons.size(); ++i) {
+    widths.push_back(ButtonWidthFor(::GetDlgItem(dialog, state.Buttons[i].Id)));
+    buttonsWidth += widths.back() + ButtonGap;
+  }
+  const int clientWidth = std::max<int>(textLeft + text.cx + Margin, buttonsWidth + 2 * Margin);
   const int clientHeight = buttonTop + ButtonHeight + Margin;
 
   ::MoveWindow(::GetDlgItem(dialog, IconId), Margin, Margin, IconSize, IconSize, FALSE);
   ::MoveWindow(::GetDlgItem(dialog, MessageTextId), textLeft, textTop, text.cx, text.cy, FALSE);
-  ::MoveWindow(::GetDlgItem(dialog, IDOK), (clientWidth - ButtonWidth) / 2, buttonTop, ButtonWidth, ButtonHeight,
-               FALSE);
+  int buttonLeft = (clientWidth - buttonsWidth) / 2;
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    ::MoveWindow(::GetDlgItem(dialog, state.Buttons[i].Id), buttonLeft, buttonTop, widths[i], ButtonHeight, FALSE);
+    buttonLeft += widths[i] + ButtonGap;
+  }
 
   RECT outer{0, 0, clientWidth, clientHeight};
   ::AdjustWindowRectEx(&outer, static_cast<DWORD>(::GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
@@ -110,20 +93,29 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_INITDIALOG: {
       const auto& state = *reinterpret_cast<const TDialogState*>(lParam);
       ::SetWindowTextW(dialog, state.Caption.c_str());
-      ::SendDlgItemMessageW(dialog, IconId, STM_SETICON,
-                            reinterpret_cast<WPARAM>(::LoadIconW(nullptr, state.Icon)), 0);
-      ::SendDlgItemMessageW(dialog, MessageTextId, WM_SETFONT, reinterpret_cast<WPARAM>(state.TextFont.Get()),
-                            FALSE);
+      ::SendDlgItemMessageW(dialog, IconId, STM_SETICON, reinterpret_cast<WPARAM>(::LoadIconW(nullptr, state.Icon)), 0);
+      ::SendDlgItemMessageW(dialog, MessageTextId, WM_SETFONT, reinterpret_cast<WPARAM>(state.TextFont.Get()), FALSE);
+      ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
       LayOut(dialog, state);
-      ::SetFocus(::GetDlgItem(dialog, IDOK));
+      ::SetFocus(::GetDlgItem(dialog, state.Buttons.front().Id));
       return FALSE;  // focus set here
     }
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-        ::EndDialog(dialog, IDOK);
+    case WM_COMMAND: {
+      const auto* state = reinterpret_cast<const TDialogState*>(::GetWindowLongPtrW(dialog, DWLP_USER));
+      const int id = LOWORD(wParam);
+      for (const TDialogButton& button : state->Buttons) {
+        if (button.Id == id) {
+          ::EndDialog(dialog, id);
+          return TRUE;
+        }
+      }
+      // Esc and the close box answer as the cancelling button does.
+      if (id == IDCANCEL) {
+        ::EndDialog(dialog, state->CancelId);
         return TRUE;
       }
       return FALSE;
+    }
     default:
       return FALSE;
   }
@@ -131,24 +123,34 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-void ShowMessageDialog(const std::string& caption, const std::string& text, const wchar_t* systemIcon) {
+int AskMessageDialog(const std::string& caption, const std::string& text, const wchar_t* systemIcon,
+                     const std::vector<TDialogButton>& buttons, int cancelId) {
   TDialogState state;
   state.Caption = WideFromUtf8(caption);
   state.Text = WideFromUtf8(text);
   state.Icon = systemIcon;
-  state.TextFont = TFontHandle(::CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET,
-                                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                             DEFAULT_PITCH | FF_SWISS, L"Arial"));
+  state.TextFont =
+      TFontHandle(::CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
+  state.Buttons = buttons;
+  state.CancelId = cancelId;
 
-  TDialogTemplate dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, L"MS Shell Dlg", 8, 3);
-  dialog.AddItem(SS_ICON, IconId, StaticClass, L"");
-  dialog.AddItem(SS_LEFT | SS_NOPREFIX, MessageTextId, StaticClass, state.Text);
-  dialog.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, ButtonClass, L"OK");
+  TDialogTemplate dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, L"MS Shell Dlg", 8);
+  dialog.AddItem(SS_ICON, IconId, TDialogTemplate::StaticClass, L"");
+  dialog.AddItem(SS_LEFT | SS_NOPREFIX, MessageTextId, TDialogTemplate::StaticClass, state.Text);
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    dialog.AddItem((i == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP, static_cast<WORD>(buttons[i].Id),
+                   TDialogTemplate::ButtonClass, WideFromUtf8(buttons[i].Caption));
 
   // The window in front is disabled while the message is shown, as by any modal dialog.
   const INT_PTR shown = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), ::GetActiveWindow(),
                                                   DialogProc, reinterpret_cast<LPARAM>(&state));
-  if (shown == -1)
-    ::MessageBoxW(nullptr, state.Text.c_str(), state.Caption.c_str(), MB_OK | MB_TASKMODAL |
-                  (systemIcon == IDI_HAND ? MB_ICONERROR : MB_ICONINFORMATION));
+  if (shown != -1) return static_cast<int>(shown);
+  ::MessageBoxW(nullptr, state.Text.c_str(), state.Caption.c_str(),
+                MB_OK | MB_TASKMODAL | (systemIcon == IDI_HAND ? MB_ICONERROR : MB_ICONINFORMATION));
+  return cancelId;
+}
+
+void ShowMessageDialog(const std::string& caption, const std::string& text, const wchar_t* systemIcon) {
+  AskMessageDialog(caption, text, systemIcon, {{IDOK, "OK"}}, IDOK);
 }

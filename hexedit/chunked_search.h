@@ -1,0 +1,35 @@
+// A search that can be watched and stopped: the control's Find runs over
+// successive stretches of the document, and between two stretches the
+// caller may repaint, show progress or give up.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class THexEditor;
+
+struct TSearchRequest {
+  std::vector<std::uint8_t> Pattern;
+  int StartPos = 0;  // first position a match may begin at
+  bool IgnoreCase = false;
+  bool Translate = false;  // bring the pattern into the control's translation first
+};
+
+enum class TSearchStatus : std::uint8_t { Found, NotFound, Cancelled };
+
+struct TSearchOutcome {
+  TSearchStatus Status = TSearchStatus::NotFound;
+  int Position = -1;
+};
+
+// Stretches this long keep the window responsive without slowing the scan.
+constexpr int DefaultSearchChunk = 4 * 1024 * 1024;
+
+// Searches from StartPos to the end of the document in stretches of
+// chunkSize positions; consecutive stretches overlap by the pattern's length
+// minus one, so a match across a border is found, and the first match is
+// the one a single Find would give. Between stretches keepGoing gets the
+// share of the range done (0 to 1) and stops the search by returning false.
+TSearchOutcome SearchInChunks(THexEditor& editor, const TSearchRequest& request, int chunkSize,
+                              const std::function<bool(double done)>& keepGoing);

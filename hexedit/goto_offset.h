@@ -1,0 +1,24 @@
+// Reading the numbers a user types: the offset of Go To, the bytes per line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct TParsedNumber {
+  bool Valid = false;
+  int Value = -1;
+  // What to tell the user when the text is not an offset in the document.
+  std::string Error;
+};
+
+// Hex after "0x" or "$", decimal otherwise; blanks around the number are
+// ignored. Valid only for 0 .. dataSize - 1.
+TParsedNumber ParseGoToOffset(std::string_view text, int dataSize);
+
+// Bytes per line as typed into its dialog: decimal, 1 to 256.
+TParsedNumber ParseBytesPerLine(std::string_view text);
+
+// "0x1F": upper-case hex digits after 0x.
+std::string HexNumber(unsigned long long value);
+// "0x1F (31)": an offset as the program shows it everywhere.
+std::string OffsetText(long long offset);

@@ -1,0 +1,441 @@
+#include "hexedit/win32/main_window.h"
+
+#include <algorithm>
+
+#include "hexedit/data_inspector.h"
+#include "hexedit/editing_commands.h"
+#include "hexedit/goto_offset.h"
+#include "hexedit/search_pattern.h"
+#include "hexedit/win32/commands.h"
+#include "hexedit/window_texts.h"
+#include "platform/win32/application.h"
+#include "platform/win32/dropped_files.h"
+#include "platform/win32/file_dialogs.h"
+#include "platform/win32/message_dialog.h"
+#include "platform/win32/unicode.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr wchar_t MainWindowClass[] = L"HexEditorMainWindow";
+constexpr int EditorId = 1;
+constexpr int StatusBarId = 2;
+constexpr int InspectorId = 3;
+constexpr int InspectorWidth = 250;
+// A search shows its progress once it has taken this long.
+constexpr auto ProgressDelay = 500ms;
+
+// Text is searched for as the ANSI bytes the control's translations start from.
+std::string AnsiFromUtf8(const std::string& text) {
+  const std::wstring wide = WideFromUtf8(text);
+  const int length =
+      ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string ansi(static_cast<std::size_t>(length), '\0');
+  ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(), length, nullptr, nullptr);
+  return ansi;
+}
+
+TSearchPattern PatternOf(const TFindOptions& options) {
+  return ParseSearchPattern(options.Kind == TPatternKind::pkText ? AnsiFromUtf8(options.Text) : options.Text,
+                            options.Kind);
+}
+
+// Marks the window busy with a search, with the hourglass, until the scope ends.
+class TSearching {
+ public:
+  explicit TSearching(bool& searching) : FSearching(searching) {
+    FSearching = true;
+    Application.SetScreenCursor(crHourGlass);
+  }
+  ~TSearching() {
+    FSearching = false;
+    Application.SetScreenCursor(crDefault);
+  }
+  TSearching(const TSearching&) = delete;
+  TSearching& operator=(const TSearching&) = delete;
+
+ private:
+  bool& FSearching;
+};
+
+}  // namespace
+
+// ---- Life cycle
+
+void TMainWindow::RegisterWindowClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &WindowProc;
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = MainWindowClass;
+    return ::RegisterClassExW(&windowClass) != 0;
+  }();
+  (void)registered;
+}
+
+TMainWindow::TMainWindow() {
+  RegisterWindowClass();
+  FMenu = CreateMenuBar(MainMenu());
+  if (!::CreateWindowExW(0, MainWindowClass, WideFromUtf8(ProgramTitle).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                         CW_USEDEFAULT, CW_USEDEFAULT, 980, 620, nullptr, FMenu, ::GetModuleHandleW(nullptr), this)) {
+    ::DestroyMenu(FMenu);
+    throw Exception("Cannot create the main window");
+  }
+  FAccelerators = CreateAccelerators(MainShortcuts());
+  CreateChildren();
+  AcceptDroppedFiles(FHandle);
+  OnSize();
+  OnEditorStateChanged();
+}
+
+TMainWindow::~TMainWindow() {
+  FSession.reset();
+  FEditor.reset();
+  if (FHandle) ::DestroyWindow(FHandle);
+}
+
+void TMainWindow::CreateChildren() {
+  FStatusBar = std::make_unique<TStatusBar>(FHandle, StatusBarId);
+  FStatusBar->SetPartWidths({170, 300, 80, 70, 170});
+
+  const auto font = reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT));
+  FInspectorTitle = ::CreateWindowExW(0, L"STATIC", L"Data inspector", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0,
+                                      FHandle, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  FInspector = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY, 0, 0, 0,
+                                 0, FHandle, reinterpret_cast<HMENU>(static_cast<INT_PTR>(InspectorId)),
+                                 ::GetModuleHandleW(nullptr), nullptr);
+  ::SendMessageW(FInspectorTitle, WM_SETFONT, font, FALSE);
+  ::SendMessageW(FInspector, WM_SETFONT, font, FALSE);
+  // Values line up after the longest name.
+  const int valueColumn = 48;  // dialog units
+  ::SendMessageW(FInspector, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&valueColumn));
+
+  FHost = std::make_unique<TWin32ControlHost>(FHandle, EditorId);
+  FEditor = std::make_unique<THexEditor>(*FHost);
+  FEditor->SetAllowInsertMode(true);
+  FEditor->Loaded();
+  FEditor->OnStateChanged = [this](TObject*) { OnEditorStateChanged(); };
+  FHost->Attach(*FEditor);
+  FSession = std::make_unique<TFileSession>(*FEditor, static_cast<TSessionUi&>(*this));
+}
+
+void TMainWindow::Show(int showCommand) {
+  ::ShowWindow(FHandle, showCommand);
+  ::UpdateWindow(FHandle);
+  ::SetFocus(FHost->Handle());
+}
+
+void TMainWindow::OpenFile(const std::string& name) {
+  FSession->Open(name);
+  OnEditorStateChanged();
+}
+
+// ---- Messages
+
+LRESULT CALLBACK TMainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DispatchToOwner(window, message, wParam, lParam, &TMainWindow::FHandle, &TMainWindow::HandleMessage);
+}
+
+LRESULT TMainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE:
+      if (FStatusBar) OnSize();
+      return 0;
+    case WM_SETFOCUS:
+      if (FHost && FHost->Handle()) ::SetFocus(FHost->Handle());
+      return 0;
+    case WM_COMMAND:
+      // Menus and shortcuts only; the children's notifications need nothing.
+      if (lParam == 0) OnCommand(LOWORD(wParam));
+      return 0;
+    case WM_INITMENUPOPUP:
+      UpdateCommands();
+      return 0;
+    case WM_DROPFILES:
+      OnDropFiles(wParam);
+      return 0;
+    case WM_CLOSE:
+      OnClose();
+      return 0;
+    case WM_DESTROY:
+      Application.Terminate();
+      return 0;
+    case WM_NCDESTROY:
+      ::SetWindowLongPtrW(FHandle, GWLP_USERDATA, 0);
+      FHandle = nullptr;
+      return 0;
+    default:
+      return ::DefWindowProcW(FHandle, message, wParam, lParam);
+  }
+}
+
+void TMainWindow::OnSize() {
+  RECT client{};
+  ::GetClientRect(FHandle, &client);
+  const int height = std::max<int>(0, client.bottom - FStatusBar->Resize());
+  const int inspectorLeft = std::max<int>(0, client.right - InspectorWidth);
+  ::MoveWindow(FInspectorTitle, inspectorLeft + 6, 4, InspectorWidth - 12, 16, TRUE);
+  ::MoveWindow(FInspector, inspectorLeft + 4, 22, InspectorWidth - 8, std::max(0, height - 26), TRUE);
+  FEditor->Bounds = {0, 0, inspectorLeft, height};
+  if (FHost->Handle()) ::MoveWindow(FHost->Handle(), 0, 0, inspectorLeft, height, TRUE);
+}
+
+void TMainWindow::OnClose() {
+  // The search stops first; closing is asked for again afterwards.
+  if (FSearching) {
+    FCancelSearch = true;
+    return;
+  }
+  if (FSession->ConfirmDiscard()) ::DestroyWindow(FHandle);
+}
+
+void TMainWindow::OnDropFiles(WPARAM drop) {
+  const std::vector<std::string> names = TakeDroppedFiles(drop);
+  if (!names.empty() && !FSearching) OpenFile(names.front());
+}
+
+void TMainWindow::OnEditorStateChanged() {
+  THexEditor& editor = *FEditor;
+  const bool readOnly = editor.ReadOnlyFile() && editor.FileName() != UntitledName;
+  ::SetWindowTextW(FHandle, WideFromUtf8(WindowCaption(editor.FileName(), editor.Modified(), readOnly)).c_str());
+  const TStatusTexts texts = StatusTexts(ReadEditorState(editor));
+  int part = 1;
+  for (const std::string* text : {&texts.Caret, &texts.Selection, &texts.Mode, &texts.Modified, &texts.Undo})
+    FStatusBar->SetText(part++, *text);
+  ::SetWindowTextW(FInspector, WideFromUtf8(InspectorText(InspectAtCaret(editor))).c_str());
+  UpdateCommands();
+}
+
+void TMainWindow::UpdateCommands() {
+  THexEditor& editor = *FEditor;
+  const bool hasData = editor.DataSize() > 0;
+  const bool hasFile = editor.FileName() != UntitledName;
+  // A new document without a byte has nothing to write.
+  EnableCommand(FMenu, cmSave, hasData || hasFile);
+  EnableCommand(FMenu, cmSaveAs, hasData || hasFile);
+  SetCommandCaption(FMenu, cmUndo, UndoCommandText(CanUndoEdit(editor), UndoDescriptionOf(editor)) + "\tCtrl+Z");
+  EnableCommand(FMenu, cmUndo, CanUndoEdit(editor));
+  EnableCommand(FMenu, cmRedo, CanRedoEdit(editor));
+  for (const int id : {cmSelectAll, cmFind, cmFindNext, cmGoTo}) EnableCommand(FMenu, id, hasData);
+
+  const int bytesPerLine = editor.BytesPerLine();
+  CheckChoice(FMenu, cmBytesPerLine8, cmBytesPerLineCustom,
+              bytesPerLine == 8    ? cmBytesPerLine8
+              : bytesPerLine == 16 ? cmBytesPerLine16
+              : bytesPerLine == 32 ? cmBytesPerLine32
+                                   : cmBytesPerLineCustom);
+  CheckChoice(FMenu, cmTranslationFirst, cmTranslationLast,
+              cmTranslationFirst + static_cast<int>(editor.Translation()));
+  CheckChoice(FMenu, cmOffsetFirst, cmOffsetLast, cmOffsetFirst + static_cast<int>(editor.OffsetDisplay()));
+  CheckChoice(FMenu, cmCaretFirst, cmCaretLast, cmCaretFirst + static_cast<int>(editor.CaretStyle()));
+  CheckCommand(FMenu, cmCaretAutomatic, editor.AutoCaretMode());
+  CheckCommand(FMenu, cmMarkerColumn, editor.ShowMarkerColumn());
+  CheckCommand(FMenu, cmSwapNibbles, editor.SwapNibbles());
+  CheckCommand(FMenu, cmInsertMode, editor.InsertModeActive());
+}
+
+// ---- Commands
+
+void TMainWindow::OnCommand(int id) {
+  // A command that arrives while a search pumps messages waits for none: it is dropped.
+  if (FSearching) return;
+  THexEditor& editor = *FEditor;
+  switch (id) {
+    case cmOpen:
+      FSession->OpenChosen();
+      break;
+    case cmSave:
+      FSession->Save();
+      break;
+    case cmSaveAs:
+      FSession->SaveAs();
+      break;
+    case cmExit:
+      ::PostMessageW(FHandle, WM_CLOSE, 0, 0);
+      break;
+    case cmUndo:
+      UndoEdit(editor);
+      break;
+    case cmRedo:
+      RedoEdit(editor);
+      break;
+    case cmSelectAll:
+      SelectAll();
+      break;
+    case cmFind:
+      Find();
+      break;
+    case cmFindNext:
+      FindNext();
+      break;
+    case cmGoTo:
+      GoTo();
+      break;
+    case cmBytesPerLine8:
+      editor.SetBytesPerLine(8);
+      break;
+    case cmBytesPerLine16:
+      editor.SetBytesPerLine(16);
+      break;
+    case cmBytesPerLine32:
+      editor.SetBytesPerLine(32);
+      break;
+    case cmBytesPerLineCustom:
+      AskBytesPerLine();
+      break;
+    case cmCaretAutomatic:
+      editor.SetAutoCaretMode(true);
+      break;
+    case cmMarkerColumn:
+      editor.SetShowMarkerColumn(!editor.ShowMarkerColumn());
+      break;
+    case cmSwapNibbles:
+      editor.SetSwapNibbles(!editor.SwapNibbles());
+      break;
+    case cmInsertMode:
+      ToggleInsertMode(editor);
+      break;
+    default:
+      if (id >= cmTranslationFirst && id <= cmTranslationLast)
+        editor.SetTranslation(static_cast<TTranslationType>(id - cmTranslationFirst));
+      else if (id >= cmOffsetFirst && id <= cmOffsetLast)
+        editor.SetOffsetDisplay(static_cast<TOffsetDisplayStyle>(id - cmOffsetFirst));
+      else if (id >= cmCaretFirst && id <= cmCaretLast)
+        SetCaretStyle(static_cast<TCaretStyle>(id - cmCaretFirst));
+      else
+        return;
+  }
+  // Settings of the view change no selection, so the control reports none of them.
+  if (FHandle) OnEditorStateChanged();
+}
+
+void TMainWindow::SelectAll() {
+  THexEditor& editor = *FEditor;
+  if (editor.DataSize() <= 0) return;
+  editor.SetSelStart(0);
+  editor.SetSelEnd(editor.DataSize() - 1);
+}
+
+void TMainWindow::SetCaretStyle(TCaretStyle style) {
+  // A style chosen by hand stays whatever the mode.
+  FEditor->SetAutoCaretMode(false);
+  FEditor->SetCaretStyle(style);
+}
+
+void TMainWindow::Find() {
+  const auto options = AskFind(FHandle, FLastFind.value_or(TFindOptions{}),
+                               [](const TFindOptions& typed) { return PatternOf(typed).Error; });
+  if (!options) return;
+  FLastFind = *options;
+  RunSearch(*options);
+}
+
+void TMainWindow::FindNext() {
+  if (!FLastFind) {
+    Find();
+    return;
+  }
+  RunSearch(*FLastFind);
+}
+
+void TMainWindow::RunSearch(const TFindOptions& options) {
+  THexEditor& editor = *FEditor;
+  TSearchRequest request;
+  request.Pattern = PatternOf(options).Bytes;
+  if (request.Pattern.empty() || editor.DataSize() <= 0) return;
+  // After a match, the next one may begin on the match's second byte.
+  request.StartPos = editor.SelLength() > 0 ? editor.SelStart() + 1 : editor.CaretPosition();
+  request.IgnoreCase = options.IgnoreCase && options.Kind == TPatternKind::pkText;
+  request.Translate = options.Kind == TPatternKind::pkText;
+
+  TSearchOutcome outcome;
+  {
+    const TSearching searching(FSearching);
+    FCancelSearch = false;
+    const auto started = std::chrono::steady_clock::now();
+    outcome = SearchInChunks(editor, request, DefaultSearchChunk, [&](double done) {
+      if (std::chrono::steady_clock::now() - started > ProgressDelay)
+        ShowStatus("Searching... " + std::to_string(static_cast<int>(done * 100)) + "% (Esc stops)");
+      if (Application.ProcessMessagesWhileBusy()) FCancelSearch = true;
+      return !FCancelSearch;
+    });
+  }
+  switch (outcome.Status) {
+    case TSearchStatus::Found: {
+      ShowStatus("Found at " + OffsetText(outcome.Position) + ".");
+      editor.SetSelStart(outcome.Position);
+      editor.SetSelEnd(outcome.Position + static_cast<int>(request.Pattern.size()) - 1);
+      break;
+    }
+    case TSearchStatus::NotFound:
+      ShowStatus({});
+      ShowMessageDialog(std::string(ProgramTitle),
+                        "Cannot find " + PatternDescription(options.Text, options.Kind) + ".", IDI_ASTERISK);
+      break;
+    case TSearchStatus::Cancelled:
+      ShowStatus("Search stopped.");
+      break;
+  }
+}
+
+void TMainWindow::GoTo() {
+  THexEditor& editor = *FEditor;
+  const auto typed =
+      AskLine(FHandle, "Go To",
+              "&Offset (hex after 0x or $, or decimal):", HexNumber(static_cast<unsigned>(editor.CaretPosition())),
+              [&](const std::string& text) { return ParseGoToOffset(text, editor.DataSize()).Error; });
+  if (!typed) return;
+  editor.SetSelStart(ParseGoToOffset(*typed, editor.DataSize()).Value);
+}
+
+void TMainWindow::AskBytesPerLine() {
+  const auto typed =
+      AskLine(FHandle, "Bytes per Line", "&Bytes per line (1 to 256):", std::to_string(FEditor->BytesPerLine()),
+              [](const std::string& text) { return ParseBytesPerLine(text).Error; });
+  if (typed) FEditor->SetBytesPerLine(ParseBytesPerLine(*typed).Value);
+}
+
+void TMainWindow::ShowStatus(const std::string& text) {
+  FStatusBar->SetText(0, text);
+  ::UpdateWindow(FStatusBar->Handle());
+}
+
+// ---- TSessionUi
+
+std::optional<std::string> TMainWindow::ChooseFileToOpen() { return ::ChooseFileToOpen(FHandle); }
+
+std::optional<std::string> TMainWindow::ChooseFileToSave(const std::string& currentName) {
+  return ::ChooseFileToSave(FHandle, currentName == UntitledName ? std::string() : currentName);
+}
+
+TSaveChangesAnswer TMainWindow::AskSaveChanges(const std::string& question) {
+  switch (AskMessageDialog(std::string(ProgramTitle), question, IDI_EXCLAMATION,
+                           {{IDYES, "&Save"}, {IDNO, "Do&n't Save"}, {IDCANCEL, "Cancel"}}, IDCANCEL)) {
+    case IDYES:
+      return TSaveChangesAnswer::Save;
+    case IDNO:
+      return TSaveChangesAnswer::DontSave;
+    default:
+      return TSaveChangesAnswer::Cancel;
+  }
+}
+
+bool TMainWindow::OfferSaveAs(const std::string& message) {
+  return AskMessageDialog(std::string(ProgramTitle), message, IDI_EXCLAMATION,
+                          {{IDYES, "Save &As..."}, {IDCANCEL, "Cancel"}}, IDCANCEL) == IDYES;
+}
+
+void TMainWindow::ShowError(const std::string& message) {
+  ShowMessageDialog(std::string(ProgramTitle), message, IDI_HAND);
+}
+
+void TMainWindow::ShowBusy(const std::string& text) {
+  ShowStatus(text);
+  Application.SetScreenCursor(text.empty() ? crDefault : crHourGlass);
+}

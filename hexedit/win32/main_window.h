@@ -1,0 +1,79 @@
+// The hex editor's main window: the menu bar, the control, the data
+// inspector beside it and the status bar below. One short handler per
+// message; the work is done by the control and the portable commands.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "hexedit/chunked_search.h"
+#include "hexedit/file_session.h"
+#include "hexedit/win32/dialogs.h"
+#include "hexeditor/hexeditor.h"
+#include "platform/win32/control_host.h"
+#include "platform/win32/menu_bar.h"
+#include "platform/win32/status_bar.h"
+
+class TMainWindow final : private TSessionUi {
+ public:
+  TMainWindow();
+  ~TMainWindow() override;
+  TMainWindow(const TMainWindow&) = delete;
+  TMainWindow& operator=(const TMainWindow&) = delete;
+
+  HWND Handle() const { return FHandle; }
+  HACCEL Accelerators() const { return FAccelerators.Get(); }
+  void Show(int showCommand);
+  // Opens a file named on the command line or dropped on the window.
+  void OpenFile(const std::string& name);
+
+ private:
+  static void RegisterWindowClass();
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  void CreateChildren();
+  void OnSize();
+  void OnClose();
+  void OnCommand(int id);
+  void OnDropFiles(WPARAM drop);
+  // The control reported a change of selection, mode, undo or modification.
+  void OnEditorStateChanged();
+  void UpdateCommands();
+
+  // ---- Commands
+  void Find();
+  void FindNext();
+  void RunSearch(const TFindOptions& options);
+  void GoTo();
+  void SelectAll();
+  void AskBytesPerLine();
+  void SetCaretStyle(TCaretStyle style);
+  void ShowStatus(const std::string& text);
+
+  // ---- TSessionUi
+  std::optional<std::string> ChooseFileToOpen() override;
+  std::optional<std::string> ChooseFileToSave(const std::string& currentName) override;
+  TSaveChangesAnswer AskSaveChanges(const std::string& question) override;
+  bool OfferSaveAs(const std::string& message) override;
+  void ShowError(const std::string& message) override;
+  void ShowBusy(const std::string& text) override;
+
+  HWND FHandle = nullptr;
+  HMENU FMenu = nullptr;
+  TAcceleratorHandle FAccelerators;
+  std::unique_ptr<TStatusBar> FStatusBar;
+  HWND FInspectorTitle = nullptr;
+  HWND FInspector = nullptr;
+  // The control goes before its host, which then destroys the window.
+  std::unique_ptr<TWin32ControlHost> FHost;
+  std::unique_ptr<THexEditor> FEditor;
+  std::unique_ptr<TFileSession> FSession;
+  std::optional<TFindOptions> FLastFind;
+  // While a search runs, messages are pumped but no command may start.
+  bool FSearching = false;
+  bool FCancelSearch = false;
+};

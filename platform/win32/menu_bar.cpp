@@ -1,0 +1,60 @@
+#include "platform/win32/menu_bar.h"
+
+#include "platform/types.h"
+#include "platform/win32/unicode.h"
+
+namespace {
+
+void AppendItems(HMENU menu, const std::vector<TMenuItem>& items) {
+  for (const TMenuItem& item : items) {
+    if (!item.Items.empty()) {
+      HMENU submenu = ::CreatePopupMenu();
+      AppendItems(submenu, item.Items);
+      ::AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu),
+                    WideFromUtf8(item.Caption).c_str());
+    } else if (item.Caption.empty()) {
+      ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    } else {
+      ::AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.Id), WideFromUtf8(item.Caption).c_str());
+    }
+  }
+}
+
+}  // namespace
+
+HMENU CreateMenuBar(const std::vector<TMenuItem>& menus) {
+  HMENU bar = ::CreateMenu();
+  if (!bar) throw Exception("Cannot create the menu bar");
+  AppendItems(bar, menus);
+  return bar;
+}
+
+TAcceleratorHandle CreateAccelerators(const std::vector<TShortcut>& shortcuts) {
+  std::vector<ACCEL> table;
+  for (const TShortcut& shortcut : shortcuts)
+    table.push_back(
+        ACCEL{static_cast<BYTE>(shortcut.Modifiers | FVIRTKEY), shortcut.Key, static_cast<WORD>(shortcut.Id)});
+  return TAcceleratorHandle(::CreateAcceleratorTableW(table.data(), static_cast<int>(table.size())));
+}
+
+void EnableCommand(HMENU menu, int id, bool enabled) {
+  ::EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+void CheckCommand(HMENU menu, int id, bool checked) {
+  ::CheckMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void CheckChoice(HMENU menu, int firstId, int lastId, int chosenId) {
+  ::CheckMenuRadioItem(menu, static_cast<UINT>(firstId), static_cast<UINT>(lastId), static_cast<UINT>(chosenId),
+                       MF_BYCOMMAND);
+}
+
+void SetCommandCaption(HMENU menu, int id, const std::string& caption) {
+  const std::wstring text = WideFromUtf8(caption);
+  MENUITEMINFOW item{};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_STRING;
+  item.dwTypeData = const_cast<wchar_t*>(text.c_str());
+  ::SetMenuItemInfoW(menu, static_cast<UINT>(id), FALSE, &item);
+}

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Starts hexedit.exe under Wine on a sample file, uses it as a person does
+# (Go To, typing, a marker, Find), and saves pictures of the screen to
+# build/<preset>/artifacts/: the main window with a selection, changed bytes,
+# a marker and the data inspector, then the Find and the Go To dialogs.
+# Runs inside scripts/with-wine.sh (starts one when needed).
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+if [[ -z ${KORVANE_WINE_HARNESS:-} ]]; then
+  exec "$root/scripts/with-wine.sh" "$0" "$@"
+fi
+
+build="$root/${KORVANE_WINDOWS_BUILD:-build/win32}"
+program="$build/hexedit.exe"
+artifacts="$build/artifacts"
+[[ -f $program ]] || { echo "screenshot: build the Windows preset first ($program is missing)" >&2; exit 1; }
+mkdir -p "$artifacts"
+
+sample="$artifacts/hexedit-sample.bin"
+{
+  printf 'HEXEDIT SAMPLE\0\1'
+  for _ in 1 2 3 4; do printf '%b' "$(printf '\\x%02x' {0..15})"; done
+  printf 'The quick brown fox jumps over the lazy dog. %.0s' 1 2 3
+  printf '\xef\xbe\xad\xde\xd0\x0f\x49\x40'
+  printf '%b' "$(printf '\\x%02x' {0..255})"
+} >"$sample"
+caption="hexedit-sample.bin - Hex Editor"
+
+wine "$program" "$(winepath -w "$sample")" >/dev/null 2>&1 &
+wine_pid=$!
+stop_program() {
+  local window
+  for window in $(xdotool search --onlyvisible --name "Hex Editor\$" 2>/dev/null); do
+    xdotool windowfocus --sync "$window" key alt+F4 2>/dev/null || true
+  done
+  sleep 1
+  # Unsaved changes: Don't Save.
+  for window in $(xdotool search --onlyvisible --name "^Hex Editor\$" 2>/dev/null); do
+    xdotool windowfocus --sync "$window" key alt+n 2>/dev/null || true
+  done
+  for _ in $(seq 50); do kill -0 "$wine_pid" 2>/dev/null || return 0; sleep 0.2; done
+  echo "screenshot: hexedit.exe did not close; killing it" >&2
+  kill "$wine_pid" 2>/dev/null || true
+}
+trap stop_program EXIT
+
+window=""
+for _ in $(seq 600); do
+  window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+  kill -0 "$wine_pid" 2>/dev/null || { echo "screenshot: hexedit.exe ended early" >&2; exit 1; }
+  sleep 0.2
+done
+[[ -n $window ]] || { echo "screenshot: no window \"$caption\" within two minutes" >&2; exit 1; }
+sleep 1
+
+keys() { xdotool windowfocus --sync "$window" key --clearmodifiers "$@"; sleep 0.7; }
+typed() { xdotool type --delay 60 "$1"; sleep 0.7; }
+dialog_open() {  # waits for a dialog of this caption
+  for _ in $(seq 50); do xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0; sleep 0.2; done
+  echo "screenshot: no dialog \"$1\"" >&2
+  return 1
+}
+confirm() {  # Enter in the dialog of this caption, then waits until it has gone
+  local dialog
+  dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  xdotool windowfocus --sync "$dialog" key Return 2>/dev/null || true
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || { sleep 0.5; return 0; }
+    sleep 0.2
+  done
+  echo "screenshot: the dialog \"$1\" stayed open" >&2
+}
+
+# Changed bytes on the second row, a marker on it, then a selection found by Find.
+keys ctrl+g && dialog_open "Go To" && typed "0x12" && confirm "Go To"
+keys a b c d
+keys ctrl+shift+3
+keys ctrl+f && dialog_open "Find" && typed "quick" && confirm "Find"
+import -window root "$artifacts/hexedit-main-window.png"
+
+keys ctrl+f && dialog_open "Find"
+import -window root "$artifacts/hexedit-find.png"
+xdotool key Escape && sleep 0.7
+keys ctrl+g && dialog_open "Go To" && typed "0x40"
+import -window root "$artifacts/hexedit-goto.png"
+xdotool key Escape && sleep 0.7
+echo "screenshot: $artifacts/hexedit-main-window.png, hexedit-find.png, hexedit-goto.png"

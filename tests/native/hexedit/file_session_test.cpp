@@ -1,0 +1,175 @@
+#include "hexedit/file_session.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hexedit/editing_commands.h"
+#include "hexeditor_fixture.h"
+
+namespace {
+
+// Answers the session's questions from a script and records what it was shown.
+class TScriptedUi final : public TSessionUi {
+ public:
+  std::optional<std::string> ChooseFileToOpen() override { return Next(OpenNames, "open"); }
+  std::optional<std::string> ChooseFileToSave(const std::string&) override { return Next(SaveNames, "save"); }
+  TSaveChangesAnswer AskSaveChanges(const std::string& question) override {
+    Asked.push_back("question: " + question);
+    return Answer;
+  }
+  bool OfferSaveAs(const std::string& message) override {
+    Asked.push_back("offer: " + message);
+    return AcceptSaveAs;
+  }
+  void ShowError(const std::string& message) override { Errors.push_back(message); }
+  void ShowBusy(const std::string& text) override { Busy.push_back(text); }
+
+  std::deque<std::optional<std::string>> OpenNames;
+  std::deque<std::optional<std::string>> SaveNames;
+  TSaveChangesAnswer Answer = TSaveChangesAnswer::Cancel;
+  bool AcceptSaveAs = false;
+  std::vector<std::string> Asked;
+  std::vector<std::string> Errors;
+  std::vector<std::string> Busy;
+
+ private:
+  std::optional<std::string> Next(std::deque<std::optional<std::string>>& names, const char* dialog) {
+    Asked.push_back(std::string("dialog: ") + dialog);
+    if (names.empty()) return std::nullopt;
+    auto name = names.front();
+    names.pop_front();
+    return name;
+  }
+};
+
+class FileSession : public HexEditorWindow {
+ protected:
+  std::string File(const char* name, std::vector<std::uint8_t> bytes) {
+    const std::string path = folder.File(name);
+    WriteFileBytes(path, bytes);
+    return path;
+  }
+
+  TTempFolder folder{"file-session"};
+  TScriptedUi ui;
+  TFileSession session{hex, ui};
+};
+
+TEST_F(FileSession, OpensAFileAndShowsTheWorkWhileItLasts) {
+  const std::string name = File("data.bin", CountingBytes(300));
+  ASSERT_TRUE(session.Open(name));
+  EXPECT_EQ(hex.FileName(), name);
+  EXPECT_EQ(hex.DataSize(), 300);
+  EXPECT_EQ(ui.Busy, (std::vector<std::string>{"Opening data.bin...", ""}));
+  EXPECT_TRUE(ui.Errors.empty());
+  EXPECT_TRUE(ui.Asked.empty()) << "an unchanged document goes without a question";
+}
+
+TEST_F(FileSession, AFileThatCannotBeOpenedIsReportedAndTheDocumentStays) {
+  const std::string kept = File("kept.bin", CountingBytes(10));
+  ASSERT_TRUE(session.Open(kept));
+  const std::string missing = folder.File("missing.bin");
+  EXPECT_FALSE(session.Open(missing));
+  ASSERT_EQ(ui.Errors.size(), 1u);
+  EXPECT_NE(ui.Errors[0].find("Cannot open \"" + missing + "\"."), std::string::npos) << ui.Errors[0];
+  EXPECT_EQ(hex.FileName(), kept);
+  EXPECT_EQ(hex.DataSize(), 10);
+  EXPECT_EQ(ui.Busy.back(), "") << "the busy text goes also when opening fails";
+}
+
+TEST_F(FileSession, SaveOfAReadOnlyFileIsRefusedWithTheOfferOfSaveAs) {
+  const std::string name = File("locked.bin", CountingBytes(40));
+  MakeReadOnly(name);
+  ASSERT_TRUE(session.Open(name));
+  ASSERT_TRUE(hex.ReadOnlyFile());
+
+  ui.AcceptSaveAs = false;
+  EXPECT_FALSE(session.Save());
+  ASSERT_EQ(ui.Asked.size(), 1u);
+  EXPECT_EQ(ui.Asked[0],
+            "offer: \"locked.bin\" was opened read-only and cannot be saved over.\n\nSave a copy under another name?");
+
+  ui.AcceptSaveAs = true;
+  const std::string copy = folder.File("copy.bin");
+  ui.SaveNames.push_back(copy);
+  EXPECT_TRUE(session.Save());
+  EXPECT_EQ(ReadFileBytes(copy), CountingBytes(40));
+  EXPECT_EQ(hex.FileName(), copy);
+  EXPECT_FALSE(hex.ReadOnlyFile());
+  EXPECT_EQ(ReadFileBytes(name), CountingBytes(40));
+  EXPECT_TRUE(ui.Errors.empty());
+}
+
+TEST_F(FileSession, ANewDocumentAsksForANameAndCancellingSavesNothing) {
+  ASSERT_EQ(hex.FileName(), UntitledName);
+  EXPECT_FALSE(session.Save());
+  EXPECT_EQ(ui.Asked, (std::vector<std::string>{"dialog: save"}));
+  EXPECT_TRUE(ui.Errors.empty());
+}
+
+TEST_F(FileSession, AFailedSaveIsReportedAndLeavesTheTargetAsItWas) {
+  const std::string name = File("data.bin", CountingBytes(64));
+  ASSERT_TRUE(session.Open(name));
+  const std::string target = File("target.bin", {1, 2, 3});
+  ui.SaveNames.push_back(target);
+  InjectWriteFailure(1);
+  EXPECT_FALSE(session.SaveAs());
+  InjectWriteFailure(0);
+  ASSERT_EQ(ui.Errors.size(), 1u);
+  EXPECT_NE(ui.Errors[0].find("Cannot save \"" + target + "\"."), std::string::npos) << ui.Errors[0];
+  EXPECT_EQ(ReadFileBytes(target), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(hex.FileName(), name);
+  EXPECT_EQ(hex.DataSize(), 64);
+}
+
+
+// Answers to the question about unsaved changes, and what follows each.
+struct TDiscardCase {
+  TSaveChangesAnswer Answer;
+  bool Goes;        // the document may go
+  bool SavedFirst;  // its file holds the change
+};
+
+constexpr TDiscardCase DiscardCases[] = {
+    {TSaveChangesAnswer::Save, true, true},
+    {TSaveChangesAnswer::DontSave, true, false},
+    {TSaveChangesAnswer::Cancel, false, false},
+};
+
+TEST_F(FileSession, UnsavedChangesAskSaveDontSaveOrCancel) {
+  for (const TDiscardCase& c : DiscardCases) {
+    const std::string name = File("changed.bin", CountingBytes(8));
+    ASSERT_TRUE(session.Open(name));
+    hex.ChangeByte(hex.GetMemory(3), 0xAB, 3, 0);
+    ASSERT_TRUE(hex.Modified());
+    ui.Asked.clear();
+    ui.Answer = c.Answer;
+    EXPECT_EQ(session.ConfirmDiscard(), c.Goes);
+    EXPECT_EQ(ui.Asked, (std::vector<std::string>{"question: Save changes to \"changed.bin\"?"}));
+    EXPECT_EQ(ReadFileBytes(name)[3], c.SavedFirst ? 0xAB : 3);
+    EXPECT_EQ(hex.Modified(), !c.SavedFirst);
+    // Open another file without saving whatever is left.
+    ui.Answer = TSaveChangesAnswer::DontSave;
+  }
+}
+
+TEST_F(FileSession, AFailedSaveKeepsTheChangesAndTheDocumentStays) {
+  const std::string name = File("changed.bin", CountingBytes(8));
+  ASSERT_TRUE(session.Open(name));
+  hex.ChangeByte(3, 0xAB, 3, 0);
+  ui.Answer = TSaveChangesAnswer::Save;
+  InjectWriteFailure(1);
+  EXPECT_FALSE(session.ConfirmDiscard());
+  InjectWriteFailure(0);
+  EXPECT_EQ(ReadFileBytes(name), CountingBytes(8));
+  EXPECT_TRUE(hex.Modified());
+  EXPECT_EQ(hex.GetMemory(3), 0xAB);
+  EXPECT_EQ(ui.Errors.size(), 1u);
+}
+
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "hexedit/goto_offset.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+struct TOffsetCase {
+  std::string_view Text;
+  int DataSize;
+  int Offset;                  // -1: not valid
+  std::string_view ErrorPart;  // a part of the message when not valid
+};
+
+constexpr TOffsetCase OffsetCases[] = {
+    {"0x1F", 256, 31, ""},
+    {"0X1f", 256, 31, ""},
+    {"$ff", 256, 255, ""},
+    {"  42\t", 256, 42, ""},
+    {"0", 1, 0, ""},
+    {"0x0", 1, 0, ""},
+    {"256", 256, -1, "beyond the end of the document. The last byte is at 0xFF (255)."},
+    {"0x100", 256, -1, "Offset 0x100 lies beyond"},
+    {"99999999999999999999999", 256, -1, "beyond the end"},
+    {"$", 256, -1, "is not an offset"},
+    {"0x", 256, -1, "is not an offset"},
+    {"12abc", 256, -1, "\"12abc\" is not an offset"},
+    {"0x1G", 256, -1, "is not an offset"},
+    {"-5", 256, -1, "is not an offset"},
+    {"1F", 256, -1, "is not an offset"},
+    {"", 256, -1, "Type an offset"},
+    {"   ", 256, -1, "Type an offset"},
+    {"0", 0, -1, "The document is empty"},
+};
+
+TEST(GoToOffset, ReadsHexAfterPrefixesAndDecimalAndRefusesWhatLiesOutside) {
+  for (const TOffsetCase& c : OffsetCases) {
+    const TParsedNumber result = ParseGoToOffset(c.Text, c.DataSize);
+    SCOPED_TRACE(::testing::Message() << '"' << c.Text << "\" in " << c.DataSize << " bytes");
+    EXPECT_EQ(result.Valid, c.Offset >= 0);
+    if (c.Offset >= 0) {
+      EXPECT_EQ(result.Value, c.Offset);
+      EXPECT_TRUE(result.Error.empty()) << result.Error;
+    } else {
+      EXPECT_NE(result.Error.find(c.ErrorPart), std::string::npos) << result.Error;
+    }
+  }
+}
+
+TEST(GoToOffset, EveryOffsetTextReadsBackAsItsOffset) {
+  // OffsetText's hex part is what Go To accepts, for offsets across the range.
+  for (const int offset : {0, 1, 15, 16, 255, 65535, 65536, 0x7FFFFFFE}) {
+    const std::string text = OffsetText(offset);
+    const std::string hex = text.substr(0, text.find(' '));
+    const TParsedNumber result = ParseGoToOffset(hex, 0x7FFFFFFF);
+    EXPECT_TRUE(result.Valid) << text;
+    EXPECT_EQ(result.Value, offset) << text;
+    EXPECT_EQ(text.substr(text.find('(')), std::string("(").append(std::to_string(offset)).append(")"));
+  }
+}
+
+TEST(BytesPerLineInput, AcceptsOneTo256AndNothingElse) {
+  struct TCase {
+    std::string_view Text;
+    int Value;  // -1: refused
+  };
+  constexpr TCase Cases[] = {{"1", 1},   {" 24 ", 24}, {"256", 256}, {"0", -1},   {"257", -1},
+                             {"-8", -1}, {"0x10", -1}, {"", -1},     {"12a", -1}, {"99999999999", -1}};
+  for (const TCase& c : Cases) {
+    const TParsedNumber result = ParseBytesPerLine(c.Text);
+    EXPECT_EQ(result.Valid, c.Value > 0) << c.Text;
+    if (c.Value > 0)
+      EXPECT_EQ(result.Value, c.Value) << c.Text;
+    else
+      EXPECT_EQ(result.Error, "Bytes per line is a number from 1 to 256.") << c.Text;
+  }
+}
+
+}  // namespace
