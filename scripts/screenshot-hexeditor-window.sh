@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the hex editor test window under Wine on a 300-byte document with a
-# selection, two markers and the caret (its /showcase switch), and saves a
+# selection, changed bytes, two markers and the caret (its /showcase switch), and saves a
 # picture of the screen to build/<preset>/artifacts/hexeditor-window.png.
 # Runs inside scripts/with-wine.sh (starts one when needed).
 set -euo pipefail

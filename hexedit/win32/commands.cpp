@@ -2,7 +2,7 @@
 
 #include "hexedit/editing_commands.h"
 
-std::vector<TMenuItem> MainMenu() {
+std::vector<TMenuBarItem> MainMenu() {
   return {
       {0,
        "&File",

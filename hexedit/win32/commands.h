@@ -37,5 +37,5 @@ enum TCommand : int {
   cmInsertMode,
 };
 
-std::vector<TMenuItem> MainMenu();
+std::vector<TMenuBarItem> MainMenu();
 std::vector<TShortcut> MainShortcuts();

@@ -5,8 +5,8 @@
 
 namespace {
 
-void AppendItems(HMENU menu, const std::vector<TMenuItem>& items) {
-  for (const TMenuItem& item : items) {
+void AppendItems(HMENU menu, const std::vector<TMenuBarItem>& items) {
+  for (const TMenuBarItem& item : items) {
     if (!item.Items.empty()) {
       HMENU submenu = ::CreatePopupMenu();
       AppendItems(submenu, item.Items);
@@ -22,7 +22,7 @@ void AppendItems(HMENU menu, const std::vector<TMenuItem>& items) {
 
 }  // namespace
 
-HMENU CreateMenuBar(const std::vector<TMenuItem>& menus) {
+HMENU CreateMenuBar(const std::vector<TMenuBarItem>& menus) {
   HMENU bar = ::CreateMenu();
   if (!bar) throw Exception("Cannot create the menu bar");
   AppendItems(bar, menus);

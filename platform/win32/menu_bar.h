@@ -12,15 +12,15 @@
 // One item: a command (Id above 0), a separator (empty Caption) or a
 // submenu (Items). Captions are UTF-8 with & before the mnemonic and, after
 // a tab, the shortcut shown at the right ("&Open...\tCtrl+O").
-struct TMenuItem {
+struct TMenuBarItem {
   int Id = 0;
   std::string Caption;
-  std::vector<TMenuItem> Items;
+  std::vector<TMenuBarItem> Items;
 };
 
 // A menu bar with one drop-down menu per top-level item. The window that
 // gets the bar destroys it with itself.
-HMENU CreateMenuBar(const std::vector<TMenuItem>& menus);
+HMENU CreateMenuBar(const std::vector<TMenuBarItem>& menus);
 
 // A shortcut: a virtual key with FCONTROL, FSHIFT or FALT, sending Id as a
 // menu command sends it.

@@ -121,6 +121,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     ::SetCaretBlinkTime(INFINITE);
     hex.SetMarker(3, 2);
     hex.SetMarker(7, 5);
+    // Bytes overwritten as typing does, so that the changed colours show,
+    // one of them inside the selection.
+    for (const int position : {0x2A, 0x44, 0x45, 0x46})
+      hex.ChangeByte(hex.GetMemory(position), 0xEE, position, hex.LineOfPosition(position));
     hex.SetSelStart(0x3A);
     hex.SetSelEnd(0x24);
   }
