@@ -64,17 +64,7 @@ class TSearching {
 // ---- Life cycle
 
 void TMainWindow::RegisterWindowClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &WindowProc;
-    windowClass.hInstance = ::GetModuleHandleW(nullptr);
-    windowClass.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
-    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = MainWindowClass;
-    return ::RegisterClassExW(&windowClass) != 0;
-  }();
+  static const bool registered = RegisterTopLevelWindowClass(MainWindowClass, &WindowProc);
   (void)registered;
 }
 

@@ -104,6 +104,11 @@ LRESULT DispatchToOwner(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
   return handled ? result : ::DefWindowProcW(window, message, wParam, lParam);
 }
 
+// Registers the class of a program's top-level window: the arrow, the
+// application icon, the dialog face colour behind its controls. False when
+// the system refused it.
+bool RegisterTopLevelWindowClass(const wchar_t* className, WNDPROC windowProc);
+
 // Shows one of the system's cursor shapes now.
 void ShowCursorShape(TCursor cursor);
 

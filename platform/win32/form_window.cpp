@@ -20,17 +20,7 @@ DWORD LabelStyle(const TControlDescription& label) {
 }  // namespace
 
 void TFormWindow::RegisterWindowClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &WindowProc;
-    windowClass.hInstance = ::GetModuleHandleW(nullptr);
-    windowClass.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
-    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = FormClassName;
-    return ::RegisterClassExW(&windowClass) != 0;
-  }();
+  static const bool registered = RegisterTopLevelWindowClass(FormClassName, &WindowProc);
   (void)registered;
 }
 
