@@ -27,31 +27,12 @@ sample="$artifacts/hexedit-sample.bin"
 } >"$sample"
 caption="hexedit-sample.bin - Hex Editor"
 
-wine "$program" "$(winepath -w "$sample")" >/dev/null 2>&1 &
-wine_pid=$!
-stop_program() {
-  local window
-  for window in $(xdotool search --onlyvisible --name "Hex Editor\$" 2>/dev/null); do
-    xdotool windowfocus --sync "$window" key alt+F4 2>/dev/null || true
-  done
-  sleep 1
-  # Unsaved changes: Don't Save.
-  for window in $(xdotool search --onlyvisible --name "^Hex Editor\$" 2>/dev/null); do
-    xdotool windowfocus --sync "$window" key alt+n 2>/dev/null || true
-  done
-  for _ in $(seq 50); do kill -0 "$wine_pid" 2>/dev/null || return 0; sleep 0.2; done
-  echo "screenshot: hexedit.exe did not close; killing it" >&2
-  kill "$wine_pid" 2>/dev/null || true
-}
-trap stop_program EXIT
-
-window=""
-for _ in $(seq 600); do
-  window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1) && [[ -n $window ]] && break
-  kill -0 "$wine_pid" 2>/dev/null || { echo "screenshot: hexedit.exe ended early" >&2; exit 1; }
-  sleep 0.2
-done
-[[ -n $window ]] || { echo "screenshot: no window \"$caption\" within two minutes" >&2; exit 1; }
+source "$root/scripts/lib/screenshot.sh"
+# The typed bytes leave the document modified: the question on closing is
+# answered Don't Save.
+close_captions="Hex Editor\$" close_answer_caption="^Hex Editor\$" close_answer_keys=alt+n
+start_program hexedit.exe "$program" "$(winepath -w "$sample")"
+wait_for_window "^$caption\$"
 sleep 1
 
 keys() { xdotool windowfocus --sync "$window" key --clearmodifiers "$@"; sleep 0.7; }

@@ -21,26 +21,9 @@ document="$WINEPREFIX/drive_c/korvane-showcase.bin"
 python3 -c 'import sys; sys.stdout.buffer.write(bytes(range(256)) + b"Korvane DirectX 8.0 patch, 4.07 -> 4.08!")' \
   >"$document"
 
-wine "$program" 'C:\korvane-showcase.bin' /showcase >/dev/null 2>&1 &
-wine_pid=$!
-stop_program() {
-  local window
-  for window in $(xdotool search --onlyvisible --name '^Hex editor ' 2>/dev/null); do
-    xdotool windowfocus --sync "$window" key alt+F4 2>/dev/null || true
-  done
-  for _ in $(seq 50); do kill -0 "$wine_pid" 2>/dev/null || return 0; sleep 0.2; done
-  echo "screenshot: hexeditor_window.exe did not close; killing it" >&2
-  kill "$wine_pid" 2>/dev/null || true
-}
-trap stop_program EXIT
-
-window=""
-for _ in $(seq 600); do
-  window=$(xdotool search --onlyvisible --name '^Hex editor ' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
-  kill -0 "$wine_pid" 2>/dev/null || { echo "screenshot: hexeditor_window.exe ended early" >&2; exit 1; }
-  sleep 0.2
-done
-[[ -n $window ]] || { echo "screenshot: no hex editor window within two minutes" >&2; exit 1; }
+source "$root/scripts/lib/screenshot.sh"
+start_program hexeditor_window.exe "$program" 'C:\korvane-showcase.bin' /showcase
+wait_for_window '^Hex editor '
 sleep 2  # let it paint
 import -window root "$picture"
 echo "screenshot: $picture"

@@ -1,0 +1,46 @@
+# Sourced by the screenshot scripts: starts a Windows program under Wine,
+# waits for its window and closes it again as a user does.
+#
+#   start_program NAME PROGRAM [ARGUMENT...]   starts it in the background
+#   wait_for_window CAPTION_REGEX              sets $window to the first visible match
+# On the way out the program gets Alt+F4 on every window that matches
+# $close_captions (a regex; defaults to the caption waited for), then any
+# keys in $close_answer_keys on the windows matching $close_answer_caption
+# (a question about unsaved work), and is killed only when that does not end it.
+
+start_program() {
+  program_name=$1
+  shift
+  wine "$@" >/dev/null 2>&1 &
+  wine_pid=$!
+  trap stop_program EXIT
+}
+
+stop_program() {
+  local window
+  for window in $(xdotool search --onlyvisible --name "${close_captions:?}" 2>/dev/null); do
+    xdotool windowfocus --sync "$window" key alt+F4 2>/dev/null || true
+  done
+  if [[ -n ${close_answer_caption:-} ]]; then
+    sleep 1
+    for window in $(xdotool search --onlyvisible --name "$close_answer_caption" 2>/dev/null); do
+      xdotool windowfocus --sync "$window" key "${close_answer_keys:?}" 2>/dev/null || true
+    done
+  fi
+  for _ in $(seq 50); do kill -0 "$wine_pid" 2>/dev/null || return 0; sleep 0.2; done
+  echo "screenshot: $program_name did not close; killing it" >&2
+  kill "$wine_pid" 2>/dev/null || true
+}
+
+# Wine shows each top-level window as an X window with the same title.
+wait_for_window() {
+  : "${close_captions:=$1}"
+  window=""
+  for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [[ -n $window ]] && return 0
+    kill -0 "$wine_pid" 2>/dev/null || { echo "screenshot: $program_name ended early" >&2; exit 1; }
+    sleep 0.2
+  done
+  echo "screenshot: no window \"$1\" within two minutes" >&2
+  exit 1
+}
