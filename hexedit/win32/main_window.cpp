@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hexedit/data_inspector.h"
+#include "hexedit/value_panel.h"
 #include "hexedit/editing_commands.h"
 #include "hexedit/goto_offset.h"
 #include "hexedit/search_pattern.h"
@@ -198,7 +198,7 @@ void TMainWindow::OnEditorStateChanged() {
   int part = 1;
   for (const std::string* text : {&texts.Caret, &texts.Selection, &texts.Mode, &texts.Modified, &texts.Undo})
     FStatusBar->SetText(part++, *text);
-  ::SetWindowTextW(FInspector, WideFromUtf8(InspectorText(InspectAtCaret(editor))).c_str());
+  ::SetWindowTextW(FInspector, WideFromUtf8(ValuePanelText(ValuesAtCaret(editor))).c_str());
   UpdateCommands();
 }
 

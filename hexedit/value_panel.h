@@ -9,11 +9,11 @@
 
 class THexEditor;
 
-struct TInspectorRow {
+struct TValueRow {
   std::string Name;
   // Empty when the document ends before the value does.
   std::string Value;
-  bool operator==(const TInspectorRow&) const = default;
+  bool operator==(const TValueRow&) const = default;
 };
 
 // The most bytes any row reads.
@@ -23,12 +23,12 @@ constexpr int InspectedBytes = 8;
 // big-endian), 32- and 64-bit floats (both orders), then the character,
 // from bytes that start at the caret; rows that need more bytes than there
 // are stay empty. character is the UTF-8 text of the first byte's character.
-std::vector<TInspectorRow> DecodeBytes(std::span<const std::uint8_t> bytes, const std::string& character);
+std::vector<TValueRow> DecodeBytes(std::span<const std::uint8_t> bytes, const std::string& character);
 
 // The rows for the bytes at the control's caret, the character as the
 // character pane shows it under the current translation. No rows but names
 // for an empty document.
-std::vector<TInspectorRow> InspectAtCaret(THexEditor& editor);
+std::vector<TValueRow> ValuesAtCaret(THexEditor& editor);
 
 // "Name<TAB>Value" lines, CR LF between them, for a text panel.
-std::string InspectorText(const std::vector<TInspectorRow>& rows);
+std::string ValuePanelText(const std::vector<TValueRow>& rows);

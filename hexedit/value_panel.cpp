@@ -1,4 +1,4 @@
-#include "hexedit/data_inspector.h"
+#include "hexedit/value_panel.h"
 
 #include <algorithm>
 #include <bit>
@@ -37,7 +37,7 @@ std::string Decoded(std::span<const std::uint8_t> bytes, bool bigEndian) {
 }
 
 template <typename T>
-void AddBothOrders(std::vector<TInspectorRow>& rows, const char* name, std::span<const std::uint8_t> bytes) {
+void AddBothOrders(std::vector<TValueRow>& rows, const char* name, std::span<const std::uint8_t> bytes) {
   rows.push_back({std::string(name) + " LE", Decoded<T>(bytes, false)});
   rows.push_back({std::string(name) + " BE", Decoded<T>(bytes, true)});
 }
@@ -59,8 +59,8 @@ std::string Utf8(char32_t c) {
 
 }  // namespace
 
-std::vector<TInspectorRow> DecodeBytes(std::span<const std::uint8_t> bytes, const std::string& character) {
-  std::vector<TInspectorRow> rows;
+std::vector<TValueRow> DecodeBytes(std::span<const std::uint8_t> bytes, const std::string& character) {
+  std::vector<TValueRow> rows;
   rows.push_back({"Int8", Decoded<std::int8_t>(bytes, false)});
   rows.push_back({"UInt8", Decoded<std::uint8_t>(bytes, false)});
   AddBothOrders<std::int16_t>(rows, "Int16", bytes);
@@ -75,7 +75,7 @@ std::vector<TInspectorRow> DecodeBytes(std::span<const std::uint8_t> bytes, cons
   return rows;
 }
 
-std::vector<TInspectorRow> InspectAtCaret(THexEditor& editor) {
+std::vector<TValueRow> ValuesAtCaret(THexEditor& editor) {
   const int size = editor.DataSize();
   std::vector<std::uint8_t> bytes;
   if (size > 0) {
@@ -89,9 +89,9 @@ std::vector<TInspectorRow> InspectAtCaret(THexEditor& editor) {
   return DecodeBytes(bytes, character);
 }
 
-std::string InspectorText(const std::vector<TInspectorRow>& rows) {
+std::string ValuePanelText(const std::vector<TValueRow>& rows) {
   std::string text;
-  for (const TInspectorRow& row : rows) {
+  for (const TValueRow& row : rows) {
     if (!text.empty()) text += "\r\n";
     text += row.Name + '\t' + row.Value;
   }

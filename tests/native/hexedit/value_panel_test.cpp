@@ -1,4 +1,4 @@
-#include "hexedit/data_inspector.h"
+#include "hexedit/value_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 
 namespace {
 
-std::map<std::string, std::string> ByName(const std::vector<TInspectorRow>& rows) {
+std::map<std::string, std::string> ByName(const std::vector<TValueRow>& rows) {
   std::map<std::string, std::string> values;
-  for (const TInspectorRow& row : rows) values[row.Name] = row.Value;
+  for (const TValueRow& row : rows) values[row.Name] = row.Value;
   return values;
 }
 
@@ -53,7 +53,7 @@ const TKnownCase KnownCases[] = {
     {{}, "Character", ""},
 };
 
-TEST(DataInspector, DecodesKnownBytesInBothOrdersAndLeavesTooShortRowsEmpty) {
+TEST(ValuePanel, DecodesKnownBytesInBothOrdersAndLeavesTooShortRowsEmpty) {
   for (const TKnownCase& c : KnownCases) {
     const auto values = ByName(DecodeBytes(c.Bytes, "x"));
     ASSERT_TRUE(values.contains(c.Name)) << c.Name;
@@ -61,7 +61,7 @@ TEST(DataInspector, DecodesKnownBytesInBothOrdersAndLeavesTooShortRowsEmpty) {
   }
 }
 
-TEST(DataInspector, EveryIntegerRowReadsBackTheValueWhoseBytesItWasShown) {
+TEST(ValuePanel, EveryIntegerRowReadsBackTheValueWhoseBytesItWasShown) {
   std::mt19937_64 random(20240611);
   for (int round = 0; round < 200; ++round) {
     const std::uint64_t value = random();
@@ -86,9 +86,9 @@ TEST(DataInspector, EveryIntegerRowReadsBackTheValueWhoseBytesItWasShown) {
   }
 }
 
-class DataInspectorOnControl : public HexEditorWindow {};
+class ValuePanelOnControl : public HexEditorWindow {};
 
-TEST_F(DataInspectorOnControl, FollowsTheCaretAndReadsOnlyToTheEndOfTheDocument) {
+TEST_F(ValuePanelOnControl, FollowsTheCaretAndReadsOnlyToTheEndOfTheDocument) {
   Load(20);  // bytes 0, 1, ..., 19
   struct TCaretCase {
     int Caret;
@@ -104,14 +104,14 @@ TEST_F(DataInspectorOnControl, FollowsTheCaretAndReadsOnlyToTheEndOfTheDocument)
   };
   for (const TCaretCase& c : Cases) {
     hex.SetSelStart(c.Caret);
-    const auto values = ByName(InspectAtCaret(hex));
+    const auto values = ByName(ValuesAtCaret(hex));
     EXPECT_EQ(values.at("UInt8"), std::to_string(c.Caret)) << "caret " << c.Caret;
     EXPECT_EQ(values.at("UInt16 LE"), c.UInt16Le) << "caret " << c.Caret;
     EXPECT_EQ(values.at("UInt64 BE"), c.UInt64Be) << "caret " << c.Caret;
   }
 }
 
-TEST_F(DataInspectorOnControl, ShowsTheCharacterOfTheCurrentTranslation) {
+TEST_F(ValuePanelOnControl, ShowsTheCharacterOfTheCurrentTranslation) {
   LoadDocument(hex, std::vector<std::uint8_t>{0xC1, 0x41, 0x09});
   struct TCharacterCase {
     TTranslationType Translation;
@@ -126,15 +126,15 @@ TEST_F(DataInspectorOnControl, ShowsTheCharacterOfTheCurrentTranslation) {
   for (const TCharacterCase& c : Cases) {
     hex.SetTranslation(c.Translation);
     hex.SetSelStart(c.Caret);
-    EXPECT_EQ(ByName(InspectAtCaret(hex)).at("Character"), c.Character) << "caret " << c.Caret;
+    EXPECT_EQ(ByName(ValuesAtCaret(hex)).at("Character"), c.Character) << "caret " << c.Caret;
   }
 }
 
-TEST_F(DataInspectorOnControl, AnEmptyDocumentHasNamesButNoValues) {
-  const auto rows = InspectAtCaret(hex);
+TEST_F(ValuePanelOnControl, AnEmptyDocumentHasNamesButNoValues) {
+  const auto rows = ValuesAtCaret(hex);
   ASSERT_EQ(rows.size(), DecodeBytes(std::vector<std::uint8_t>(8), "x").size());
-  for (const TInspectorRow& row : rows) EXPECT_EQ(row.Value, "") << row.Name;
-  EXPECT_EQ(InspectorText({{"Int8", "-1"}, {"UInt8", "255"}}), "Int8\t-1\r\nUInt8\t255");
+  for (const TValueRow& row : rows) EXPECT_EQ(row.Value, "") << row.Name;
+  EXPECT_EQ(ValuePanelText({{"Int8", "-1"}, {"UInt8", "255"}}), "Int8\t-1\r\nUInt8\t255");
 }
 
 }  // namespace
