@@ -18,31 +18,38 @@ class TBusy {
   TSessionUi& FUi;
 };
 
+// Runs a file operation of the control while its busy text shows. False
+// when the operation said so or raised; reason then holds what it raised.
+template <class TOperation>
+bool RunBusy(TSessionUi& ui, const std::string& text, std::string& reason, TOperation operation) {
+  const TBusy busy(ui, text);
+  try {
+    return operation();
+  } catch (const std::exception& error) {
+    reason = error.what();
+    return false;
+  }
+}
+
 }  // namespace
 
-bool TFileSession::Open(const std::string& name) {
+bool TFileSession::Open(const std::string& name) { return ConfirmDiscard() && Load(name); }
+
+bool TFileSession::OpenChosen() {
   if (!ConfirmDiscard()) return false;
-  bool loaded = false;
+  const std::optional<std::string> name = FUi.ChooseFileToOpen();
+  return name && Load(*name);
+}
+
+bool TFileSession::Load(const std::string& name) {
   std::string reason;
-  {
-    const TBusy busy(FUi, "Opening " + DisplayName(name) + "...");
-    try {
-      loaded = FEditor.LoadFromFile(name);
-    } catch (const std::exception& error) {
-      reason = error.what();
-    }
-  }
+  const bool loaded =
+      RunBusy(FUi, "Opening " + DisplayName(name) + "...", reason, [&] { return FEditor.LoadFromFile(name); });
   if (!loaded) {
     FUi.ShowError("Cannot open " + Quoted(name) + ". " +
                   (reason.empty() ? "It does not exist, cannot be read, or is 2 GiB or larger." : reason));
   }
   return loaded;
-}
-
-bool TFileSession::OpenChosen() {
-  if (!ConfirmDiscard()) return false;
-  const std::optional<std::string> name = FUi.ChooseFileToOpen();
-  return name && Open(*name);
 }
 
 bool TFileSession::Save() {
@@ -62,16 +69,9 @@ bool TFileSession::SaveAs() {
 }
 
 bool TFileSession::SaveTo(const std::string& target) {
-  bool saved = false;
   std::string reason;
-  {
-    const TBusy busy(FUi, "Saving " + DisplayName(target) + "...");
-    try {
-      saved = FEditor.SaveToFile(target);
-    } catch (const std::exception& error) {
-      reason = error.what();
-    }
-  }
+  const bool saved =
+      RunBusy(FUi, "Saving " + DisplayName(target) + "...", reason, [&] { return FEditor.SaveToFile(target); });
   if (!saved) {
     // The control leaves the target as it was and keeps the document as it is.
     FUi.ShowError("Cannot save " + Quoted(target) + ". " + (reason.empty() ? "" : reason + ". ") +

@@ -47,6 +47,8 @@ class TFileSession {
   bool ConfirmDiscard();
 
  private:
+  // Opens a file once the old document may go; reports a failure.
+  bool Load(const std::string& name);
   bool SaveTo(const std::string& target);
 
   THexEditor& FEditor;

@@ -157,6 +157,22 @@ TEST_F(FileSession, UnsavedChangesAskSaveDontSaveOrCancel) {
   }
 }
 
+// The question comes once: after Don't Save, opening the chosen file must
+// not ask again about the changes the user has already let go.
+TEST_F(FileSession, OpenChosenAsksAboutUnsavedChangesOnce) {
+  const std::string name = File("changed.bin", CountingBytes(8));
+  const std::string next = File("next.bin", CountingBytes(4));
+  ASSERT_TRUE(session.Open(name));
+  hex.ChangeByte(hex.GetMemory(3), 0xAB, 3, 0);
+  ui.Asked.clear();
+  ui.Answer = TSaveChangesAnswer::DontSave;
+  ui.OpenNames.push_back(next);
+  ASSERT_TRUE(session.OpenChosen());
+  EXPECT_EQ(ui.Asked, (std::vector<std::string>{"question: Save changes to \"changed.bin\"?", "dialog: open"}));
+  EXPECT_EQ(hex.FileName(), next);
+  EXPECT_EQ(ReadFileBytes(name), CountingBytes(8));
+}
+
 TEST_F(FileSession, AFailedSaveKeepsTheChangesAndTheDocumentStays) {
   const std::string name = File("changed.bin", CountingBytes(8));
   ASSERT_TRUE(session.Open(name));
