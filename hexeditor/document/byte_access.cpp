@@ -33,8 +33,7 @@ void THexDocument::UpdateWindowByte(int position, std::uint8_t value) {
 
 void THexDocument::SizeChanged() {
   FCachedSize = -1;
-  const int size = DataSize();
-  if (size < static_cast<int>(FChangedBytes.size())) FChangedBytes.resize(static_cast<std::size_t>(size));
+  TruncateChangedBytes(DataSize());
   FWindowStart = -1;
 }
 
