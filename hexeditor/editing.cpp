@@ -95,6 +95,12 @@ void THexEditor::AppendData(const std::uint8_t* data, int count) {
   UpdateGridSize();
 }
 
+void THexEditor::SelectNewBytes(int start, int count) {
+  FSelAnchor = FSelStart = start;
+  FSelEnd = start + count - 1;
+  NotifyStateChanged();
+}
+
 void THexEditor::InsertBuffer(const std::uint8_t* data, int count, int position) {
   if (count < 1) return;
   if (position < 0 || position > DataSize()) throw Exception("Invalid InsertBuffer position");
@@ -103,9 +109,7 @@ void THexEditor::InsertBuffer(const std::uint8_t* data, int count, int position)
   InsertData(data, count, position);
   FDocument.TruncateChangedBytes(position);
   if (position == PositionOfCell(Col(), Row())) {
-    FSelAnchor = FSelStart = position;
-    FSelEnd = position + count - 1;
-    NotifyStateChanged();
+    SelectNewBytes(position, count);
   }
   Invalidate();
 }
@@ -121,9 +125,7 @@ void THexEditor::AppendBuffer(const std::uint8_t* data, int count) {
   const TGridCoord first = CellOfPosition(old, FCharField);
   MoveColRow(first.X, first.Y, true, true);
   // After the move, which may clear the selection.
-  FSelAnchor = FSelStart = old;
-  FSelEnd = old + count - 1;
-  NotifyStateChanged();
+  SelectNewBytes(old, count);
   Invalidate();
 }
 
@@ -155,9 +157,7 @@ void THexEditor::ReplaceSelection(const std::uint8_t* data, int count) {
   FDocument.TruncateChangedBytes(start);
   if (PositionOfCell(caretCol, caretRow) == start && start < DataSize()) {
     MoveColRow(caretCol, caretRow, true, true);
-    FSelAnchor = FSelStart = start;
-    FSelEnd = start + count - 1;
-    NotifyStateChanged();
+    SelectNewBytes(start, count);
   }
 }
 

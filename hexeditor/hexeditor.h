@@ -397,6 +397,8 @@ class THexEditor : public TCustomGrid {
   void DrawCaretMarks(int col, int row, const TRect& rect);
   // Keeps the caret on byte 0 of the first row; the rules clear the selection.
   void HomeCaret() { MoveColRow(THexLayout::FirstHexColumn, 0, true, true); }
+  // Selects count bytes from start, anchored at start, as an insertion leaves them.
+  void SelectNewBytes(int start, int count);
   // Steps 1 and 2 of the gate: whether a change of this kind may be made now.
   bool UndoAllowed(TUndoKind kind, int count, int oldCount);
   void WriteUndoRecord(TUndoKind kind, int position, int count, int oldCount);
