@@ -20,6 +20,8 @@ constexpr UninstallCase kUninstallCases[] = {
     {R"(C:\Games\Korvane\remove.exe)", R"(C:\Games\Korvane\)"},
     // A blank inside a quoted program path used to split it ("Files\Korvane\").
     {R"("C:\Program Files\Korvane\remove.exe" /x)", R"(C:\Program Files\Korvane\)"},
+    // The marker at the very start: the folder begins right after its quote.
+    {R"( -f"C:\Game\x.isu")", R"(C:\Game\)"},
     {R"(")", ""},
     {"ab", ""},
     {"", ""},

@@ -122,52 +122,58 @@ TEST_F(TranslationTest, EveryUpperMacintoshCodeComesBackFromItsCharacter) {
   }
 }
 
+// ANSI code of every Macintosh code 0x80-0xFF, row by the high digit. The
+// 87 characters that ISO 8859-1 has sit where Macintosh Icelandic puts them
+// (the currency sign at 0xDB); the 41 other codes take the ANSI codes that
+// set lacks, in the documented order.
+constexpr std::uint8_t MacintoshInAnsi[8][16] = {
+    {0xC4, 0xC5, 0xC7, 0xC9, 0xD1, 0xD6, 0xDC, 0xE1, 0xE0, 0xE2, 0xE4, 0xE3, 0xE5, 0xE7, 0xE9, 0xE8},
+    {0xEA, 0xEB, 0xED, 0xEC, 0xEE, 0xEF, 0xF1, 0xF3, 0xF2, 0xF4, 0xF6, 0xF5, 0xFA, 0xF9, 0xFB, 0xFC},
+    {0xDD, 0xB0, 0xA2, 0xA3, 0xA7, 0x80, 0xB6, 0xDF, 0xAE, 0xA9, 0x81, 0xB4, 0xA8, 0x82, 0xC6, 0xD8},
+    {0x83, 0xB1, 0xBE, 0x84, 0xA5, 0xB5, 0x8F, 0x85, 0xBD, 0xBC, 0x86, 0xAA, 0xBA, 0x87, 0xE6, 0xF8},
+    {0xBF, 0xA1, 0xAC, 0x88, 0x9F, 0x89, 0x90, 0xAB, 0xBB, 0x8A, 0xA0, 0xC0, 0xC3, 0xD5, 0x91, 0xA6},
+    {0xAD, 0x8B, 0xB3, 0xB2, 0x8C, 0xB9, 0xF7, 0xD7, 0xFF, 0x8D, 0x8E, 0xA4, 0xD0, 0xF0, 0xDE, 0xFE},
+    {0xFD, 0xB7, 0x92, 0x93, 0x94, 0xC2, 0xCA, 0xC1, 0xCB, 0xC8, 0xCD, 0xCE, 0xCF, 0xCC, 0xD3, 0xD4},
+    {0x95, 0xD2, 0xDA, 0xDB, 0xD9, 0x9E, 0x96, 0x97, 0xAF, 0x98, 0x99, 0x9A, 0xB8, 0x9B, 0x9C, 0x9D},
+};
+
 TEST(TranslationTables, MacintoshTableHasTheIcelandicLettersAndItsInverse) {
-  constexpr std::pair<std::uint8_t, std::uint8_t> MacAnsi[] = {
-      {0xA0, 0xDD}, {0xDB, 0xA4}, {0xDC, 0xD0}, {0xDD, 0xF0}, {0xDE, 0xDE}, {0xDF, 0xFE},
-      {0xE0, 0xFD}, {0xA5, 0x80}, {0xCA, 0xA0}, {0x80, 0xC4}, {0xD8, 0xFF},
-  };
-  for (auto [mac, ansi] : MacAnsi) {
-    EXPECT_EQ(MacToAnsi[mac - 0x80], ansi) << int(mac);
-    EXPECT_EQ(AnsiToMac[ansi - 0x80], mac) << int(ansi);
+  for (int mac = 0x80; mac < 0x100; ++mac) {
+    const std::uint8_t ansi = MacintoshInAnsi[(mac >> 4) - 8][mac & 0x0F];
+    EXPECT_EQ(MacToAnsi[static_cast<std::size_t>(mac - 0x80)], ansi) << mac;
+    EXPECT_EQ(AnsiToMac[ansi - 0x80u], mac) << int(ansi);
   }
 }
 
+// The EBCDIC characters, as runs of consecutive codes: code page 037 for
+// printable 7-bit ASCII but [ ] ^ { }, except 0x4F (ANSI 0xFE rather than
+// the vertical bar), 0x51 (a second ampersand) and 0x6A (the vertical bar
+// rather than the broken one). Every other code has no character.
+struct TEbcdicRun {
+  std::uint8_t First;
+  const char* Characters;
+};
+constexpr TEbcdicRun EbcdicRuns[] = {
+    {0x40, " "},         {0x4B, ".<(+"},      {0x4F, "\xFE"},      {0x50, "&&"},
+    {0x5A, "!$*);"},     {0x60, "-/"},        {0x6A, "|,%_>?"},    {0x79, "`:#@'=\""},
+    {0x81, "abcdefghi"}, {0x91, "jklmnopqr"}, {0xA1, "~stuvwxyz"}, {0xC1, "ABCDEFGHI"},
+    {0xD1, "JKLMNOPQR"}, {0xE0, "\\"},        {0xE2, "STUVWXYZ"},  {0xF0, "0123456789"},
+};
+
 TEST(TranslationTables, EbcdicTablesHoldThePrintableCharactersAndTheExceptions) {
-  int nonZero = 0;
-  for (int code = 0; code < 256; ++code) nonZero += EbcdicToAnsi[static_cast<std::size_t>(code)] != 0;
-  EXPECT_EQ(nonZero, 92);
-
-  // Each ANSI character has one EBCDIC code, and it leads back to it; only the
-  // second ampersand (0x51) has no way back.
-  int mapped = 0;
-  for (int ansi = 0; ansi < 256; ++ansi) {
-    const std::uint8_t ebcdic = AnsiToEbcdic[static_cast<std::size_t>(ansi)];
-    if (ebcdic == 0) continue;
-    ++mapped;
-    EXPECT_EQ(EbcdicToAnsi[ebcdic], ansi) << ansi;
+  TCodeTable256 toAnsi{};
+  TCodeTable256 fromAnsi{};
+  for (const TEbcdicRun& run : EbcdicRuns)
+    for (int i = 0; run.Characters[i] != 0; ++i) {
+      const auto ansi = static_cast<std::uint8_t>(run.Characters[i]);
+      toAnsi[static_cast<std::size_t>(run.First + i)] = ansi;
+      // The ampersand goes back to the first of its two codes.
+      if (fromAnsi[ansi] == 0) fromAnsi[ansi] = static_cast<std::uint8_t>(run.First + i);
+    }
+  for (int code = 0; code < 256; ++code) {
+    EXPECT_EQ(EbcdicToAnsi[static_cast<std::size_t>(code)], toAnsi[static_cast<std::size_t>(code)]) << "EBCDIC " << code;
+    EXPECT_EQ(AnsiToEbcdic[static_cast<std::size_t>(code)], fromAnsi[static_cast<std::size_t>(code)]) << "ANSI " << code;
   }
-  EXPECT_EQ(mapped, 91);
-  for (int ebcdic = 0; ebcdic < 256; ++ebcdic) {
-    const std::uint8_t ansi = EbcdicToAnsi[static_cast<std::size_t>(ebcdic)];
-    if (ansi == 0 || ebcdic == 0x51) continue;
-    EXPECT_EQ(AnsiToEbcdic[ansi], ebcdic) << ebcdic;
-  }
-
-  // Printable 7-bit ASCII but [ ] ^ { }, plus 0xFE, and nothing else.
-  for (int ansi = 0; ansi < 256; ++ansi) {
-    const bool printable = ansi >= 0x20 && ansi <= 0x7E;
-    const bool excluded = ansi == '[' || ansi == ']' || ansi == '^' || ansi == '{' || ansi == '}';
-    const bool expected = (printable && !excluded) || ansi == 0xFE;
-    EXPECT_EQ(AnsiToEbcdic[static_cast<std::size_t>(ansi)] != 0, expected) << ansi;
-  }
-
-  constexpr std::pair<std::uint8_t, std::uint8_t> EbcdicAnsi[] = {
-      {0x4F, 0xFE}, {0x50, '&'}, {0x51, '&'}, {0x6A, '|'}, {0x81, 'a'}, {0x89, 'i'}, {0x91, 'j'}, {0x99, 'r'},
-      {0xA1, '~'},  {0xA2, 's'}, {0xA9, 'z'}, {0xC1, 'A'}, {0xD9, 'R'}, {0xE0, '\\'}, {0xE2, 'S'}, {0xE9, 'Z'},
-      {0xF0, '0'},  {0xF9, '9'}, {0x79, '`'}, {0x7F, '"'},
-  };
-  for (auto [ebcdic, ansi] : EbcdicAnsi) EXPECT_EQ(EbcdicToAnsi[ebcdic], ansi) << int(ebcdic);
 }
 
 TEST(TranslateBuffer, ConvertsSearchTextToEachCodePage) {
