@@ -13,6 +13,9 @@
 //   shorter, or the row was set out of range in code) leaves the caret where
 //   it is and the marker with its row, so the jump works again once the
 //   document is long enough.
+// - DeleteAtCaret drops the change marks from the deleted byte on, as every
+//   other deletion does: the bytes behind it move down, and their marks
+//   would otherwise colour bytes that were never overwritten.
 #include "hexeditor/hexeditor.h"
 
 void THexEditor::KeyDown(std::uint16_t& key, TShiftState shift) {

@@ -238,8 +238,19 @@ TEST_F(Editing, ChangeMarksAreCutBackAtTheFirstShiftedByte) {
     std::function<void()> change;
     std::size_t marks;
   };
+  // A deleting key in insert mode, entered without the Insert key, which
+  // would drop every mark by itself.
+  const auto deleteInInsertMode = [&](std::uint16_t key, int caret) {
+    hex.SetAllowInsertMode(true);
+    hex.SetInsertMode(true);
+    hex.SetSelStart(caret);
+    host.PressKey(key);
+    hex.SetInsertMode(false);
+  };
   const Case cases[] = {
       {"insert at 10", [&] { hex.InsertBuffer(data.data(), 1, 10); }, 10},
+      {"Delete at the caret's byte 10", [&] { deleteInInsertMode(vk::Delete, 10); }, 10},
+      {"Backspace from byte 21", [&] { deleteInInsertMode(vk::Back, 21); }, 20},
       {"delete 5 to 6",
        [&] {
          SelectRange(5, 6);

@@ -125,6 +125,9 @@ TEST_F(UndoRedo, ChangeMarksComeBackAsTheRecordSaysButNotPastASizeChange) {
   hex.ChangeByte(20, 0x20, 20, 1);
   hex.InsertBuffer(data.data(), 1, 10);
   ASSERT_EQ(hex.ChangedBytes().size(), 10u);
+  hex.ChangeByte(hex.GetMemory(20), 0x99, 20, 1);
+  ASSERT_EQ(hex.ChangedBytes().size(), 21u);
+  ASSERT_TRUE(hex.Undo());  // byte 20 after the insert
 
   ASSERT_TRUE(hex.Undo());  // the insert
   EXPECT_EQ(hex.ChangedBytes().size(), 10u) << "the mark of byte 20 stays dropped";
