@@ -11,10 +11,14 @@ const std::string& THexEditor::UndoDescription() const {
   return UndoDescriptionOf(journal->Newest().Header.Kind);
 }
 
+namespace {
+bool HasChangeMark(const std::vector<bool>& marks, int position) {
+  return position >= 0 && position < static_cast<int>(marks.size()) && marks[static_cast<std::size_t>(position)];
+}
+}  // namespace
+
 bool THexEditor::IsByteChanged(int position) const {
-  if (InsertModeActive()) return false;
-  const std::vector<bool>& changed = FDocument.ChangedBytes();
-  return position >= 0 && position < static_cast<int>(changed.size()) && changed[static_cast<std::size_t>(position)];
+  return !InsertModeActive() && HasChangeMark(FDocument.ChangedBytes(), position);
 }
 
 bool THexEditor::UndoAllowed(TUndoKind kind, int count, int oldCount) {
@@ -66,8 +70,10 @@ void THexEditor::WriteUndoRecord(TUndoKind kind, int position, int count, int ol
   header.Position = position;
   header.Count = count;
   header.OldCount = oldCount;
+  // The mark as stored, not as insert mode hides it: undoing a change made
+  // in insert mode must not clear the mark of an earlier overwrite.
   if (kind == ukByteChanged || kind == ukInsertNibble || kind == ukDeleteNibble)
-    header.WasChanged = IsByteChanged(position);
+    header.WasChanged = HasChangeMark(FDocument.ChangedBytes(), position);
   FDocument.WriteUndoRecord(header);
 }
 

@@ -142,6 +142,19 @@ TEST_F(UndoRedo, ChangeMarksComeBackAsTheRecordSaysButNotPastASizeChange) {
   EXPECT_EQ(hex.GetMemory(3), 3);
 }
 
+TEST_F(UndoRedo, UndoOfAChangeInInsertModeKeepsTheMarkOfAnEarlierOverwrite) {
+  Click(12, 0);
+  hex.ChangeByte(5, 0x50, 5, 0);
+  hex.SetAllowInsertMode(true);
+  hex.SetInsertMode(true);  // not the Insert key, which drops every mark
+  hex.ChangeByte(0x50, 0x51, 5, 0);
+  ASSERT_TRUE(hex.Undo());
+  hex.SetInsertMode(false);
+  EXPECT_TRUE(hex.IsByteChanged(5)) << "byte 5 still differs from the file";
+  ASSERT_TRUE(hex.Undo());
+  EXPECT_FALSE(hex.IsByteChanged(5));
+}
+
 TEST_F(UndoRedo, TheRedoListEmptiesOnAnyNewChangeLoadSaveOrNewDocument) {
   const TTempFolder folder("redo");
   struct Case {
