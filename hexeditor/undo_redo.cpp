@@ -31,10 +31,13 @@ bool THexEditor::Undo() {
 void THexEditor::RedoRemoval(int position, int count) {
   if (!CreateUndo(ukBytesRemoved, position, count, 0)) return;
   FDocument.TruncateChangedBytes(position);
-  // The caret goes where the deletion first put it: its own cell when it
-  // stood on the first removed byte, else that byte's cell in its pane.
+  // The caret goes where the deletion first put it: the first removed byte's
+  // cell in its pane when the selection was removed (as many bytes as it
+  // held) or the caret stood elsewhere (Backspace), else its own cell, also
+  // beside an insert-mode selection that holds no byte.
   TGridCoord cell{Col(), Row()};
-  if (PositionOfCell(Col(), Row()) != position || FSelAnchor != -1) cell = CellOfPosition(position, FCharField);
+  const bool removedSelection = FSelAnchor != -1 && SelLength() == count;
+  if (PositionOfCell(Col(), Row()) != position || removedSelection) cell = CellOfPosition(position, FCharField);
   DeleteRange(position, position + count, cell.X, cell.Y);
 }
 

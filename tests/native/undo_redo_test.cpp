@@ -51,10 +51,21 @@ TEST_F(UndoRedo, UndoGivesBackTheStateBeforeAndRedoTheStateAfter) {
       {"bytes appended from the character pane", [&] { Click(40, 1); }, [&] { hex.AppendBuffer(data.data(), 3); }},
       {"bytes appended to an empty document", [&] { hex.CreateEmptyFile("Untitled"); },
        [&] { hex.AppendBuffer(data.data(), 4); }},
+      {"insert mode: Delete at the caret's second digit beside an empty selection",
+       [&] {
+         hex.SetInsertMode(true);
+         Drag({{23, 0}, {27, 0}, {23, 0}});  // back onto byte 10: the anchor stays, no byte selected
+         ASSERT_NE(hex.SelAnchor(), -1);
+         ASSERT_EQ(hex.SelLength(), 0);
+         ASSERT_EQ(Caret(), (TGridCoord{23, 0}));
+       },
+       [&] { host.PressKey(vk::Delete); }},
   };
+  hex.SetAllowInsertMode(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Load(40);
+    hex.SetInsertMode(false);
     c.prepare();
     const TState before = State();
     c.change();
