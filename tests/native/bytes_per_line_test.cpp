@@ -7,7 +7,6 @@
 
 namespace {
 
-
 class BytesPerLine : public HexEditorWindow {
  protected:
   BytesPerLine() { Load(100); }
@@ -40,6 +39,16 @@ TEST_F(BytesPerLine, CaretKeepsItsByteAndPaneAndTheSelectionStays) {
     EXPECT_EQ(host.WindowUpdateLocks, 1);
     EXPECT_FALSE(host.WindowUpdateLocked) << "painting released again";
   }
+}
+
+TEST_F(BytesPerLine, TheCaretKeepsItsByteWhenLinesHadLengthsOfTheirOwn) {
+  Load(41);
+  hex.SetVariableLineLength(true);
+  hex.SetLineLength(0, 8);
+  hex.SetSelStart(10);
+  ASSERT_EQ(Caret(), (TGridCoord{6, 1})) << "byte 10, the third of line 1";
+  hex.SetBytesPerLine(8);
+  EXPECT_EQ(hex.CaretPosition(), 10);
 }
 
 TEST_F(BytesPerLine, TheCurrentValueDoesNothing) {
