@@ -54,6 +54,31 @@ TEST_F(Editing, ARefusedChangeLeavesEverythingButTheNotification) {
   }
 }
 
+TEST_F(Editing, NoBytesToAddChangeNothingAndNotifyNoOne) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"insert 0 bytes", [&] { hex.InsertBuffer(data.data(), 0, 3); }},
+      {"insert -1 bytes", [&] { hex.InsertBuffer(data.data(), -1, 3); }},
+      {"append 0 bytes", [&] { hex.AppendBuffer(data.data(), 0); }},
+      {"replace by 0 bytes", [&] { hex.ReplaceSelection(data.data(), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(40);
+    Click(12, 0);
+    hex.ChangeByte(5, 0x50, 5, 0);
+    SelectRange(4, 7);
+    host.ProcessMessages();
+    const TState before = State();
+    c.change();
+    EXPECT_EQ(State(), before) << "no undo step that undoes nothing, Modified as it was";
+    EXPECT_EQ(host.PendingMessages(), 0u);
+  }
+}
+
 TEST_F(Editing, ChangeByteWritesMarksAndRepaintsOnlyTheByteCells) {
   Click(40, 1);  // byte 21, character pane
   host.ProcessMessages();
