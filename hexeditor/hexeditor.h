@@ -235,10 +235,9 @@ class THexEditor : public TCustomGrid {
   //   byte are two ChangeByte calls and stay two steps.
   // - A count below 1 for InsertBuffer, AppendBuffer or ReplaceSelection
   //   does nothing at all (no record, no notification). For InsertBuffer
-  //   and AppendBuffer this deliberately departs from the usual rule, which
-  //   would record an empty change and set Modified: an undo step that
-  //   undoes nothing, and a document called modified with every byte as it
-  //   was, would only mislead the user.
+  //   and AppendBuffer this is deliberate: passed through the gate like any
+  //   other call, an empty insertion would leave an undo step that undoes
+  //   nothing and call the document modified with every byte as it was.
   // - Positions outside the document raise an argument error before
   //   anything changes: "Invalid ChangeByte position" (0 .. DataSize - 1, on
   //   a non-empty document), "Invalid InsertBuffer position" (0 .. DataSize).
