@@ -162,6 +162,33 @@ HWND ChildOfClass(HWND window, std::wstring_view className) {
   return nullptr;
 }
 
+std::vector<HWND> TProgramUnderTest::TaskbarWindows() const {
+  struct TSearch {
+    DWORD ProcessId;
+    std::vector<HWND> Found;
+  } search{FProcess.dwProcessId, {}};
+  ::EnumWindows(
+      [](HWND window, LPARAM lParam) -> BOOL {
+        auto& found = *reinterpret_cast<TSearch*>(lParam);
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(window, &owner);
+        const auto extended = static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE));
+        const bool unowned = ::GetWindow(window, GW_OWNER) == nullptr && !(extended & WS_EX_TOOLWINDOW);
+        if (owner == found.ProcessId && ::IsWindowVisible(window) && (unowned || (extended & WS_EX_APPWINDOW)))
+          found.Found.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
+HWND FocusedWindow(HWND topLevel) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(topLevel, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
 void ClickButton(HWND button) {
   DWORD_PTR ignored = 0;
   ::SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, MessageTimeoutMs, &ignored);
