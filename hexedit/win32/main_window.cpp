@@ -8,6 +8,7 @@
 #include "hexedit/value_panel.h"
 #include "hexedit/win32/commands.h"
 #include "hexedit/window_texts.h"
+#include "platform/forms.h"
 #include "platform/win32/application.h"
 #include "platform/win32/dropped_files.h"
 #include "platform/win32/file_dialogs.h"
@@ -74,10 +75,16 @@ void TMainWindow::RegisterWindowClass() {
 
 TMainWindow::TMainWindow() {
   RegisterWindowClass();
+  // Scaled, but never larger than the screen's work area, and then placed on it.
+  RECT workArea{};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+  const int width = std::min<int>(ScaleToScreen(WindowWidth), workArea.right - workArea.left);
+  const int height = std::min<int>(ScaleToScreen(WindowHeight), workArea.bottom - workArea.top);
+  const bool fitted = width < ScaleToScreen(WindowWidth) || height < ScaleToScreen(WindowHeight);
   FMenu = CreateMenuBar(MainMenu());
   if (!::CreateWindowExW(0, MainWindowClass, WideFromUtf8(ProgramTitle).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                         CW_USEDEFAULT, CW_USEDEFAULT, ScaleToScreen(WindowWidth), ScaleToScreen(WindowHeight), nullptr,
-                         FMenu, ::GetModuleHandleW(nullptr), this)) {
+                         fitted ? workArea.left : CW_USEDEFAULT, fitted ? workArea.top : CW_USEDEFAULT, width, height,
+                         nullptr, FMenu, ::GetModuleHandleW(nullptr), this)) {
     ::DestroyMenu(FMenu);
     throw Exception("Cannot create the main window");
   }
@@ -116,9 +123,12 @@ void TMainWindow::CreateChildren() {
   FHost = std::make_unique<TWin32ControlHost>(FHandle, EditorId);
   FEditor = std::make_unique<THexEditor>(*FHost);
   FEditor->SetAllowInsertMode(true);
-  // A typewriter face wherever Courier is missing, so the digits keep their
-  // columns; as large as the screen's pixels per inch make 12 points.
+  // Courier is a raster face drawn for 96 pixels per inch; on a finer screen
+  // the outline typewriter face scales cleanly. The fixed pitch makes the
+  // font mapper pick another typewriter face wherever the named one is
+  // missing, so the digits keep their columns.
   FEditor->Font.Pitch = fpFixed;
+  if (ScreenPixelsPerInch() != DesignPixelsPerInch) FEditor->Font.Name = "Courier New";
   FEditor->Font.Height = ScaleToScreen(FEditor->Font.Height);
   FEditor->Loaded();
   FEditor->OnStateChanged = [this](TObject*) { OnEditorStateChanged(); };
