@@ -23,7 +23,8 @@ TEST(FormScalingTest, MulDivRoundsHalfAwayFromZero) {
       {-16, 144, 96, -24},
       {0, 144, 96, 0},
       // A product beyond 32 bits still comes out right.
-      {2'000'000'000, 3, 2, 2'000'000'000 / 2 * 3},
+      {2'000'000'000, 3, 4, 1'500'000'000},
+      {-2'000'000'000, 3, 4, -1'500'000'000},
   };
   for (const TMulDivCase& c : cases)
     EXPECT_EQ(MulDivRounded(c.Value, c.Numerator, c.Denominator), c.Expected)
