@@ -162,23 +162,29 @@ HWND ChildOfClass(HWND window, std::wstring_view className) {
   return nullptr;
 }
 
+namespace {
+
+struct TTaskbarSearch {
+  DWORD ProcessId;
+  std::vector<HWND> Found;
+};
+
+BOOL CALLBACK MatchTaskbarWindow(HWND window, LPARAM lParam) {
+  auto& search = *reinterpret_cast<TTaskbarSearch*>(lParam);
+  DWORD owner = 0;
+  ::GetWindowThreadProcessId(window, &owner);
+  const auto extended = static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE));
+  const bool unowned = ::GetWindow(window, GW_OWNER) == nullptr && !(extended & WS_EX_TOOLWINDOW);
+  if (owner == search.ProcessId && ::IsWindowVisible(window) && (unowned || (extended & WS_EX_APPWINDOW)))
+    search.Found.push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
 std::vector<HWND> TProgramUnderTest::TaskbarWindows() const {
-  struct TSearch {
-    DWORD ProcessId;
-    std::vector<HWND> Found;
-  } search{FProcess.dwProcessId, {}};
-  ::EnumWindows(
-      [](HWND window, LPARAM lParam) -> BOOL {
-        auto& found = *reinterpret_cast<TSearch*>(lParam);
-        DWORD owner = 0;
-        ::GetWindowThreadProcessId(window, &owner);
-        const auto extended = static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE));
-        const bool unowned = ::GetWindow(window, GW_OWNER) == nullptr && !(extended & WS_EX_TOOLWINDOW);
-        if (owner == found.ProcessId && ::IsWindowVisible(window) && (unowned || (extended & WS_EX_APPWINDOW)))
-          found.Found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  TTaskbarSearch search{FProcess.dwProcessId, {}};
+  ::EnumWindows(&MatchTaskbarWindow, reinterpret_cast<LPARAM>(&search));
   return search.Found;
 }
 
