@@ -1,6 +1,6 @@
-# The shipping program: 32-bit Windows with the win32 thread model, so that
-# korvane-fix.exe needs no thread library and imports only what Windows XP
-# SP3 has. Used by the win32 preset for a build of its own (see
+# The shipping programs: 32-bit Windows with the win32 thread model, so that
+# korvane-fix.exe and hexedit.exe need no thread library and import only what
+# Windows XP SP3 has (the posix model's brings in GetTickCount64). Used by the win32 preset for a build of its own (see
 # KORVANE_SHIPPING_TOOLCHAIN in CMakeLists.txt); the test programs of that
 # preset keep the posix model.
 set(MINGW_TRIPLET i686-w64-mingw32)

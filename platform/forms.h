@@ -26,6 +26,18 @@ struct TControlDescription {
   TAlignment Alignment = TAlignment::taLeftJustify;
 };
 
+// Stored forms are laid out at 96 pixels per inch.
+constexpr int DesignPixelsPerInch = 96;
+
+// value * numerator / denominator, rounded half away from zero as the
+// system's MulDiv rounds, without overflow in between.
+int MulDivRounded(int value, int numerator, int denominator);
+
+// A stored description laid out for a screen of pixelsPerInch: positions,
+// sizes and font heights grow with it, as the designer's 96 pixels per inch
+// become the screen's. A form keeps its own place on the screen.
+TControlDescription ScaledDescription(TControlDescription description, int pixelsPerInch);
+
 enum class TMsgDlgType : std::uint8_t { mtWarning, mtError, mtInformation, mtConfirmation };
 using enum TMsgDlgType;
 

@@ -64,12 +64,17 @@ using enum TCursor;
 constexpr std::uint8_t DEFAULT_CHARSET_VALUE = 1;
 constexpr std::uint8_t EASTEUROPE_CHARSET_VALUE = 238;
 
+// What the font mapper should prefer when the named face is missing.
+enum class TFontPitch : std::uint8_t { fpDefault, fpFixed, fpVariable };
+using enum TFontPitch;
+
 struct TFont {
   std::string Name = "MS Sans Serif";
   int Height = -11;  // negative: character height in pixels at 96 dpi, as stored in forms
   TColor Color = clWindowText;
   std::uint8_t Charset = DEFAULT_CHARSET_VALUE;
   bool Bold = false;
+  TFontPitch Pitch = fpDefault;
   int Size() const { return (-Height * 72 + 48) / 96; }
   void SetSize(int points) { Height = -(points * 96 + 36) / 72; }
   bool operator==(const TFont&) const = default;

@@ -4,6 +4,9 @@
 # build/<preset>/artifacts/: the main window with a selection, changed bytes,
 # a marker and the data inspector, then the Find and the Go To dialogs.
 # Runs inside scripts/with-wine.sh (starts one when needed).
+# KORVANE_WINE_DPI=144 shows it on a screen of 144 pixels per inch, and
+# KORVANE_WINE_PLAIN_FONTS=1 (given to with-wine.sh) in a prefix without the
+# fonts the tests copy in; the pictures' names say so.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -28,6 +31,7 @@ sample="$artifacts/hexedit-sample.bin"
 caption="hexedit-sample.bin - Hex Editor"
 
 source "$root/scripts/lib/screenshot.sh"
+set_screen_dpi
 # The typed bytes leave the document modified: the question on closing is
 # answered Don't Save.
 close_captions="Hex Editor\$" close_answer_caption="^Hex Editor\$" close_answer_keys=alt+n
@@ -58,12 +62,12 @@ keys ctrl+g && dialog_open "Go To" && typed "0x12" && confirm "Go To"
 keys a b c d
 keys ctrl+shift+3
 keys ctrl+f && dialog_open "Find" && typed "quick" && confirm "Find"
-import -window root "$artifacts/hexedit-main-window.png"
+import -window root "$artifacts/hexedit-main-window$picture_suffix.png"
 
 keys ctrl+f && dialog_open "Find"
-import -window root "$artifacts/hexedit-find.png"
+import -window root "$artifacts/hexedit-find$picture_suffix.png"
 xdotool key Escape && sleep 0.7
 keys ctrl+g && dialog_open "Go To" && typed "0x40"
-import -window root "$artifacts/hexedit-goto.png"
+import -window root "$artifacts/hexedit-goto$picture_suffix.png"
 xdotool key Escape && sleep 0.7
-echo "screenshot: $artifacts/hexedit-main-window.png, hexedit-find.png, hexedit-goto.png"
+echo "screenshot: $artifacts/hexedit-{main-window,find,goto}$picture_suffix.png"

@@ -21,12 +21,16 @@ cmake --preset native-asan -DKORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset native-asan
 ctest --preset native-asan
 
-step "win32: build the shipping program"
+step "win32: build the shipping programs"
 cmake --preset win32 -DKORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset win32
-file build/win32/korvane-fix.exe | grep -q "PE32 executable (GUI) Intel 80386" ||
-  { echo "korvane-fix.exe is not a 32-bit Windows GUI program"; exit 1; }
-bash scripts/check-xp-imports.sh build/win32/korvane-fix.exe
+for program in korvane-fix hexedit; do
+  file build/win32/$program.exe | grep -q "PE32 executable (GUI) Intel 80386" ||
+    { echo "$program.exe is not a 32-bit Windows GUI program"; exit 1; }
+  bash scripts/check-xp-imports.sh build/win32/$program.exe
+done
+bash scripts/check-program-resources.sh build/win32/korvane-fix.exe requireAdministrator
+bash scripts/check-program-resources.sh build/win32/hexedit.exe asInvoker
 
 step "Windows tests under Wine"
 bash scripts/with-wine.sh bash scripts/windows-tests.sh

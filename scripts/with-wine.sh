@@ -7,6 +7,9 @@
 # initialised copy is kept under build/wine-prefix-cache-<arch> and copied for
 # each run, which saves a minute; KORVANE_WINE_CACHE=0 boots a fresh one every
 # time. KORVANE_WINDOWS_PRESET tells the command which Windows build to test.
+# KORVANE_WINE_PLAIN_FONTS=1 gives a prefix with only the fonts Wine finds on
+# its own, as a user's prefix has, without the ones copied in for the tests.
+# KORVANE_WINE_SCREEN sets the virtual screen (default 1024x768x24).
 set -euo pipefail
 
 if [[ $# -eq 0 ]]; then
@@ -54,7 +57,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 # The X server picks a free display number itself and reports it when ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${KORVANE_WINE_SCREEN:-1024x768x24}" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s $workdir/display ]] && break
@@ -67,6 +70,9 @@ export DISPLAY=":$(tr -d '[:space:]' <"$workdir/display")"
 export WINEPREFIX="$workdir/prefix"
 cache="$cache_root-$WINEARCH"
 wine_version=$(wine --version)
+plain_fonts=${KORVANE_WINE_PLAIN_FONTS:-0}
+# The cached prefix has the fonts copied in.
+[[ $plain_fonts != 0 ]] && KORVANE_WINE_CACHE=0
 if [[ ${KORVANE_WINE_CACHE:-1} != 0 && -f $cache/.korvane-wine-version &&
       $(cat "$cache/.korvane-wine-version") == "$wine_version" ]]; then
   cp -a "$cache" "$WINEPREFIX"
@@ -80,7 +86,7 @@ else
   fi
   # Wine's own fonts (MS Sans Serif, Tahoma) where it looks for installed
   # ones; this Wine build does not load them from its data folder.
-  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  [[ $plain_fonts != 0 ]] || cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
   # Xvfb has no window manager: Wine draws captions and frames itself, as
   # Windows does. No debugger is started for a crashing program.
   printf '%s\r\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Decorated"="N"' '' \

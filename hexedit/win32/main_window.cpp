@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
-#include "hexedit/value_panel.h"
 #include "hexedit/editing_commands.h"
 #include "hexedit/goto_offset.h"
 #include "hexedit/search_pattern.h"
+#include "hexedit/value_panel.h"
 #include "hexedit/win32/commands.h"
 #include "hexedit/window_texts.h"
+#include "platform/forms.h"
 #include "platform/win32/application.h"
 #include "platform/win32/dropped_files.h"
 #include "platform/win32/file_dialogs.h"
+#include "platform/win32/gdi_values.h"
 #include "platform/win32/message_dialog.h"
 #include "platform/win32/unicode.h"
 
@@ -22,7 +24,10 @@ constexpr wchar_t MainWindowClass[] = L"HexEditorMainWindow";
 constexpr int EditorId = 1;
 constexpr int StatusBarId = 2;
 constexpr int InspectorId = 3;
+// Lengths at 96 pixels per inch, scaled to the screen where used.
 constexpr int InspectorWidth = 250;
+constexpr int WindowWidth = 980;
+constexpr int WindowHeight = 620;
 // A search shows its progress once it has taken this long.
 constexpr auto ProgressDelay = 500ms;
 
@@ -70,9 +75,16 @@ void TMainWindow::RegisterWindowClass() {
 
 TMainWindow::TMainWindow() {
   RegisterWindowClass();
+  // Scaled, but never larger than the screen's work area, and then placed on it.
+  RECT workArea{};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+  const int width = std::min<int>(ScaleToScreen(WindowWidth), workArea.right - workArea.left);
+  const int height = std::min<int>(ScaleToScreen(WindowHeight), workArea.bottom - workArea.top);
+  const bool fitted = width < ScaleToScreen(WindowWidth) || height < ScaleToScreen(WindowHeight);
   FMenu = CreateMenuBar(MainMenu());
   if (!::CreateWindowExW(0, MainWindowClass, WideFromUtf8(ProgramTitle).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                         CW_USEDEFAULT, CW_USEDEFAULT, 980, 620, nullptr, FMenu, ::GetModuleHandleW(nullptr), this)) {
+                         fitted ? workArea.left : CW_USEDEFAULT, fitted ? workArea.top : CW_USEDEFAULT, width, height,
+                         nullptr, FMenu, ::GetModuleHandleW(nullptr), this)) {
     ::DestroyMenu(FMenu);
     throw Exception("Cannot create the main window");
   }
@@ -91,7 +103,9 @@ TMainWindow::~TMainWindow() {
 
 void TMainWindow::CreateChildren() {
   FStatusBar = std::make_unique<TStatusBar>(FHandle, StatusBarId);
-  FStatusBar->SetPartWidths({170, 300, 80, 70, 170});
+  std::vector<int> partWidths;
+  for (const int width : {170, 300, 80, 70, 170}) partWidths.push_back(ScaleToScreen(width));
+  FStatusBar->SetPartWidths(partWidths);
 
   const auto font = reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT));
   FInspectorTitle = ::CreateWindowExW(0, L"STATIC", L"Data inspector", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0,
@@ -109,6 +123,13 @@ void TMainWindow::CreateChildren() {
   FHost = std::make_unique<TWin32ControlHost>(FHandle, EditorId);
   FEditor = std::make_unique<THexEditor>(*FHost);
   FEditor->SetAllowInsertMode(true);
+  // Courier is a raster face drawn for 96 pixels per inch; on a finer screen
+  // the outline typewriter face scales cleanly. The fixed pitch makes the
+  // font mapper pick another typewriter face wherever the named one is
+  // missing, so the digits keep their columns.
+  FEditor->Font.Pitch = fpFixed;
+  if (ScreenPixelsPerInch() != DesignPixelsPerInch) FEditor->Font.Name = "Courier New";
+  FEditor->Font.Height = ScaleToScreen(FEditor->Font.Height);
   FEditor->Loaded();
   FEditor->OnStateChanged = [this](TObject*) { OnEditorStateChanged(); };
   FHost->Attach(*FEditor);
@@ -140,6 +161,9 @@ LRESULT TMainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       if (FHost && FHost->Handle()) ::SetFocus(FHost->Handle());
       return 0;
+    case WM_ACTIVATE:
+      if (FFocus.OnActivate(FHandle, wParam)) return 0;
+      return ::DefWindowProcW(FHandle, message, wParam, lParam);
     case WM_COMMAND:
       // Menus and shortcuts only; the children's notifications need nothing.
       if (lParam == 0) OnCommand(LOWORD(wParam));
@@ -157,8 +181,7 @@ LRESULT TMainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       Application.Terminate();
       return 0;
     case WM_NCDESTROY:
-      ::SetWindowLongPtrW(FHandle, GWLP_USERDATA, 0);
-      FHandle = nullptr;
+      DetachFromOwner(FHandle);
       return 0;
     default:
       return ::DefWindowProcW(FHandle, message, wParam, lParam);
@@ -169,9 +192,13 @@ void TMainWindow::OnSize() {
   RECT client{};
   ::GetClientRect(FHandle, &client);
   const int height = std::max<int>(0, client.bottom - FStatusBar->Resize());
-  const int inspectorLeft = std::max<int>(0, client.right - InspectorWidth);
-  ::MoveWindow(FInspectorTitle, inspectorLeft + 6, 4, InspectorWidth - 12, 16, TRUE);
-  ::MoveWindow(FInspector, inspectorLeft + 4, 22, InspectorWidth - 8, std::max(0, height - 26), TRUE);
+  const int inspectorWidth = ScaleToScreen(InspectorWidth);
+  const int inspectorLeft = std::max<int>(0, client.right - inspectorWidth);
+  const int inspectorTop = ScaleToScreen(22);
+  ::MoveWindow(FInspectorTitle, inspectorLeft + ScaleToScreen(6), ScaleToScreen(4), inspectorWidth - ScaleToScreen(12),
+               ScaleToScreen(16), TRUE);
+  ::MoveWindow(FInspector, inspectorLeft + ScaleToScreen(4), inspectorTop, inspectorWidth - ScaleToScreen(8),
+               std::max(0, height - inspectorTop - ScaleToScreen(4)), TRUE);
   FEditor->Bounds = {0, 0, inspectorLeft, height};
   if (FHost->Handle()) ::MoveWindow(FHost->Handle(), 0, 0, inspectorLeft, height, TRUE);
 }

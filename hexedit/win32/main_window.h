@@ -14,6 +14,7 @@
 #include "hexedit/win32/dialogs.h"
 #include "hexeditor/hexeditor.h"
 #include "platform/win32/control_host.h"
+#include "platform/win32/focus_memory.h"
 #include "platform/win32/menu_bar.h"
 #include "platform/win32/status_bar.h"
 
@@ -76,4 +77,5 @@ class TMainWindow final : private TSessionUi {
   // While a search runs, messages are pumped but no command may start.
   bool FSearching = false;
   bool FCancelSearch = false;
+  TFocusMemory FFocus;
 };

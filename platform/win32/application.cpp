@@ -6,6 +6,7 @@
 
 #include "platform/types.h"
 #include "platform/win32/message_dialog.h"
+#include "platform/win32/unicode.h"
 
 TApplication Application;
 
@@ -14,8 +15,66 @@ void TApplication::Initialize() {
   ::InitCommonControlsEx(&controls);
 }
 
+namespace {
+
+constexpr wchar_t ApplicationClassName[] = L"KorvaneApplication";
+
+}  // namespace
+
+void TApplication::CreateHandle() {
+  if (FHandle) return;
+  static const bool registered = RegisterTopLevelWindowClass(ApplicationClassName, &WindowProc);
+  (void)registered;
+  // No caption and no size: only its taskbar button is ever seen. The system
+  // menu gives that button its Restore, Minimize and Close.
+  if (!::CreateWindowExW(0, ApplicationClassName, WideFromUtf8(Title).c_str(), WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX,
+                         0, 0, 0, 0, nullptr, nullptr, ::GetModuleHandleW(nullptr), this))
+    throw Exception("Cannot create the application window");
+}
+
+void TApplication::DestroyForms() {
+  FForms.clear();
+  if (FHandle) ::DestroyWindow(FHandle);
+}
+
+LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DispatchToOwner(window, message, wParam, lParam, &TApplication::FHandle, &TApplication::HandleMessage);
+}
+
+LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) ActivateMainForm();
+      return 0;
+    case WM_SETFOCUS:
+      ActivateMainForm();
+      return 0;
+    case WM_SIZE:
+      // The forms go down with the button and come back with it.
+      if (wParam == SIZE_MINIMIZED) ::ShowOwnedPopups(FHandle, FALSE);
+      if (wParam == SIZE_RESTORED) ::ShowOwnedPopups(FHandle, TRUE);
+      return 0;
+    case WM_CLOSE:
+      // Close on the taskbar button closes the program as the main form's close box does.
+      if (FMainForm && FMainForm->Handle()) ::PostMessageW(FMainForm->Handle(), WM_CLOSE, 0, 0);
+      return 0;
+    case WM_NCDESTROY:
+      DetachFromOwner(FHandle);
+      return 0;
+    default:
+      return ::DefWindowProcW(FHandle, message, wParam, lParam);
+  }
+}
+
+void TApplication::ActivateMainForm() const {
+  if (!FMainForm || !FMainForm->Handle() || ::IsIconic(FHandle)) return;
+  ::SetActiveWindow(::GetLastActivePopup(FMainForm->Handle()));
+}
+
 void TApplication::Run() {
   if (!FMainForm || FTerminated) return;
+  // The taskbar button appears with the main form, not while it is being made.
+  if (FHandle) ::ShowWindow(FHandle, SW_SHOWNA);
   FMainForm->Show();
   RunMessageLoop();
 }
@@ -96,12 +155,26 @@ void TApplication::ShowException(const std::string& message) noexcept {
   }
 }
 
+namespace {
+
+// The program's own icon (resource 1) in the size the system shows it, or
+// the system's application icon when the program carries none.
+HICON ProgramIcon(int size) {
+  if (auto* icon = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, size,
+                                                   size, LR_DEFAULTCOLOR | LR_SHARED)))
+    return icon;
+  return ::LoadIconW(nullptr, IDI_APPLICATION);
+}
+
+}  // namespace
+
 bool RegisterTopLevelWindowClass(const wchar_t* className, WNDPROC windowProc) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = windowProc;
   windowClass.hInstance = ::GetModuleHandleW(nullptr);
-  windowClass.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
+  windowClass.hIcon = ProgramIcon(::GetSystemMetrics(SM_CXICON));
+  windowClass.hIconSm = ProgramIcon(::GetSystemMetrics(SM_CXSMICON));
   windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = className;

@@ -15,13 +15,19 @@ class TApplication {
  public:
   void Initialize();
 
-  // The text of the application's own error boxes.
+  // The text of the application's own error boxes and of its taskbar button.
   std::string Title;
+
+  // The hidden window that stands for the program on the taskbar, titled
+  // Title, so that the main form's caption may say something else; it owns
+  // every form. Made with the first form; nullptr before.
+  HWND Handle() const { return FHandle; }
 
   // Creates a form, then raises its OnCreate. The first form created is the
   // main form: Run shows it, and closing it ends the program.
   template <typename TFormClass>
   TFormClass& CreateForm() {
+    if (!FMainForm) CreateHandle();
     auto form = std::make_unique<TFormClass>();
     TFormClass& created = *form;
     if (!FMainForm) {
@@ -68,10 +74,18 @@ class TApplication {
   TCursor ScreenCursor() const { return FScreenCursor; }
   void SetScreenCursor(TCursor cursor);
 
-  // The forms go before the program's statics do.
-  void DestroyForms() { FForms.clear(); }
+  // The forms, and the window that owns them, go before the program's statics do.
+  void DestroyForms();
 
  private:
+  void CreateHandle();
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // Where the keyboard goes when the taskbar button activates the program:
+  // the main form, or the dialog it shows.
+  void ActivateMainForm() const;
+
+  HWND FHandle = nullptr;
   std::vector<std::unique_ptr<TFormWindow>> FForms;
   TFormWindow* FMainForm = nullptr;
   bool FTerminated = false;
@@ -104,6 +118,13 @@ LRESULT DispatchToOwner(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
   return handled ? result : ::DefWindowProcW(window, message, wParam, lParam);
 }
 
+// For WM_NCDESTROY of such a window: it reaches its owner no more, and the
+// owner forgets its handle.
+inline void DetachFromOwner(HWND& handle) {
+  ::SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+  handle = nullptr;
+}
+
 // Registers the class of a program's top-level window: the arrow, the
 // application icon, the dialog face colour behind its controls. False when
 // the system refused it.
@@ -111,4 +132,3 @@ bool RegisterTopLevelWindowClass(const wchar_t* className, WNDPROC windowProc);
 
 // Shows one of the system's cursor shapes now.
 void ShowCursorShape(TCursor cursor);
-

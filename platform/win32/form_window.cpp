@@ -29,23 +29,27 @@ TFormWindow::TFormWindow(const std::vector<TControlDescription>& description, st
   if (description.empty() || description.front().Kind != TControlKind::Form)
     throw Exception("A form description begins with the form");
   RegisterWindowClass();
-  const TControlDescription& form = description.front();
-  // The stored bounds are the outer ones, caption and frame included.
+  // Laid out at 96 pixels per inch; the screen may have more.
+  const int pixelsPerInch = ScreenPixelsPerInch();
+  const TControlDescription form = ScaledDescription(description.front(), pixelsPerInch);
+  // The stored bounds are the outer ones, caption and frame included. The
+  // application's window owns the form and carries its taskbar button.
   HWND created = ::CreateWindowExW(0, FormClassName, WideFromUtf8(form.Caption).c_str(),
-                                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, form.Left, form.Top, form.Width,
-                                   form.Height, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
+                                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, form.Left, form.Top, form.Width, form.Height,
+                                   Application.Handle(), nullptr, ::GetModuleHandleW(nullptr), this);
   if (!created) throw Exception("Cannot create the window " + form.Name);
 
   const HFONT formFont = CreateFormFont(form.Font);
 
   // Children are made in tab order: the dialog manager tabs in creation order.
-  std::vector<const TControlDescription*> controls;
-  for (auto it = description.begin() + 1; it != description.end(); ++it) controls.push_back(&*it);
+  std::vector<TControlDescription> controls;
+  for (auto it = description.begin() + 1; it != description.end(); ++it)
+    controls.push_back(ScaledDescription(*it, pixelsPerInch));
   std::stable_sort(controls.begin(), controls.end(),
-                   [](const auto* a, const auto* b) { return a->TabOrder < b->TabOrder; });
+                   [](const auto& a, const auto& b) { return a.TabOrder < b.TabOrder; });
   FChildren.reserve(controls.size());
   int id = FirstControlId;
-  for (const TControlDescription* control : controls) CreateChild(*control, id++, formFont);
+  for (const TControlDescription& control : controls) CreateChild(control, id++, formFont);
 }
 
 TFormWindow::~TFormWindow() {
@@ -167,6 +171,17 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnCommand(wParam, lParam);
     case WM_NCDESTROY:
       return OnDestroyed();
+    case WM_ACTIVATE:
+      if (FFocus.OnActivate(FHandle, wParam)) return 0;
+      return ::DefWindowProcW(FHandle, message, wParam, lParam);
+    case WM_SYSCOMMAND:
+      // An owned window would shrink to a caption of its own, with no taskbar
+      // button: the owner goes down instead and takes its forms along.
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && ::GetWindow(FHandle, GW_OWNER)) {
+        ::ShowWindow(::GetWindow(FHandle, GW_OWNER), SW_MINIMIZE);
+        return 0;
+      }
+      return ::DefWindowProcW(FHandle, message, wParam, lParam);
     case WM_SETCURSOR:
       if (Application.ScreenCursor() == crDefault || LOWORD(lParam) != HTCLIENT)
         return ::DefWindowProcW(FHandle, message, wParam, lParam);
@@ -186,8 +201,7 @@ LRESULT TFormWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TFormWindow::OnDestroyed() {
-  ::SetWindowLongPtrW(FHandle, GWLP_USERDATA, 0);
-  FHandle = nullptr;
+  DetachFromOwner(FHandle);
   if (OnDestroy) OnDestroy();
   return 0;
 }

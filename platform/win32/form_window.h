@@ -13,6 +13,7 @@
 
 #include "platform/forms.h"
 #include "platform/win32/control_host.h"
+#include "platform/win32/focus_memory.h"
 #include "platform/win32/handles.h"
 
 class TFormWindow {
@@ -66,4 +67,5 @@ class TFormWindow {
   std::uint8_t FTextCharset;
   std::vector<TFontHandle> FFonts;
   std::vector<TChild> FChildren;
+  TFocusMemory FFocus;
 };

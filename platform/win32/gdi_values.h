@@ -10,3 +10,8 @@
 COLORREF ColorToRgb(TColor color);
 
 TFontHandle CreateFontHandle(const TFont& font);
+
+// The screen's pixels per inch, as the system scales for a DPI-aware program.
+int ScreenPixelsPerInch();
+// A length laid out at 96 pixels per inch, in the screen's pixels.
+int ScaleToScreen(int designPixels);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/dialog_template.h"
+#include "platform/win32/gdi_values.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/unicode.h"
 
@@ -12,13 +13,14 @@ namespace {
 
 constexpr int IconId = 20;
 
+// Lengths at 96 pixels per inch, scaled to the screen where used.
 constexpr int Margin = 12;
-constexpr int IconSize = 32;
 constexpr int Gap = 12;
 constexpr int MaxTextWidth = 420;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 25;
 constexpr int ButtonGap = 8;
+constexpr int TextFontHeight = -13;
 
 struct TDialogState {
   std::wstring Caption;
@@ -32,7 +34,7 @@ struct TDialogState {
 SIZE MeasureWrappedText(HWND window, HFONT font, const std::wstring& text) {
   const TWindowDC dc(window);
   const TSelectedObject selected(dc.Get(), font);
-  RECT bounds{0, 0, MaxTextWidth, 0};
+  RECT bounds{0, 0, ScaleToScreen(MaxTextWidth), 0};
   ::DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &bounds,
               DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
   return SIZE{bounds.right, bounds.bottom};
@@ -51,30 +53,36 @@ int ButtonWidthFor(HWND button) {
   const TSelectedObject selected(dc.Get(), reinterpret_cast<HFONT>(::SendMessageW(button, WM_GETFONT, 0, 0)));
   SIZE extent{};
   ::GetTextExtentPoint32W(dc.Get(), caption.c_str(), static_cast<int>(caption.size()), &extent);
-  return std::max<int>(ButtonWidth, extent.cx + 24);
+  return std::max<int>(ScaleToScreen(ButtonWidth), extent.cx + ScaleToScreen(24));
 }
 
 void LayOut(HWND dialog, const TDialogState& state) {
+  const int margin = ScaleToScreen(Margin);
+  const int gap = ScaleToScreen(Gap);
+  const int buttonGap = ScaleToScreen(ButtonGap);
+  const int buttonHeight = ScaleToScreen(ButtonHeight);
+  // The system's icons come in the size it shows them.
+  const int iconSize = ::GetSystemMetrics(SM_CXICON);
   const SIZE text = MeasureWrappedText(dialog, state.TextFont.Get(), state.Text);
-  const int textLeft = Margin + IconSize + Gap;
-  const int bodyHeight = std::max<int>(IconSize, text.cy);
-  const int textTop = Margin + (bodyHeight - text.cy) / 2;
-  const int buttonTop = Margin + bodyHeight + Gap;
+  const int textLeft = margin + iconSize + gap;
+  const int bodyHeight = std::max<int>(iconSize, text.cy);
+  const int textTop = margin + (bodyHeight - text.cy) / 2;
+  const int buttonTop = margin + bodyHeight + gap;
   std::vector<int> widths;
-  int buttonsWidth = -ButtonGap;
+  int buttonsWidth = -buttonGap;
   for (std::size_t i = 0; i < state.Buttons.size(); ++i) {
     widths.push_back(ButtonWidthFor(::GetDlgItem(dialog, state.Buttons[i].Id)));
-    buttonsWidth += widths.back() + ButtonGap;
+    buttonsWidth += widths.back() + buttonGap;
   }
-  const int clientWidth = std::max<int>(textLeft + text.cx + Margin, buttonsWidth + 2 * Margin);
-  const int clientHeight = buttonTop + ButtonHeight + Margin;
+  const int clientWidth = std::max<int>(textLeft + text.cx + margin, buttonsWidth + 2 * margin);
+  const int clientHeight = buttonTop + buttonHeight + margin;
 
-  ::MoveWindow(::GetDlgItem(dialog, IconId), Margin, Margin, IconSize, IconSize, FALSE);
+  ::MoveWindow(::GetDlgItem(dialog, IconId), margin, margin, iconSize, iconSize, FALSE);
   ::MoveWindow(::GetDlgItem(dialog, MessageTextId), textLeft, textTop, text.cx, text.cy, FALSE);
   int buttonLeft = (clientWidth - buttonsWidth) / 2;
   for (std::size_t i = 0; i < widths.size(); ++i) {
-    ::MoveWindow(::GetDlgItem(dialog, state.Buttons[i].Id), buttonLeft, buttonTop, widths[i], ButtonHeight, FALSE);
-    buttonLeft += widths[i] + ButtonGap;
+    ::MoveWindow(::GetDlgItem(dialog, state.Buttons[i].Id), buttonLeft, buttonTop, widths[i], buttonHeight, FALSE);
+    buttonLeft += widths[i] + buttonGap;
   }
 
   RECT outer{0, 0, clientWidth, clientHeight};
@@ -129,9 +137,9 @@ int AskMessageDialog(const std::string& caption, const std::string& text, const 
   state.Caption = WideFromUtf8(caption);
   state.Text = WideFromUtf8(text);
   state.Icon = systemIcon;
-  state.TextFont =
-      TFontHandle(::CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
+  state.TextFont = TFontHandle(::CreateFontW(ScaleToScreen(TextFontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                             EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
   state.Buttons = buttons;
   state.CancelId = cancelId;
 

@@ -7,6 +7,22 @@
 # $close_captions (a regex; defaults to the caption waited for), then any
 # keys in $close_answer_keys on the windows matching $close_answer_caption
 # (a question about unsaved work), and is killed only when that does not end it.
+#
+#   set_screen_dpi                     gives the prefix the screen resolution
+#                                      of $KORVANE_WINE_DPI (default 96) and
+#                                      sets $picture_suffix for picture names:
+#                                      "-144dpi" at 144, "-plain-fonts" in a
+#                                      prefix of KORVANE_WINE_PLAIN_FONTS=1
+
+set_screen_dpi() {
+  local dpi=${KORVANE_WINE_DPI:-96}
+  [[ $dpi =~ ^[0-9]+$ ]] || { echo "screenshot: KORVANE_WINE_DPI is no number" >&2; exit 1; }
+  picture_suffix=""
+  ((dpi == 96)) || picture_suffix="-${dpi}dpi"
+  [[ ${KORVANE_WINE_PLAIN_FONTS:-0} == 0 ]] || picture_suffix+="-plain-fonts"
+  # Programs read it when they start.
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+}
 
 start_program() {
   program_name=$1

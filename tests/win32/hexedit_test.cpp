@@ -336,7 +336,6 @@ TEST_F(HexEditProgram, AReadOnlyFileRefusesSaveAndOffersSaveAs) {
   EXPECT_EQ(::GetFileAttributesW((Document.substr(0, Document.size() - 4) + L".bak").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-
 TEST_F(HexEditProgram, TypingInBothModesWithUndoRedoAndAMarkerIsWhatCtrlSSaves) {
   ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_NE(GoTo(L"0x10"), nullptr);
@@ -390,6 +389,28 @@ TEST_F(HexEditProgram, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
   EXPECT_EQ(ReadBytes(Document), fixture);
 }
 
+// The keyboard goes back to the child that had it when a dialog opened:
+// the control, or the data inspector the user clicked into.
+TEST_F(HexEditProgram, AfterADialogTheKeyboardIsBackWhereItWas) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  HWND editor = ChildOfClass(frame, L"KorvaneControl");
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(Eventually([&] { return FocusedWindow(frame) == editor; }));
+
+  for (HWND child : {inspector, editor}) {
+    SCOPED_TRACE(ClassName(child));
+    ::PostMessageW(child, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    ::PostMessageW(child, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    ASSERT_TRUE(Eventually([&] { return FocusedWindow(frame) == child; }));
+
+    PressKeys({VK_CONTROL, 'G'});
+    HWND dialog = program->WaitForWindow(L"Go To");
+    ASSERT_NE(dialog, nullptr) << "no Go To dialog";
+    ClickButton(::GetDlgItem(dialog, IDCANCEL));
+    ASSERT_TRUE(program->WaitUntilGone(dialog));
+    EXPECT_TRUE(Eventually([&] { return FocusedWindow(frame) == child; })) << ClassName(FocusedWindow(frame));
+  }
+}
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // korvane-fix.exe seen from outside: its main window, the folder it proposes
 // for each kind of uninstall entry, and the error box for a bad entry.
 #include <gtest/gtest.h>
-
 #include <windows.h>
 
 #include <cstdio>
@@ -120,6 +119,53 @@ TEST_F(MainWindowTest, ValueOfWrongTypeIsReportedAndTheEditBoxKeepsItsStoredText
   HWND window = program.WaitForWindow(MainCaption);
   ASSERT_NE(window, nullptr) << "no main window after the error";
   EXPECT_EQ(WindowText(ChildOfClass(window, L"Edit")), L"Edit1");
+  CloseAndExpectCleanExit(program, window);
+}
+
+TEST_F(MainWindowTest, TheTaskbarButtonReadsTheApplicationTitleWhileTheCaptionKeepsTheFormsOwn) {
+  TProgramUnderTest program(ProgramPath);
+  HWND window = program.WaitForWindow(MainCaption);
+  ASSERT_NE(window, nullptr) << "no main window";
+
+  const std::vector<HWND> buttons = program.TaskbarWindows();
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(WindowText(buttons.front()), L"Korvane");
+  EXPECT_EQ(WindowText(window), MainCaption);
+  // Nothing of the window behind the button shows on the screen.
+  RECT bounds{};
+  ::GetWindowRect(buttons.front(), &bounds);
+  EXPECT_TRUE(::IsRectEmpty(&bounds));
+
+  // Minimized, the form hides and the button stays; restored from the
+  // button, the form comes back.
+  ::SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_FALSE(::IsWindowVisible(window));
+  EXPECT_TRUE(::IsIconic(buttons.front()));
+  EXPECT_EQ(program.TaskbarWindows(), buttons);
+  ::SendMessageW(buttons.front(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(::IsWindowVisible(window));
+  EXPECT_FALSE(::IsIconic(window));
+
+  CloseAndExpectCleanExit(program, window);
+}
+
+TEST_F(MainWindowTest, AfterAnErrorBoxTheKeyboardIsBackOnTheButtonThatShowedIt) {
+  TProgramUnderTest program(ProgramPath);
+  HWND window = program.WaitForWindow(MainCaption);
+  ASSERT_NE(window, nullptr) << "no main window";
+  ::SetForegroundWindow(window);
+  HWND edit = ChildOfClass(window, L"Edit");
+  HWND button = ChildOfClass(window, L"Button");
+  ::SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"C:\\no such game\\"));
+
+  // Clicked, the button takes the focus, then reports a folder that is not the game's.
+  ::PostMessageW(button, BM_CLICK, 0, 0);
+  HWND errorBox = program.WaitForWindow(L"Error");
+  ASSERT_NE(errorBox, nullptr) << "no error box";
+  ClickButton(::GetDlgItem(errorBox, IDOK));
+  ASSERT_TRUE(program.WaitUntilGone(errorBox));
+
+  EXPECT_EQ(FocusedWindow(window), button);
   CloseAndExpectCleanExit(program, window);
 }
 

@@ -162,6 +162,39 @@ HWND ChildOfClass(HWND window, std::wstring_view className) {
   return nullptr;
 }
 
+namespace {
+
+struct TTaskbarSearch {
+  DWORD ProcessId;
+  std::vector<HWND> Found;
+};
+
+BOOL CALLBACK MatchTaskbarWindow(HWND window, LPARAM lParam) {
+  auto& search = *reinterpret_cast<TTaskbarSearch*>(lParam);
+  DWORD owner = 0;
+  ::GetWindowThreadProcessId(window, &owner);
+  const auto extended = static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE));
+  const bool unowned = ::GetWindow(window, GW_OWNER) == nullptr && !(extended & WS_EX_TOOLWINDOW);
+  if (owner == search.ProcessId && ::IsWindowVisible(window) && (unowned || (extended & WS_EX_APPWINDOW)))
+    search.Found.push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> TProgramUnderTest::TaskbarWindows() const {
+  TTaskbarSearch search{FProcess.dwProcessId, {}};
+  ::EnumWindows(&MatchTaskbarWindow, reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
+HWND FocusedWindow(HWND topLevel) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(topLevel, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
 void ClickButton(HWND button) {
   DWORD_PTR ignored = 0;
   ::SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, MessageTimeoutMs, &ignored);

@@ -43,6 +43,9 @@ class TProgramUnderTest {
   DWORD WaitForExit() const;
   // The program's top-level window with this caption, visible or not.
   HWND FindWindowNow(std::wstring_view caption) const;
+  // The program's windows that get a button on the taskbar: visible, and
+  // either unowned and no tool window, or marked as an application window.
+  std::vector<HWND> TaskbarWindows() const;
 
  private:
   PROCESS_INFORMATION FProcess{};
@@ -54,6 +57,8 @@ std::wstring ClassName(HWND window);
 std::vector<HWND> ChildWindows(HWND window);
 // The first child of this window class.
 HWND ChildOfClass(HWND window, std::wstring_view className);
+// The window of the thread of topLevel that has the keyboard focus.
+HWND FocusedWindow(HWND topLevel);
 // Presses a button as a click does.
 void ClickButton(HWND button);
 
