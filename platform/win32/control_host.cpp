@@ -2,8 +2,10 @@
 
 #include <windowsx.h>
 
+#include <optional>
 #include <vector>
 
+#include "platform/code_pages.h"
 #include "platform/win32/application.h"
 #include "platform/win32/gdi_values.h"
 #include "platform/win32/unicode.h"
@@ -163,11 +165,13 @@ LRESULT TWin32ControlHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_SIZE:
       if (FControl) FControl->ClientResized();
       return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
     case WM_CHAR:
+      return OnChar(wParam, lParam);
     case WM_HSCROLL:
     case WM_VSCROLL:
+      return OnScroll(message, wParam, lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
       return PassToControl(message, wParam, lParam);
     default:
       if (message >= WM_USER && message < 0xC000) return PassToControl(message, wParam, lParam);
@@ -242,6 +246,29 @@ LRESULT TWin32ControlHost::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
   // window menu.
   if (withAlt && key != 0) return ::DefWindowProcW(FHandle, message, wParam, lParam);
   return 0;
+}
+
+LRESULT TWin32ControlHost::OnChar(WPARAM wParam, LPARAM lParam) {
+  // The window is Unicode; the control takes bytes of the ANSI code page, as
+  // an ANSI window would get them. A character that page lacks is dropped:
+  // its low byte would be another character, or a hex digit.
+  const std::optional<std::uint8_t> code = CodePages().TypedCharToAnsi(static_cast<char32_t>(wParam & 0xFFFF));
+  if (!code) return 0;
+  return PassToControl(WM_CHAR, *code, lParam);
+}
+
+LRESULT TWin32ControlHost::OnScroll(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The message carries the thumb's position in 16 bits; the bar has all 32,
+  // which the control takes in LParam.
+  const int code = LOWORD(wParam);
+  if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) {
+    SCROLLINFO scroll{};
+    scroll.cbSize = sizeof scroll;
+    scroll.fMask = SIF_TRACKPOS;
+    if (!::GetScrollInfo(FHandle, message == WM_VSCROLL ? SB_VERT : SB_HORZ, &scroll)) return 0;
+    lParam = scroll.nTrackPos;
+  }
+  return PassToControl(message, wParam, lParam);
 }
 
 LRESULT TWin32ControlHost::OnSetCursor(WPARAM wParam, LPARAM lParam) {

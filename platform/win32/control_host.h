@@ -66,6 +66,8 @@ class TWin32ControlHost final : public TControlHost {
   LRESULT OnMouseUp(UINT message, WPARAM wParam, LPARAM lParam);
   // WM_KEYDOWN, WM_KEYUP and their Alt forms WM_SYSKEYDOWN, WM_SYSKEYUP.
   LRESULT OnKey(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnChar(WPARAM wParam, LPARAM lParam);
+  LRESULT OnScroll(UINT message, WPARAM wParam, LPARAM lParam);
   TShiftState ShiftOf(WPARAM mouseKeys) const;
   static TMouseButton ButtonOf(UINT message);
   LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
