@@ -60,6 +60,19 @@ TBitmapHandle CreateCaretBitmap(const TCaretBitmap& shape) {
   return bitmap;
 }
 
+// Alt+nnn of an OEM character that the ANSI page lacks (a box line, or the
+// glyph of a control code such as Alt+1) reaches a Unicode window as that
+// glyph; an ANSI window would get the OEM code's best fit in the ANSI page.
+std::optional<std::uint8_t> AnsiOfOemAltCode(wchar_t typed) {
+  for (int code = 1; code < 256; ++code) {
+    const char oem = static_cast<char>(code);
+    wchar_t glyph = 0;
+    if (::MultiByteToWideChar(CP_OEMCP, MB_USEGLYPHCHARS, &oem, 1, &glyph, 1) == 1 && glyph == typed)
+      return CodePages().OemCodeToAnsi(static_cast<std::uint8_t>(code));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 TWin32ControlHost::TWin32ControlHost(HWND parent, int controlId)
@@ -235,8 +248,10 @@ LRESULT TWin32ControlHost::OnMouseUp(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT TWin32ControlHost::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
   const bool withAlt = message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
   auto key = static_cast<std::uint16_t>(wParam);
+  const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+  if (!down) FAltReleased = key == VK_MENU;
   if (FControl) {
-    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
+    if (down)
       FControl->KeyDown(key, ShiftOf(0));
     else
       FControl->KeyUp(key, ShiftOf(0));
@@ -252,7 +267,9 @@ LRESULT TWin32ControlHost::OnChar(WPARAM wParam, LPARAM lParam) {
   // The window is Unicode; the control takes bytes of the ANSI code page, as
   // an ANSI window would get them. A character that page lacks is dropped:
   // its low byte would be another character, or a hex digit.
-  const std::optional<std::uint8_t> code = CodePages().TypedCharToAnsi(static_cast<char32_t>(wParam & 0xFFFF));
+  const auto typed = static_cast<wchar_t>(wParam & 0xFFFF);
+  std::optional<std::uint8_t> code = CodePages().TypedCharToAnsi(typed);
+  if (!code && FAltReleased) code = AnsiOfOemAltCode(typed);
   if (!code) return 0;
   return PassToControl(WM_CHAR, *code, lParam);
 }

@@ -83,6 +83,9 @@ class TWin32ControlHost final : public TControlHost {
   TWinControl* FControl = nullptr;
   TCursor FCursor = crDefault;
   TScrollInfo FScrollInfo[2];
+  // The last key released was Alt: the next character may be an Alt+keypad
+  // code of an OEM character.
+  bool FAltReleased = false;
   TBitmapHandle FCaretBitmap;
   TMemoryDC FMeasuringDC;
   TGdiCanvas FMeasuringCanvas;

@@ -204,12 +204,29 @@ TEST(ControlWindowKeys, AltKeypadCodesAreStoredAsTheirOemCodes) {
   altCode({0, 1, 5, 4}, unicodeOf(CP_ACP, '\x9A'));
   // OEM 130 is é in both OEM pages.
   altCode({1, 3, 0}, unicodeOf(CP_OEMCP, '\x82'));
+  // OEM characters the ANSI page lacks come as their glyphs: Alt+1 as a
+  // smiling face, stored as code 1; Alt+179 as a box line, which an ANSI
+  // window gets as the line's best fit in the ANSI page.
+  const auto glyphOf = [](char code) {
+    wchar_t glyph = 0;
+    ::MultiByteToWideChar(CP_OEMCP, MB_USEGLYPHCHARS, &code, 1, &glyph, 1);
+    return glyph;
+  };
+  altCode({1}, glyphOf('\x01'));
+  altCode({1, 7, 9}, glyphOf('\xB3'));
+  // The same glyphs typed otherwise have no byte in the ANSI page.
+  ::SendMessageW(window, WM_KEYUP, 'X', Released);
+  ::SendMessageW(window, WM_CHAR, glyphOf('\x01'), 0);
+  ::SendMessageW(window, WM_CHAR, glyphOf('\xB3'), 0);
 
   char ansi154 = '\x9A';
   ::CharToOemBuffA(&ansi154, &ansi154, 1);
-  EXPECT_EQ(hex.GetMemory(0), static_cast<std::uint8_t>(ansi154)) << "code page " << ::GetACP();
-  EXPECT_EQ(hex.GetMemory(1), 130) << "code page " << ::GetACP();
-  EXPECT_EQ(hex.GetMemory(2), '.');
+  char line = '\xB3';
+  ::OemToCharBuffA(&line, &line, 1);
+  ::CharToOemBuffA(&line, &line, 1);
+  const std::vector<std::uint8_t> expected{static_cast<std::uint8_t>(ansi154), 130, 1, static_cast<std::uint8_t>(line),
+                                           '.', '.', '.', '.'};
+  EXPECT_EQ(hex.GetBytes(0, hex.DataSize()), expected) << "code page " << ::GetACP();
   ::DestroyWindow(frame);
   ::DeleteFileW(path.c_str());
 }
