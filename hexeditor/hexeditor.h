@@ -429,6 +429,7 @@ class THexEditor : public TCustomGrid {
   int LineEndColumn(int col, int row) const;
   void TypeIntoHexPane(char typed, int position);
   void TypeIntoCharPane(char typed, int position);
+  void MoveOnAfterTyping();
 
   THexDocument FDocument;
   THexLayout FLayout;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 class TCodePages {
  public:
@@ -22,6 +23,12 @@ class TCodePages {
   virtual void AnsiLowerCase(std::uint8_t* text, std::size_t count) const = 0;
   // The Unicode character an ANSI byte stands for, for drawing.
   virtual char32_t AnsiToUnicode(std::uint8_t code) const = 0;
+
+  // The ANSI code of a typed Unicode character (one UTF-16 code unit from a
+  // Unicode window), or nothing when the ANSI page lacks that character:
+  // typing never stores a look-alike or the character's low byte. Half of a
+  // surrogate pair, and the replacement character, stand for no code.
+  std::optional<std::uint8_t> TypedCharToAnsi(char32_t character) const;
 };
 
 // The code pages every conversion of the process goes through.

@@ -23,6 +23,14 @@ void THexEditor::WMChar(const TMessage& message) {
     TypeIntoHexPane(typed, position);
 }
 
+// A character typed with Shift held (an upper-case letter) is typing, not
+// selecting: the move on must not extend a selection from the new byte,
+// which the next character would then replace.
+void THexEditor::MoveOnAfterTyping() {
+  FSelecting = false;
+  NavigateKey(TShiftState::None, vk::Right);
+}
+
 void THexEditor::TypeIntoCharPane(char typed, int position) {
   const std::uint8_t value = FAltCodeInput ? AnsiToOemChar(typed) : TranslateFromInput(typed);
   // Control characters (Tab, Enter, Backspace, Ctrl combinations) and those
@@ -38,7 +46,7 @@ void THexEditor::TypeIntoCharPane(char typed, int position) {
     ClearSelection(true);
     ChangeByte(FDocument.ReadByteAt(position), value, position, Row());
   }
-  NavigateKey(TShiftState::None, vk::Right);
+  MoveOnAfterTyping();
 }
 
 void THexEditor::TypeIntoHexPane(char typed, int position) {
@@ -59,7 +67,7 @@ void THexEditor::TypeIntoHexPane(char typed, int position) {
       InsertBuffer(&value, 1, position);
     else
       ReplaceSelection(&value, 1);
-    NavigateKey(TShiftState::None, vk::Right);
+    MoveOnAfterTyping();
     return;
   }
 
@@ -73,5 +81,5 @@ void THexEditor::TypeIntoHexPane(char typed, int position) {
     AppendBuffer(&zero, 1);
     return;
   }
-  NavigateKey(TShiftState::None, vk::Right);
+  MoveOnAfterTyping();
 }

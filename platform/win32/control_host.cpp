@@ -2,8 +2,10 @@
 
 #include <windowsx.h>
 
+#include <optional>
 #include <vector>
 
+#include "platform/code_pages.h"
 #include "platform/win32/application.h"
 #include "platform/win32/gdi_values.h"
 #include "platform/win32/unicode.h"
@@ -56,6 +58,19 @@ TBitmapHandle CreateCaretBitmap(const TCaretBitmap& shape) {
   if (bitmap)
     ::SetDIBits(screen.Get(), bitmap.Get(), 0, static_cast<UINT>(shape.Height), bits.data(), &info, DIB_RGB_COLORS);
   return bitmap;
+}
+
+// Alt+nnn of an OEM character that the ANSI page lacks (a box line, or the
+// glyph of a control code such as Alt+1) reaches a Unicode window as that
+// glyph; an ANSI window would get the OEM code's best fit in the ANSI page.
+std::optional<std::uint8_t> AnsiOfOemAltCode(wchar_t typed) {
+  for (int code = 1; code < 256; ++code) {
+    const char oem = static_cast<char>(code);
+    wchar_t glyph = 0;
+    if (::MultiByteToWideChar(CP_OEMCP, MB_USEGLYPHCHARS, &oem, 1, &glyph, 1) == 1 && glyph == typed)
+      return CodePages().OemCodeToAnsi(static_cast<std::uint8_t>(code));
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -163,11 +178,13 @@ LRESULT TWin32ControlHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_SIZE:
       if (FControl) FControl->ClientResized();
       return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
     case WM_CHAR:
+      return OnChar(wParam, lParam);
     case WM_HSCROLL:
     case WM_VSCROLL:
+      return OnScroll(message, wParam, lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
       return PassToControl(message, wParam, lParam);
     default:
       if (message >= WM_USER && message < 0xC000) return PassToControl(message, wParam, lParam);
@@ -231,8 +248,10 @@ LRESULT TWin32ControlHost::OnMouseUp(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT TWin32ControlHost::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
   const bool withAlt = message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
   auto key = static_cast<std::uint16_t>(wParam);
+  const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+  if (!down) FAltReleased = key == VK_MENU;
   if (FControl) {
-    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
+    if (down)
       FControl->KeyDown(key, ShiftOf(0));
     else
       FControl->KeyUp(key, ShiftOf(0));
@@ -242,6 +261,31 @@ LRESULT TWin32ControlHost::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
   // window menu.
   if (withAlt && key != 0) return ::DefWindowProcW(FHandle, message, wParam, lParam);
   return 0;
+}
+
+LRESULT TWin32ControlHost::OnChar(WPARAM wParam, LPARAM lParam) {
+  // The window is Unicode; the control takes bytes of the ANSI code page, as
+  // an ANSI window would get them. A character that page lacks is dropped:
+  // its low byte would be another character, or a hex digit.
+  const auto typed = static_cast<wchar_t>(wParam & 0xFFFF);
+  std::optional<std::uint8_t> code = CodePages().TypedCharToAnsi(typed);
+  if (!code && FAltReleased) code = AnsiOfOemAltCode(typed);
+  if (!code) return 0;
+  return PassToControl(WM_CHAR, *code, lParam);
+}
+
+LRESULT TWin32ControlHost::OnScroll(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The message carries the thumb's position in 16 bits; the bar has all 32,
+  // which the control takes in LParam.
+  const int code = LOWORD(wParam);
+  if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) {
+    SCROLLINFO scroll{};
+    scroll.cbSize = sizeof scroll;
+    scroll.fMask = SIF_TRACKPOS;
+    if (!::GetScrollInfo(FHandle, message == WM_VSCROLL ? SB_VERT : SB_HORZ, &scroll)) return 0;
+    lParam = scroll.nTrackPos;
+  }
+  return PassToControl(message, wParam, lParam);
 }
 
 LRESULT TWin32ControlHost::OnSetCursor(WPARAM wParam, LPARAM lParam) {

@@ -66,6 +66,8 @@ class TWin32ControlHost final : public TControlHost {
   LRESULT OnMouseUp(UINT message, WPARAM wParam, LPARAM lParam);
   // WM_KEYDOWN, WM_KEYUP and their Alt forms WM_SYSKEYDOWN, WM_SYSKEYUP.
   LRESULT OnKey(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnChar(WPARAM wParam, LPARAM lParam);
+  LRESULT OnScroll(UINT message, WPARAM wParam, LPARAM lParam);
   TShiftState ShiftOf(WPARAM mouseKeys) const;
   static TMouseButton ButtonOf(UINT message);
   LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
@@ -81,6 +83,9 @@ class TWin32ControlHost final : public TControlHost {
   TWinControl* FControl = nullptr;
   TCursor FCursor = crDefault;
   TScrollInfo FScrollInfo[2];
+  // The last key released was Alt: the next character may be an Alt+keypad
+  // code of an OEM character.
+  bool FAltReleased = false;
   TBitmapHandle FCaretBitmap;
   TMemoryDC FMeasuringDC;
   TGdiCanvas FMeasuringCanvas;

@@ -321,4 +321,63 @@ TEST_F(CharInput, CharactersNeverReachOnKeyPress) {
   EXPECT_EQ(Content(), Spliced(kEight, 4, 2, {0x45, 0x41}));
 }
 
+
+// Keys as a window system delivers them while typing: an upper-case letter
+// comes with Shift pressed before its key and released after its character.
+void TypeAsKeys(THeadlessHost& host, std::string_view text) {
+  for (const char character : text) {
+    const bool upper = character >= 'A' && character <= 'Z';
+    const int key = character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
+    if (upper) host.PressKey(vk::Shift);
+    host.PressKey(key);
+    host.TypeChar(character);
+    host.ReleaseKey(key);
+    if (upper) host.ReleaseKey(vk::Shift);
+  }
+}
+
+// Shift arms selecting, but the caret's move after a typed character is no
+// selecting move: every character is stored and none replaces another.
+TEST(ShiftedTyping, EveryTypedCharacterIsStoredInBothPanesAndModes) {
+  const Bytes8 start{0x41, 0x42, 0x00, 0x10, 0x20, 0x30, 0x40, 0x50};
+  struct Case {
+    const char* name;
+    Bytes8 document;  // empty: the empty document
+    bool charPane;
+    bool insert;
+    std::string_view typed;
+    Bytes8 after;
+  };
+  const Case kCases[] = {
+      {"hex, overwrite, upper case", start, false, false, "AABBCCDD", Spliced(start, 0, 4, {0xAA, 0xBB, 0xCC, 0xDD})},
+      {"hex, overwrite, mixed case", start, false, false, "aBcD12", Spliced(start, 0, 3, {0xAB, 0xCD, 0x12})},
+      {"hex, insert, upper case", start, false, true, "AABBCCDD", Spliced(start, 0, 0, {0xAA, 0xBB, 0xCC, 0xDD})},
+      {"hex, insert, mixed case", start, false, true, "aBcD12", Spliced(start, 0, 0, {0xAB, 0xCD, 0x12})},
+      {"characters, overwrite, upper case", start, true, false, "XYZW", Spliced(start, 0, 4, {'X', 'Y', 'Z', 'W'})},
+      {"characters, overwrite, mixed case", start, true, false, "xYzW1", Spliced(start, 0, 5, {'x', 'Y', 'z', 'W', '1'})},
+      {"characters, insert, upper case", start, true, true, "XYZW", Spliced(start, 0, 0, {'X', 'Y', 'Z', 'W'})},
+      {"characters, insert, mixed case", start, true, true, "xYzW1", Spliced(start, 0, 0, {'x', 'Y', 'z', 'W', '1'})},
+      // Each completed last byte is followed by a selected zero byte that
+      // the next digit replaces, Shift or not.
+      {"hex, insert, empty document", {}, false, true, "AAbBC", {0xAA, 0xBB, 0xC0}},
+  };
+  for (const Case& c : kCases) {
+    THeadlessHost host(kRoomyClient);
+    THexEditor editor(host);
+    host.CreateHandle(editor);
+    if (!c.document.empty()) LoadDocument(editor, c.document);
+    editor.SetAllowInsertMode(true);
+    if (c.insert) {
+      host.PressKey(vk::Insert);
+      host.ReleaseKey(vk::Insert);
+    }
+    if (!c.document.empty()) editor.MoveColRow(c.charPane ? 2 * editor.BytesPerLine() + 3 : 2, 0, true, true);
+
+    TypeAsKeys(host, c.typed);
+
+    EXPECT_EQ(editor.GetBytes(0, editor.DataSize()), c.after) << c.name;
+    EXPECT_EQ(editor.SelLength(), 0) << c.name;
+  }
+}
+
 }  // namespace

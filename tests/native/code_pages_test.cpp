@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -81,6 +82,17 @@ TEST(CodePages, SetCodePagesReplacesAndRestoresThePlatformPages) {
   EXPECT_EQ(CodePages().OemCodeToAnsi(0x80), 0x41);
   SetCodePages(nullptr);
   EXPECT_EQ(&CodePages(), &PlatformCodePages());
+}
+
+// Every character the ANSI page has is typed as its own code, whichever
+// pages the system has.
+TEST(CodePages, EveryAnsiCharacterTypedGivesItsCode) {
+  const TCodePages& pages = PlatformCodePages();
+  for (int code = 0; code < 256; ++code) {
+    const char32_t character = pages.AnsiToUnicode(static_cast<std::uint8_t>(code));
+    if (character == 0xFFFD) continue;
+    EXPECT_EQ(pages.TypedCharToAnsi(character), std::optional<std::uint8_t>(code)) << code;
+  }
 }
 
 #ifndef _WIN32
@@ -180,6 +192,42 @@ TEST(PortableCodePages, AnsiCodesAsUnicodeForDrawing) {
   EXPECT_EQ(western.AnsiToUnicode(0xC8), U'È');
   EXPECT_EQ(central.AnsiToUnicode(0xC8), U'Č');
   EXPECT_EQ(central.AnsiToUnicode(0xF8), U'ř');
+}
+
+// Typed characters into the ANSI page: the same character or nothing.
+TEST(PortableCodePages, TypedCharactersBecomeTheirAnsiCodeOrNothing) {
+  struct TCase {
+    char32_t Typed;
+    std::optional<std::uint8_t> Western, Central;
+  };
+  constexpr auto None = std::nullopt;
+  const TCase Cases[] = {
+      {U'A', 0x41, 0x41},
+      {U'€', 0x80, 0x80},
+      {U'š', 0x9A, 0x9A},
+      {U'ž', 0x9E, 0x9E},
+      {U'ř', None, 0xF8},
+      {U'ů', None, 0xF9},
+      {U'č', None, 0xE8},
+      {U'ě', None, 0xEC},
+      {U'ď', None, 0xEF},
+      {U'Ř', None, 0xD8},
+      {U'È', 0xC8, None},
+      {U'ß', 0xDF, 0xDF},
+      {U'\u0259', None, None},          // ə: its low byte is 'Y'
+      {U'\u20AD', None, None},          // ₭: its low byte is 0xAD
+      {0x2126, None, None},             // Ω: no single-byte look-alike
+      {0xD83D, None, None},             // the halves of a surrogate pair
+      {0xDE00, None, None},
+      {0xFFFD, None, None},
+      {U'\r', 0x0D, 0x0D},
+  };
+  const TCodePages& western = PortableCodePages(TCodePagePair::Western);
+  const TCodePages& central = PortableCodePages(TCodePagePair::CentralEuropean);
+  for (const TCase& c : Cases) {
+    EXPECT_EQ(western.TypedCharToAnsi(c.Typed), c.Western) << std::hex << static_cast<std::uint32_t>(c.Typed);
+    EXPECT_EQ(central.TypedCharToAnsi(c.Typed), c.Central) << std::hex << static_cast<std::uint32_t>(c.Typed);
+  }
 }
 
 TEST(PortableCodePages, WesternPairIsThePlatformDefault) {

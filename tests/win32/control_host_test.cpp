@@ -9,11 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "hexeditor/hexeditor.h"
 #include "platform/control.h"
+#include "platform/win32/unicode.h"
 
 namespace {
 
@@ -153,6 +156,79 @@ TEST(ControlWindowKeys, KeysWithAltReachTheControlAndThenTheSystem) {
   }
   EXPECT_FALSE(::IsWindow(frame)) << "Alt+F4 did not reach the system";
   if (::IsWindow(frame)) ::DestroyWindow(frame);
+}
+
+// An Alt+keypad code reaches a Unicode window as the Unicode character of
+// the code: Alt+0nnn the ANSI character nnn, Alt+nnn the OEM character nnn.
+// The window gives the control the ANSI byte, which the character pane then
+// stores as its OEM code. The messages are those the system sends for the
+// key presses (Wine does not compose these codes from keypad keys).
+TEST(ControlWindowKeys, AltKeypadCodesAreStoredAsTheirOemCodes) {
+  wchar_t folder[MAX_PATH]{};
+  ::GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"korvane-alt-codes.bin";
+  {
+    std::FILE* file = ::_wfopen(path.c_str(), L"wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("........", file);
+    std::fclose(file);
+  }
+  HWND frame = ::CreateWindowExW(0, L"STATIC", L"Alt codes", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40, 640, 300,
+                                 nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  TWin32ControlHost host(frame, 1);
+  THexEditor hex(host);
+  hex.Bounds = {8, 8, 608, 208};
+  hex.Loaded();
+  host.Attach(hex);
+  ASSERT_TRUE(hex.LoadFromFile(Utf8FromWide(path)));
+  hex.MoveColRow(hex.TwinColumn(2), 0, true, true);
+  const HWND window = host.Handle();
+  constexpr LPARAM AltHeld = LPARAM{1} << 29;
+  constexpr LPARAM Released = LPARAM{3} << 30;
+  const auto altCode = [&](std::initializer_list<int> digits, wchar_t delivered) {
+    ::SendMessageW(window, WM_SYSKEYDOWN, VK_MENU, AltHeld);
+    for (const int digit : digits) {
+      ::SendMessageW(window, WM_SYSKEYDOWN, VK_NUMPAD0 + digit, AltHeld);
+      ::SendMessageW(window, WM_SYSKEYUP, VK_NUMPAD0 + digit, AltHeld | Released);
+    }
+    ::SendMessageW(window, WM_KEYUP, VK_MENU, Released);
+    ::SendMessageW(window, WM_CHAR, delivered, 0);
+  };
+  const auto unicodeOf = [](UINT codePage, char code) {
+    wchar_t character = 0;
+    ::MultiByteToWideChar(codePage, 0, &code, 1, &character, 1);
+    return character;
+  };
+  // ANSI 154 is š in the Western and the Central European page alike; its
+  // low byte as Unicode would be 'a'.
+  altCode({0, 1, 5, 4}, unicodeOf(CP_ACP, '\x9A'));
+  // OEM 130 is é in both OEM pages.
+  altCode({1, 3, 0}, unicodeOf(CP_OEMCP, '\x82'));
+  // OEM characters the ANSI page lacks come as their glyphs: Alt+1 as a
+  // smiling face, stored as code 1; Alt+179 as a box line, which an ANSI
+  // window gets as the line's best fit in the ANSI page.
+  const auto glyphOf = [](char code) {
+    wchar_t glyph = 0;
+    ::MultiByteToWideChar(CP_OEMCP, MB_USEGLYPHCHARS, &code, 1, &glyph, 1);
+    return glyph;
+  };
+  altCode({1}, glyphOf('\x01'));
+  altCode({1, 7, 9}, glyphOf('\xB3'));
+  // The same glyphs typed otherwise have no byte in the ANSI page.
+  ::SendMessageW(window, WM_KEYUP, 'X', Released);
+  ::SendMessageW(window, WM_CHAR, glyphOf('\x01'), 0);
+  ::SendMessageW(window, WM_CHAR, glyphOf('\xB3'), 0);
+
+  char ansi154 = '\x9A';
+  ::CharToOemBuffA(&ansi154, &ansi154, 1);
+  char line = '\xB3';
+  ::OemToCharBuffA(&line, &line, 1);
+  ::CharToOemBuffA(&line, &line, 1);
+  const std::vector<std::uint8_t> expected{static_cast<std::uint8_t>(ansi154), 130, 1, static_cast<std::uint8_t>(line),
+                                           '.', '.', '.', '.'};
+  EXPECT_EQ(hex.GetBytes(0, hex.DataSize()), expected) << "code page " << ::GetACP();
+  ::DestroyWindow(frame);
+  ::DeleteFileW(path.c_str());
 }
 
 }  // namespace

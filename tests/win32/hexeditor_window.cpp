@@ -4,11 +4,13 @@
 // Tab, Shift+Tab and Enter unless the focused control wants them. Its
 // caption reports, after each change a test waits for:
 //   "Hex editor <SelStart> <SelEnd> <CharWidth> <RowHeight> <OffsetChars>
-//    <Col> <Row> <OK presses> <double-clicks> <DataSize> <insert mode in effect>"
+//    <Col> <Row> <OK presses> <double-clicks> <DataSize> <insert mode in effect>
+//    <TopRow> <LeftCol>"
 // Insert mode is allowed, so that the Insert key switches it.
 // Arguments: the file to show, then optionally
 //   /notabs     the editor without goTabs, as a control that leaves Tab to the dialog
 //   /showcase   a selection, two markers and a steady caret, for a screenshot
+//   /narrow     an editor too narrow for its columns, so that it scrolls sideways
 //   /save       on closing, write the document back over the file (no backup),
 //               so that a test can read what the editing made of it
 #include <windows.h>
@@ -33,13 +35,20 @@ struct TFormState {
 };
 TFormState Form;
 
+std::wstring WindowTextOf(HWND window) {
+  wchar_t text[200]{};
+  ::GetWindowTextW(window, text, 200);
+  return text;
+}
+
 void ShowState() {
   THexEditor& hex = *Form.Hex;
-  wchar_t caption[160];
-  std::swprintf(caption, 160, L"Hex editor %d %d %d %d %d %d %d %d %d %d %d", hex.SelStart(), hex.SelEnd(),
+  wchar_t caption[200];
+  std::swprintf(caption, 200, L"Hex editor %d %d %d %d %d %d %d %d %d %d %d %d %d", hex.SelStart(), hex.SelEnd(),
                 hex.CharWidth(), hex.RowHeight(), hex.OffsetChars(), hex.Col(), hex.Row(), Form.OkPresses,
-                Form.DoubleClicks, hex.DataSize(), hex.InsertModeActive() ? 1 : 0);
-  ::SetWindowTextW(Form.Frame, caption);
+                Form.DoubleClicks, hex.DataSize(), hex.InsertModeActive() ? 1 : 0, hex.TopRow(), hex.LeftCol());
+  // Unchanged text would only repaint the caption again.
+  if (WindowTextOf(Form.Frame) != caption) ::SetWindowTextW(Form.Frame, caption);
 }
 
 LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -57,6 +66,10 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         Form.SaveFailed = !Form.Hex->SaveToFile(Form.Hex->FileName());
       }
       return ::DefWindowProcW(window, message, wParam, lParam);
+    case WM_TIMER:
+      // Scrolling raises no event: the caption follows the view this way.
+      if (Form.Hex) ShowState();
+      return 0;
     case WM_DESTROY:
       ::PostQuitMessage(0);
       return 0;
@@ -92,6 +105,7 @@ bool TakeSwitch(std::wstring& commandLine, std::wstring_view name) {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   std::wstring arguments = commandLine ? commandLine : L"";
   Form.SaveOnClose = TakeSwitch(arguments, L"/save");
+  const bool narrow = TakeSwitch(arguments, L"/narrow");
   const bool showcase = TakeSwitch(arguments, L"/showcase");
   const bool noTabs = TakeSwitch(arguments, L"/notabs");
 
@@ -99,7 +113,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   TWin32ControlHost host(Form.Frame, 1);
   THexEditor hex(host);
   Form.Hex = &hex;
-  hex.Bounds = {8, 8, 728, 368};
+  hex.Bounds = {8, 8, narrow ? 308 : 728, 368};
   if (noTabs) hex.SetOptions(hex.Options() & ~goTabs);
   hex.SetAllowInsertMode(true);
   hex.Loaded();
@@ -129,6 +143,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     hex.SetSelEnd(0x24);
   }
   ShowState();
+  ::SetTimer(Form.Frame, 1, 50, nullptr);
   ::ShowWindow(Form.Frame, SW_SHOWNORMAL);
   ::SetFocus(host.Handle());
 

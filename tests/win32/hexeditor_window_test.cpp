@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -24,13 +26,15 @@ constexpr int BytesPerLine = 16;
 struct TEditorState {
   int SelStart = -2, SelEnd = -2, CharWidth = 0, RowHeight = 0, OffsetChars = 0;
   int Col = -1, Row = -1, OkPresses = -1, DoubleClicks = -1, DataSize = -1, InsertMode = -1;
+  int TopRow = -1, LeftCol = -1;
 };
 
 TEditorState ReadState(HWND frame) {
   TEditorState state;
-  std::swscanf(WindowText(frame).c_str(), L"Hex editor %d %d %d %d %d %d %d %d %d %d %d", &state.SelStart,
+  std::swscanf(WindowText(frame).c_str(), L"Hex editor %d %d %d %d %d %d %d %d %d %d %d %d %d", &state.SelStart,
                &state.SelEnd, &state.CharWidth, &state.RowHeight, &state.OffsetChars, &state.Col, &state.Row,
-               &state.OkPresses, &state.DoubleClicks, &state.DataSize, &state.InsertMode);
+               &state.OkPresses, &state.DoubleClicks, &state.DataSize, &state.InsertMode, &state.TopRow,
+               &state.LeftCol);
   return state;
 }
 
@@ -84,6 +88,26 @@ void SendText(std::string_view text) {
   for (char character : text) SendKey(static_cast<WORD>(character >= 'a' ? character - 'a' + 'A' : character));
 }
 
+// Types characters as a keyboard of any layout delivers them to a Unicode
+// window: one UTF-16 character per key press (VK_PACKET).
+void SendUnicodeText(std::wstring_view text) {
+  for (const wchar_t character : text) {
+    INPUT inputs[2]{};
+    for (int i = 0; i < 2; ++i) {
+      inputs[i].type = INPUT_KEYBOARD;
+      inputs[i].ki.wScan = character;
+      inputs[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
+    }
+    ::SendInput(2, inputs, sizeof(INPUT));
+    std::this_thread::sleep_for(150ms);
+  }
+}
+
+// Letters with Shift held around each, as upper-case letters are typed.
+void SendShiftedText(std::string_view text) {
+  for (char character : text) SendKey(static_cast<WORD>(character), {VK_SHIFT});
+}
+
 // The middle of the first hex digit of a byte, in the editor's client
 // coordinates: offset and marker columns, then two digit columns per byte,
 // the second of every pair of bytes twice as wide.
@@ -115,6 +139,19 @@ class HexEditorWindowTest : public ::testing::Test {
     for (int i = 0; i < 256; ++i) out.put(static_cast<char>(i));
   }
   void TearDown() override { ::DeleteFileW(document.c_str()); }
+
+  void WriteDocument(const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(document.c_str(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // What a program started with /save left in the document once it closed.
+  std::vector<std::uint8_t> SavedDocument(TProgramUnderTest& program, HWND frame) {
+    ::PostMessageW(frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u) << "the document was not saved";
+    std::ifstream saved(document.c_str(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+  }
 
   // The editor's window, focused, in a started program.
   struct TStarted {
@@ -328,6 +365,156 @@ TEST_F(HexEditorWindowTest, TypingAndEditingKeysChangeTheDocument) {
   std::ifstream saved(document.c_str(), std::ios::binary);
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
   EXPECT_EQ(bytes, expected);
+}
+
+// The letters of a Czech user, typed as the keyboard delivers them to the
+// control's Unicode window: each is stored as its code in the ANSI code page
+// the program runs with, and one the page lacks is dropped, not truncated to
+// another letter. In the hex pane none of them is a digit.
+TEST_F(HexEditorWindowTest, TypedLettersAreStoredAsTheAnsiCodePageHasThem) {
+  const std::wstring letters = L"€šřžůčěďŘ";
+  const UINT codePage = ::GetACP();
+  std::vector<std::uint8_t> typed;
+  if (codePage == 1252)
+    typed = {0x80, 0x9A, 0x9E};
+  else if (codePage == 1250)
+    typed = {0x80, 0x9A, 0xF8, 0x9E, 0xF9, 0xE8, 0xEC, 0xEF, 0xD8};
+  else
+    FAIL() << "run in code page 1252 or 1250, not " << codePage;
+  WriteDocument(std::vector<std::uint8_t>(64, '.'));
+  TProgramUnderTest program(ProgramPath, L"\"" + document + L"\" /save");
+  const TStarted started = Start(program);
+  ASSERT_NE(started.Frame, nullptr) << "no hex editor window";
+  ASSERT_EQ(FocusOf(started.Frame), started.Editor);
+
+  SendUnicodeText(letters);  // hex pane, overwrite
+  SendKey(VK_TAB);
+  SendUnicodeText(letters);  // characters, overwrite
+  SendKey(VK_INSERT);
+  SendUnicodeText(letters);  // characters, insert
+  SendKey(VK_TAB);
+  SendUnicodeText(letters);  // hex pane, insert
+
+  std::vector<std::uint8_t> expected(64, '.');
+  std::copy(typed.begin(), typed.end(), expected.begin());
+  expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(typed.size()), typed.begin(), typed.end());
+  EXPECT_EQ(SavedDocument(program, started.Frame), expected) << "code page " << codePage;
+}
+
+// Upper-case letters come with Shift held, and Shift starts selecting; yet
+// each typed character is stored, in insert and in overwrite mode.
+TEST_F(HexEditorWindowTest, LettersTypedWithShiftAreAllStored) {
+  std::vector<std::uint8_t> bytes{0x41, 0x42, 0x00};
+  bytes.resize(32, 0x2E);
+  WriteDocument(bytes);
+  TProgramUnderTest program(ProgramPath, L"\"" + document + L"\" /save");
+  const TStarted started = Start(program);
+  ASSERT_NE(started.Frame, nullptr) << "no hex editor window";
+  ASSERT_EQ(FocusOf(started.Frame), started.Editor);
+
+  SendKey(VK_INSERT);
+  SendShiftedText("AABBCCDD");
+  SendKey(VK_TAB);
+  SendShiftedText("XYZW");
+  // Overwrite from the byte the caret stayed on, 0x41, now at 8.
+  SendKey(VK_INSERT);
+  SendKey(VK_TAB);
+  SendShiftedText("EEFF");
+  SendKey(VK_TAB);
+  SendShiftedText("QR");
+
+  std::vector<std::uint8_t> expected = bytes;
+  const std::uint8_t typed[] = {0xAA, 0xBB, 0xCC, 0xDD, 'X', 'Y', 'Z', 'W', 0xEE, 0xFF, 'Q', 'R'};
+  expected.insert(expected.begin(), std::begin(typed), std::begin(typed) + 8);
+  std::copy(std::begin(typed) + 8, std::end(typed), expected.begin() + 8);
+  EXPECT_EQ(SavedDocument(program, started.Frame), expected);
+}
+
+// A document of more rows than a 16-bit scroll position holds: dragging a
+// scroll bar's thumb moves the view with it while the button is held, and
+// the view stays where the thumb was let go.
+TEST_F(HexEditorWindowTest, TheViewFollowsADraggedScrollBarThumb) {
+  constexpr LONGLONG Size = 200LL * 1024 * 1024;
+  {
+    HANDLE file = ::CreateFileW(document.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER end{};
+    end.QuadPart = Size;
+    const bool sized = ::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(file);
+    ::CloseHandle(file);
+    ASSERT_TRUE(sized);
+  }
+  struct Case {
+    const wchar_t* options;
+    bool vertical;
+  };
+  for (const Case c : {Case{L"", true}, Case{L" /narrow", false}}) {
+    TProgramUnderTest program(ProgramPath, L"\"" + document + L"\"" + c.options);
+    const TStarted started = Start(program);
+    ASSERT_NE(started.Frame, nullptr) << "no hex editor window";
+    const TEditorState layout = ReadState(started.Frame);
+    ASSERT_EQ(layout.DataSize, Size);
+    ASSERT_EQ(c.vertical ? layout.TopRow : layout.LeftCol, c.vertical ? 0 : 2);
+
+    // The bar lies beside (or below) the client area; its thumb starts at
+    // the trough's beginning, right after the arrow button.
+    RECT client{};
+    ::GetClientRect(started.Editor, &client);
+    POINT origin{0, 0};
+    ::ClientToScreen(started.Editor, &origin);
+    const int arrow = ::GetSystemMetrics(c.vertical ? SM_CYVSCROLL : SM_CXHSCROLL);
+    const int thickness = ::GetSystemMetrics(c.vertical ? SM_CXVSCROLL : SM_CYHSCROLL);
+    const int length = c.vertical ? client.bottom : client.right;
+    const int across = (c.vertical ? origin.x + client.right : origin.y + client.bottom) + thickness / 2;
+    const int troughStart = (c.vertical ? origin.y : origin.x) + arrow;
+    const int trough = length - 2 * arrow;
+    const auto at = [&](int along) { return c.vertical ? POINT{across, along} : POINT{along, across}; };
+    const auto first = [&](const TEditorState& state) { return c.vertical ? state.TopRow : state.LeftCol - 2; };
+
+    // Where the view is once it has been still for a moment.
+    const auto settled = [&] {
+      int seen = -1;
+      for (int attempt = 0; attempt < 50; ++attempt) {
+        std::this_thread::sleep_for(100ms);
+        const int now = first(ReadState(started.Frame));
+        if (now == seen) break;
+        seen = now;
+      }
+      return seen;
+    };
+    const auto pointAt = [&](int along) { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at(along)); };
+
+    // One drag, grabbing the thumb 2 pixels into it: a tenth of the way,
+    // half way, into the far arrow button (the thumb stops at the trough's
+    // end), back to a tenth, where the button goes up.
+    const int grab = troughStart + 2;
+    pointAt(grab);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    pointAt(grab + trough / 10);
+    const int tenth = settled();
+    for (int step = 2; step <= 5; ++step) pointAt(grab + trough * step / 10);
+    const int halfWay = settled();
+    pointAt(grab + trough + 2);
+    const int last = settled();
+    pointAt(grab + trough / 10);
+    const int back = settled();
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    const int released = settled();
+
+    const char* bar = c.vertical ? "vertical" : "horizontal";
+    ASSERT_GT(last, 0) << bar << ": the view did not follow the thumb to the end";
+    EXPECT_GT(tenth, 0) << bar;
+    EXPECT_LT(tenth, halfWay) << bar;
+    EXPECT_EQ(back, tenth) << bar << ": the view follows the thumb back";
+    EXPECT_EQ(released, back) << bar << ": the view stays where the thumb was let go";
+    if (c.vertical) {
+      // A thumb this short leaves the view where the pointer's share says.
+      EXPECT_NEAR(static_cast<double>(halfWay) / last, 0.5, 0.05) << "half way";
+      EXPECT_GT(last, 0xFFFF) << "more rows than 16 bits hold";
+    }
+    ::PostMessageW(started.Frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+  }
 }
 
 }  // namespace
