@@ -26,9 +26,6 @@ bool RemoveFile(const std::string& name);
 // The read-only attribute: set, nobody writes through the name, whoever
 // they are (on POSIX: no write permission bit at all).
 bool HasReadOnlyAttribute(const std::string& name);
-// Copies a file over another, overwriting it; False when the target has the
-// read-only attribute or the copy fails.
-bool CopyFileOver(const std::string& source, const std::string& target);
 // Reduces a file's attributes to "archive": no longer read-only, hidden or
 // system. Failures, a missing file included, are ignored.
 void SetArchiveOnlyAttribute(const std::string& name);

@@ -32,14 +32,6 @@ std::uint32_t AttributesOf(const std::string& name) {
   return stored.Attributes & ComparedAttributes;
 }
 
-std::vector<std::string> Listing(const TTempFolder& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(folder.Path())))
-    names.push_back(Utf8FromPath(entry.path().filename()));
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::string Describe(const std::vector<std::string>& calls) {
   std::string text;
   for (const auto& call : calls) text += call + " ";

@@ -167,19 +167,6 @@ TEST_F(WorkingCopy, SecondSaveWithoutEditWritesNoNewBackup) {
   EXPECT_EQ(ReadFileBytes(name), Bytes("ONe"));
 }
 
-TEST_F(WorkingCopy, ReadOnlyBackupFailsTheSaveAndKeepsTheTarget) {
-  const auto name = folder.File("f.bin");
-  WriteFileBytes(name, Bytes("old"));
-  WriteFileBytes(folder.File("f.bak"), Bytes("older"));
-  MakeReadOnly(folder.File("f.bak"));
-  ASSERT_TRUE(doc.LoadFromFile(name));
-  doc.SetMemory(0, 'n');
-  doc.MarkModified();
-  EXPECT_FALSE(doc.SaveToFile(name));
-  EXPECT_EQ(ReadFileBytes(name), Bytes("old"));
-  EXPECT_TRUE(doc.Modified());
-}
-
 TEST_F(WorkingCopy, ReadOnlyTargetIsNotReplaced) {
   const auto name = folder.File("f.bin");
   WriteFileBytes(name, Bytes("old"));
