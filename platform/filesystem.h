@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 std::filesystem::path PathFromUtf8(const std::string& name);
@@ -31,6 +32,16 @@ bool HasReadOnlyAttribute(const std::string& name);
 void SetArchiveOnlyAttribute(const std::string& name);
 // The size of an existing file, or -1.
 std::int64_t FileSize(const std::string& name);
+
+// What tells that a file was changed: its size and the time of its last
+// change, in the platform's finest unit.
+struct TFileStamp {
+  std::int64_t Size = 0;
+  std::int64_t Modified = 0;
+  bool operator==(const TFileStamp&) const = default;
+};
+// The stamp of an existing file; nothing for a missing one.
+std::optional<TFileStamp> FileStamp(const std::string& name);
 
 // The user's temporary folder as the platform reports it (trailing separator optional).
 std::string TemporaryFolder();

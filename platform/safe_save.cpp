@@ -248,6 +248,19 @@ bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std
 
 }  // namespace
 
+template <typename TStep>
+bool TStreamSaveSteps::Succeeds(TStep&& step) {
+  try {
+    step();
+    return true;
+  } catch (const EFileError& error) {
+    FFailure = error.Error();
+  } catch (const Exception& error) {
+    FFailure = {TFileErrorKind::Other, error.what(), {}};
+  }
+  return false;
+}
+
 std::unique_ptr<TFileStream> TStreamSaveSteps::OpenExisting(const std::string& name) {
   try {
     return TFileStream::Open(name, TFileStream::TOpenMode::ReadWriteExclusive);
@@ -267,19 +280,6 @@ bool TStreamSaveSteps::SetSize(TFileStream& file, std::int64_t size) {
 
 bool TStreamSaveSteps::Flush(TFileStream& file) {
   return Succeeds([&] { file.Flush(); });
-}
-
-template <typename TStep>
-bool TStreamSaveSteps::Succeeds(TStep&& step) {
-  try {
-    step();
-    return true;
-  } catch (const EFileError& error) {
-    FFailure = error.Error();
-  } catch (const Exception& error) {
-    FFailure = {TFileErrorKind::Other, error.what(), {}};
-  }
-  return false;
 }
 
 TSaveFileSystem& SaveFileSystem() { return CurrentFileSystem ? *CurrentFileSystem : OperatingSystemFileSystem(); }

@@ -38,9 +38,13 @@ class TFaultyFileSystem final : public TSaveFileSystem {
     RefusedRemovals.clear();
     SwapFault = TSwapFault::NothingMoved;
     CreateFault = TCreateFailure::Other;
+    SwapKeepsBackup = false;
   }
 
   TSwapFault SwapFault = TSwapFault::NothingMoved;
+  // Swaps as ReplaceFileW does, on any platform: the old file goes to the
+  // backup name given and stays there for the caller to remove.
+  bool SwapKeepsBackup = false;
   // How a failing creation fails.
   TCreateFailure CreateFault = TCreateFailure::Other;
   // Every creation fails with this, as in a folder that refuses new files.
@@ -87,7 +91,13 @@ class TFaultyFileSystem final : public TSaveFileSystem {
   TStoredFile NewFileAttributes() override { return FInner.NewFileAttributes(); }
 
   TSwapResult Swap(const std::string& replacement, const std::string& target, const std::string& backup) override {
-    if (!Fails("Swap", target)) return FInner.Swap(replacement, target, backup);
+    if (!Fails("Swap", target)) {
+      if (!SwapKeepsBackup || backup.empty()) return FInner.Swap(replacement, target, backup);
+      if (!FInner.Rename(target, backup)) return TSwapResult::Failed;
+      if (FInner.Rename(replacement, target)) return TSwapResult::SwappedKeptBackup;
+      FInner.Rename(backup, target);
+      return TSwapResult::Failed;
+    }
     if (SwapFault == TSwapFault::TargetDeleted) FInner.Remove(target);
     if (SwapFault == TSwapFault::TargetMovedAside) FInner.Rename(target, backup);
     return TSwapResult::Failed;
