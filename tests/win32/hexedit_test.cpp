@@ -206,6 +206,19 @@ class HexEditProgram : public ::testing::Test {
     return program->WaitForWindow(L"hexedit-fixture.bin - Hex Editor") != nullptr;
   }
 
+  // Starts the program and overwrites the first byte with AB.
+  void StartAndEditTheFirstByte() {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Type("ab");
+    ASSERT_NE(program->WaitForWindow(L"hexedit-fixture.bin* - Hex Editor"), nullptr);
+  }
+  // Whether the document, its first byte AB, reaches the disk.
+  bool EditedDocumentSaved() {
+    TBytes saved = fixture;
+    saved[0] = 0xAB;
+    return Eventually([&] { return ReadBytes(Document) == saved; });
+  }
+
   // Answers the message box in front, whose text must hold part.
   void Answer(const std::wstring& part, int button) {
     std::wstring text;
@@ -430,36 +443,26 @@ TEST_F(HexEditProgram, EditSaveEditSaveSavesBothTimes) {
 // file is writable again the next save goes through: the backup of the
 // first try must not have kept the read-only attribute.
 TEST_F(HexEditProgram, AFileMadeReadOnlyThenWritableAgainSaves) {
-  ASSERT_NO_FATAL_FAILURE(Start());
-  Type("ab");
-  ASSERT_NE(program->WaitForWindow(L"hexedit-fixture.bin* - Hex Editor"), nullptr);
+  ASSERT_NO_FATAL_FAILURE(StartAndEditTheFirstByte());
   ::SetFileAttributesW(Document.c_str(), FILE_ATTRIBUTE_READONLY);
   PressKeys({VK_CONTROL, 'S'});
   ASSERT_NO_FATAL_FAILURE(Answer(L"Access is denied.", IDOK));
   EXPECT_EQ(ReadBytes(Document), fixture);
   ::SetFileAttributesW(Document.c_str(), FILE_ATTRIBUTE_NORMAL);
   ASSERT_TRUE(SaveAndWait());
-  TBytes saved = fixture;
-  saved[0] = 0xAB;
-  EXPECT_TRUE(Eventually([&] { return ReadBytes(Document) == saved; }));
+  EXPECT_TRUE(EditedDocumentSaved());
 }
 
 TEST_F(HexEditProgram, AFileDeletedByAnotherProgramIsToldAndWrittenAnew) {
-  ASSERT_NO_FATAL_FAILURE(Start());
-  Type("ab");
-  ASSERT_NE(program->WaitForWindow(L"hexedit-fixture.bin* - Hex Editor"), nullptr);
+  ASSERT_NO_FATAL_FAILURE(StartAndEditTheFirstByte());
   ASSERT_TRUE(::DeleteFileW(Document.c_str()));
   PressKeys({VK_CONTROL, 'S'});
   ASSERT_NO_FATAL_FAILURE(Answer(L"was deleted by another program", IDYES));
-  TBytes saved = fixture;
-  saved[0] = 0xAB;
-  EXPECT_TRUE(Eventually([&] { return ReadBytes(Document) == saved; }));
+  EXPECT_TRUE(EditedDocumentSaved());
 }
 
 TEST_F(HexEditProgram, AFileChangedByAnotherProgramAsksBeforeItIsOverwritten) {
-  ASSERT_NO_FATAL_FAILURE(Start());
-  Type("ab");
-  ASSERT_NE(program->WaitForWindow(L"hexedit-fixture.bin* - Hex Editor"), nullptr);
+  ASSERT_NO_FATAL_FAILURE(StartAndEditTheFirstByte());
   const TBytes theirs{1, 2, 3};
   Write(Document, theirs);
   PressKeys({VK_CONTROL, 'S'});
@@ -469,9 +472,7 @@ TEST_F(HexEditProgram, AFileChangedByAnotherProgramAsksBeforeItIsOverwritten) {
   Focus();
   PressKeys({VK_CONTROL, 'S'});
   ASSERT_NO_FATAL_FAILURE(Answer(L"has been changed by another program", IDYES));
-  TBytes saved = fixture;
-  saved[0] = 0xAB;
-  EXPECT_TRUE(Eventually([&] { return ReadBytes(Document) == saved; }));
+  EXPECT_TRUE(EditedDocumentSaved());
 }
 
 }  // namespace
