@@ -425,13 +425,12 @@ TEST_F(HexEditProgram, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
 // Every save of an edit refreshes the backup: the second one must not fail
 // because the first left a backup behind.
 TEST_F(HexEditProgram, EditSaveEditSaveSavesBothTimes) {
-  ASSERT_NO_FATAL_FAILURE(Start());
-  Type("ab");
+  ASSERT_NO_FATAL_FAILURE(StartAndEditTheFirstByte());
   ASSERT_TRUE(SaveAndWait());
-  TBytes first = fixture;
-  first[0] = 0xAB;
-  EXPECT_TRUE(Eventually([&] { return ReadBytes(Document) == first; }));
+  EXPECT_TRUE(EditedDocumentSaved());
+  const TBytes first = ReadBytes(Document);
   Type("cd");
+  ASSERT_NE(program->WaitForWindow(L"hexedit-fixture.bin* - Hex Editor"), nullptr);
   ASSERT_TRUE(SaveAndWait());
   TBytes second = first;
   second[1] = 0xCD;
