@@ -148,12 +148,13 @@ std::unique_ptr<TFileStream> TFileStream::Open(const std::string& fileName, TOpe
   if (mode == TOpenMode::ReadWriteExclusive &&
       (::fstat(fd, &st) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)) {
     ::close(fd);
-    throw EFileError("Cannot open file " + fileName, LastSystemError(fileName));
+    throw EFileError("Cannot open file " + fileName, {TFileErrorKind::AccessDenied, "The file is read-only", fileName});
   }
   const int lock = mode == TOpenMode::ReadShared ? LOCK_SH : LOCK_EX;
   if (::flock(fd, lock | LOCK_NB) != 0) {
+    const TFileError error = LastSystemError(fileName);
     ::close(fd);
-    throw EFileError("Cannot open file " + fileName, LastSystemError(fileName));
+    throw EFileError("Cannot open file " + fileName, error);
   }
   return std::make_unique<TPosixFileStream>(fd, fileName);
 }

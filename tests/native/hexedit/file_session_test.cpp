@@ -81,6 +81,7 @@ TEST_F(FileSession, AFileThatCannotBeOpenedIsReportedAndTheDocumentStays) {
   EXPECT_FALSE(session.Open(missing));
   ASSERT_EQ(ui.Errors.size(), 1u);
   EXPECT_NE(ui.Errors[0].find("Cannot open \"" + missing + "\"."), std::string::npos) << ui.Errors[0];
+  EXPECT_NE(ui.Errors[0].find("The file does not exist."), std::string::npos) << ui.Errors[0];
   EXPECT_EQ(hex.FileName(), kept);
   EXPECT_EQ(hex.DataSize(), 10);
   EXPECT_EQ(ui.Busy.back(), "") << "the busy text goes also when opening fails";
