@@ -3,6 +3,7 @@
 #include "hexedit/quoted.h"
 #include "hexedit/window_texts.h"
 #include "hexeditor/hexeditor.h"
+#include "platform/file_stream.h"
 
 namespace {
 
@@ -31,7 +32,33 @@ bool RunBusy(TSessionUi& ui, const std::string& text, std::string& reason, TOper
   }
 }
 
+// What a failure means for the user, in one sentence.
+std::string FailureSentence(const TFileError& error, TFileOperation operation, const std::string& workingFileName) {
+  switch (error.Kind) {
+    case TFileErrorKind::DiskFull:
+      return error.Path == workingFileName ? "The temporary folder is full." : "The disk is full.";
+    case TFileErrorKind::AccessDenied:
+      return "Access is denied.";
+    case TFileErrorKind::NotFound:
+      return operation == TFileOperation::Open ? "The file does not exist." : "The file was deleted.";
+    case TFileErrorKind::InUse:
+      return "Another program is using the file.";
+    case TFileErrorKind::Other:
+    case TFileErrorKind::None:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
+
+std::string FileErrorText(const TFileError& error, TFileOperation operation, const std::string& workingFileName) {
+  std::string text = FailureSentence(error, operation, workingFileName);
+  std::string detail = error.Text;
+  if (!error.Path.empty()) detail += (detail.empty() ? "" : ": ") + error.Path;
+  if (detail.empty()) return text;
+  return text.empty() ? detail + "." : text + "\n\n" + detail;
+}
 
 bool TFileSession::Open(const std::string& name) { return ConfirmDiscard() && Load(name); }
 
@@ -46,8 +73,16 @@ bool TFileSession::Load(const std::string& name) {
   const bool loaded =
       RunBusy(FUi, "Opening " + DisplayName(name) + "...", reason, [&] { return FEditor.LoadFromFile(name); });
   if (!loaded) {
+    const std::string why = FileErrorText(FEditor.LastFileError(), TFileOperation::Open, FEditor.WorkingFileName());
     FUi.ShowError("Cannot open " + Quoted(name) + ". " +
-                  (reason.empty() ? "It does not exist, cannot be read, or is 2 GiB or larger." : reason));
+                  (!why.empty()      ? why
+                   : reason.empty() ? "It does not exist, cannot be read, or is 2 GiB or larger."
+                                    : reason));
+  }
+  if (loaded) {
+    RememberStamp();
+  } else if (FEditor.FileName() == UntitledName) {
+    FStamp.reset();
   }
   return loaded;
 }
@@ -60,7 +95,22 @@ bool TFileSession::Save() {
                                           "Save a copy under another name?");
     return saveCopy && SaveAs();
   }
-  return SaveTo(FEditor.FileName());
+  return MayOverwrite(FEditor.FileName()) && SaveTo(FEditor.FileName());
+}
+
+void TFileSession::RememberStamp() { FStamp = FileStamp(FEditor.FileName()); }
+
+bool TFileSession::MayOverwrite(const std::string& name) {
+  if (!FStamp) return true;
+  const std::optional<TFileStamp> now = FileStamp(name);
+  if (!now) {
+    return FUi.ConfirmWrite(Quoted(DisplayName(name)) +
+                            " was deleted by another program since it was opened.\n\nSave the document under its "
+                            "name again?");
+  }
+  return *now == *FStamp ||
+         FUi.ConfirmWrite(Quoted(DisplayName(name)) +
+                          " has been changed by another program since it was opened. Overwrite it?");
 }
 
 bool TFileSession::SaveAs() {
@@ -74,10 +124,14 @@ bool TFileSession::SaveTo(const std::string& target) {
       RunBusy(FUi, "Saving " + DisplayName(target) + "...", reason, [&] { return FEditor.SaveToFile(target); });
   if (!saved) {
     // The control leaves the target as it was and keeps the document as it is.
-    FUi.ShowError("Cannot save " + Quoted(target) + ". " + (reason.empty() ? "" : reason + ". ") +
+    std::string why = FileErrorText(FEditor.LastFileError(), TFileOperation::Save, FEditor.WorkingFileName());
+    if (why.empty() && !reason.empty()) why = reason + ".";
+    FUi.ShowError("Cannot save " + Quoted(target) + ". " + (why.empty() ? "" : why + "\n\n") +
                   "The file is as it was, and the document keeps its changes: save it under another name.");
+    return false;
   }
-  return saved;
+  RememberStamp();
+  return true;
 }
 
 bool TFileSession::ConfirmDiscard() {

@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/filesystem.h"
+
 class THexEditor;
+struct TFileError;
 
 enum class TSaveChangesAnswer : std::uint8_t { Save, DontSave, Cancel };
 
@@ -21,6 +24,8 @@ class TSessionUi {
   virtual TSaveChangesAnswer AskSaveChanges(const std::string& question) = 0;
   // Whether to save a copy under another name, after the message.
   virtual bool OfferSaveAs(const std::string& message) = 0;
+  // Yes or no: whether to go on writing the file after the question.
+  virtual bool ConfirmWrite(const std::string& question) = 0;
   virtual void ShowError(const std::string& message) = 0;
   // Long work begins with its description and ends with an empty text.
   virtual void ShowBusy(const std::string& text) = 0;
@@ -28,6 +33,12 @@ class TSessionUi {
 
 // The name the control gives a document that has no file yet.
 inline constexpr char UntitledName[] = "Untitled";
+
+enum class TFileOperation : std::uint8_t { Open, Save };
+
+// Why a file could not be opened or saved, as the user reads it: what went
+// wrong, then the system's own words and the file concerned.
+std::string FileErrorText(const TFileError& error, TFileOperation operation, const std::string& workingFileName);
 
 class TFileSession {
  public:
@@ -39,7 +50,9 @@ class TFileSession {
   // Open with the name chosen in the Open dialog.
   bool OpenChosen();
   // Saves under the document's name; a new document asks for one, and one
-  // opened read-only is refused with the offer to save a copy.
+  // opened read-only is refused with the offer to save a copy. A file that
+  // another program changed or deleted since it was opened or saved is
+  // written only once the user says so.
   bool Save();
   bool SaveAs();
   // Whether the document may go (close, open another, exit): asks Save,
@@ -50,7 +63,13 @@ class TFileSession {
   // Opens a file once the old document may go; reports a failure.
   bool Load(const std::string& name);
   bool SaveTo(const std::string& target);
+  // Whether the file on disk is still the one loaded or saved, or the user
+  // lets it be written over all the same.
+  bool MayOverwrite(const std::string& name);
+  void RememberStamp();
 
   THexEditor& FEditor;
   TSessionUi& FUi;
+  // The document's file as it was when last loaded or saved.
+  std::optional<TFileStamp> FStamp;
 };

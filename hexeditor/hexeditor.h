@@ -199,6 +199,9 @@ class THexEditor : public TCustomGrid {
   // True when target now holds the document. The target is never left half
   // written: on any failure it keeps its old bytes.
   bool SaveToFile(const std::string& target);
+  // Why the last LoadFromFile or SaveToFile that failed failed: a kind to
+  // act on, the system's text and the file concerned.
+  const TFileError& LastFileError() const { return FDocument.LastError(); }
   void CreateEmptyFile(const std::string& name);
   int DataSize() { return FDocument.DataSize(); }
   // Makes the read window hold the line's worth of bytes from position on.

@@ -15,6 +15,10 @@ bool CountDown(int& untilFailure) {
 }
 }  // namespace
 
+TFileError InjectedDiskFull(const std::string& path) {
+  return {TFileErrorKind::DiskFull, "No space left on the disk", path};
+}
+
 void InjectWriteFailure(int nthWrite) { WritesUntilFailure = nthWrite; }
 bool WriteFailureDue() { return CountDown(WritesUntilFailure); }
 void InjectResizeFailure(int nthResize) { ResizesUntilFailure = nthResize; }

@@ -6,6 +6,35 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+
+#include "platform/types.h"
+
+// Why a file operation failed: what a user can act on, the system's own
+// words, and the file concerned.
+enum class TFileErrorKind : std::uint8_t { None, DiskFull, AccessDenied, NotFound, InUse, Other };
+
+struct TFileError {
+  TFileErrorKind Kind = TFileErrorKind::None;
+  std::string Text;
+  std::string Path;
+};
+
+// The operating system's last error (errno, or GetLastError on Windows)
+// about path; call it before anything else can change that error.
+TFileError LastSystemError(const std::string& path);
+// What an injected failure reports: a full disk.
+TFileError InjectedDiskFull(const std::string& path);
+
+// An Exception that also tells why.
+class EFileError : public Exception {
+ public:
+  EFileError(const std::string& message, TFileError error) : Exception(message), FError(std::move(error)) {}
+  const TFileError& Error() const { return FError; }
+
+ private:
+  TFileError FError;
+};
 
 class TFileStream {
  public:
@@ -15,7 +44,7 @@ class TFileStream {
     ReadShared,          // existing file, read only, others may read and write
   };
 
-  // Raises Exception("Cannot open file <name>") when the file cannot be opened.
+  // Raises EFileError("Cannot open file <name>") when the file cannot be opened.
   static std::unique_ptr<TFileStream> Open(const std::string& fileName, TOpenMode mode);
 
   virtual ~TFileStream() = default;

@@ -36,14 +36,6 @@ bool RemoveFile(const std::string& name) {
   return std::filesystem::remove(PathFromUtf8(name), error);
 }
 
-bool CopyFileOver(const std::string& source, const std::string& target) {
-  if (HasReadOnlyAttribute(target)) return false;
-  std::error_code error;
-  return std::filesystem::copy_file(PathFromUtf8(source), PathFromUtf8(target),
-                                    std::filesystem::copy_options::overwrite_existing, error) &&
-         !error;
-}
-
 std::int64_t FileSize(const std::string& name) {
   std::error_code error;
   const auto size = std::filesystem::file_size(PathFromUtf8(name), error);

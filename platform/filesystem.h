@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 std::filesystem::path PathFromUtf8(const std::string& name);
@@ -26,14 +27,21 @@ bool RemoveFile(const std::string& name);
 // The read-only attribute: set, nobody writes through the name, whoever
 // they are (on POSIX: no write permission bit at all).
 bool HasReadOnlyAttribute(const std::string& name);
-// Copies a file over another, overwriting it; False when the target has the
-// read-only attribute or the copy fails.
-bool CopyFileOver(const std::string& source, const std::string& target);
 // Reduces a file's attributes to "archive": no longer read-only, hidden or
 // system. Failures, a missing file included, are ignored.
 void SetArchiveOnlyAttribute(const std::string& name);
 // The size of an existing file, or -1.
 std::int64_t FileSize(const std::string& name);
+
+// What tells that a file was changed: its size and the time of its last
+// change, in the platform's finest unit.
+struct TFileStamp {
+  std::int64_t Size = 0;
+  std::int64_t Modified = 0;
+  bool operator==(const TFileStamp&) const = default;
+};
+// The stamp of an existing file; nothing for a missing one.
+std::optional<TFileStamp> FileStamp(const std::string& name);
 
 // The user's temporary folder as the platform reports it (trailing separator optional).
 std::string TemporaryFolder();

@@ -448,6 +448,11 @@ bool TMainWindow::OfferSaveAs(const std::string& message) {
                           {{IDYES, "Save &As..."}, {IDCANCEL, "Cancel"}}, IDCANCEL) == IDYES;
 }
 
+bool TMainWindow::ConfirmWrite(const std::string& question) {
+  return AskMessageDialog(std::string(ProgramTitle), question, IDI_EXCLAMATION, {{IDYES, "&Yes"}, {IDNO, "&No"}},
+                          IDNO) == IDYES;
+}
+
 void TMainWindow::ShowError(const std::string& message) {
   ShowMessageDialog(std::string(ProgramTitle), message, IDI_HAND);
 }

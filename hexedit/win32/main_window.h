@@ -60,6 +60,7 @@ class TMainWindow final : private TSessionUi {
   std::optional<std::string> ChooseFileToSave(const std::string& currentName) override;
   TSaveChangesAnswer AskSaveChanges(const std::string& question) override;
   bool OfferSaveAs(const std::string& message) override;
+  bool ConfirmWrite(const std::string& question) override;
   void ShowError(const std::string& message) override;
   void ShowBusy(const std::string& text) override;
 

@@ -43,8 +43,9 @@ std::string NewWorkingFileName();
 std::string NewWorkingFileName(std::string_view temporaryFolder, const std::function<std::uint32_t()>& tickCount);
 
 // Whether a file exists and can be read; readOnly tells whether it could
-// also be opened for writing without sharing.
+// also be opened for writing without sharing. error tells why not.
 bool CheckFileAccess(const std::string& name, bool& readOnly);
+bool CheckFileAccess(const std::string& name, bool& readOnly, TFileError& error);
 
 class THexDocument {
  public:
@@ -76,6 +77,8 @@ class THexDocument {
   int WindowStart() const { return FWindowStart; }
   int CachedSize() const { return FCachedSize; }
   const std::uint8_t* ReadWindow() const { return FReadWindow.get(); }
+  // Why the last load or save that failed failed; Kind None after a success.
+  const TFileError& LastError() const { return FLastError; }
 
   // Saving under the document's own name after an undoable edit first copies
   // the old file to its name with this extension.
@@ -94,7 +97,8 @@ class THexDocument {
   // or more, leaves the document as it was.
   bool LoadFromFile(const std::string& name);
   // True when target now holds the document. The target is never left half
-  // written: on any failure it keeps its old bytes.
+  // written: on any failure it keeps its old bytes, and an older backup
+  // stays as it was. A target deleted since the load is written anew.
   bool SaveToFile(const std::string& target);
   // An empty document under a name, without a working file until bytes are added.
   void CreateEmptyFile(const std::string& name);
@@ -191,6 +195,7 @@ class THexDocument {
   std::string FFileName = "---";
   bool FReadOnlyFile = true;
   bool FModified = false;
+  TFileError FLastError;
   std::vector<bool> FChangedBytes;
   std::unique_ptr<std::uint8_t[]> FReadWindow;
   int FWindowStart = -1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -55,11 +56,21 @@ THexDocument::~THexDocument() {
 }
 
 bool CheckFileAccess(const std::string& name, bool& readOnly) {
+  TFileError ignored;
+  return CheckFileAccess(name, readOnly, ignored);
+}
+
+bool CheckFileAccess(const std::string& name, bool& readOnly, TFileError& error) {
   readOnly = true;
-  if (!FileExists(name)) return false;
+  error = {};
+  if (!FileExists(name)) {
+    error = {TFileErrorKind::NotFound, "The file does not exist", name};
+    return false;
+  }
   try {
     TFileStream::Open(name, TFileStream::TOpenMode::ReadShared);
-  } catch (const Exception&) {
+  } catch (const EFileError& failure) {
+    error = failure.Error();
     return false;
   }
   try {
@@ -71,11 +82,12 @@ bool CheckFileAccess(const std::string& name, bool& readOnly) {
 }
 
 bool THexDocument::CheckLoadable(const std::string& name) {
-  if (!CheckFileAccess(name, FReadOnlyFile)) return false;
+  if (!CheckFileAccess(name, FReadOnlyFile, FLastError)) return false;
   // Positions are signed 32-bit: a larger file cannot be addressed. Refused
   // like any file that cannot be loaded: nothing changes but ReadOnlyFile.
   if (FileSize(name) > std::numeric_limits<std::int32_t>::max()) {
     FReadOnlyFile = true;
+    FLastError = {TFileErrorKind::Other, "The file is 2 GiB or larger", name};
     return false;
   }
   return true;
@@ -91,9 +103,15 @@ bool THexDocument::LoadChecked(const std::string& name) {
       CreateWorkingFile();
       CopyFileContents(*source, *WorkingFile, size);
       loaded = true;
+      FLastError = {};
+    } else {
+      FLastError = {TFileErrorKind::Other, "The file is 2 GiB or larger", name};
     }
-  } catch (const Exception&) {
+  } catch (const EFileError& error) {
     // The source vanished or the disk filled up: the document stays empty.
+    FLastError = error.Error();
+  } catch (const Exception& error) {
+    FLastError = {TFileErrorKind::Other, error.what(), name};
   }
   FFileName = loaded ? name : "Untitled";
   if (!loaded) {
@@ -110,11 +128,14 @@ bool THexDocument::LoadChecked(const std::string& name) {
 bool THexDocument::LoadFromFile(const std::string& name) { return CheckLoadable(name) && LoadChecked(name); }
 
 bool THexDocument::SaveToFile(const std::string& target) {
-  if (CreateBackup && FModified && FFileName == target && !CopyFileOver(target, ChangeFileExt(target, BackupExtension)))
-    return false;
   // A document that never had a working file has nothing to write.
-  if (!WorkingFile) return false;
-  if (!SaveStreamToFile(*WorkingFile, WorkingFile->Size(), target)) return false;
+  if (!WorkingFile) {
+    FLastError = {TFileErrorKind::Other, "The document has no bytes to write", target};
+    return false;
+  }
+  std::optional<std::string> backupExtension;
+  if (CreateBackup && FModified && FFileName == target) backupExtension = BackupExtension;
+  if (!SaveStreamToFile(*WorkingFile, WorkingFile->Size(), target, backupExtension, FLastError)) return false;
   FChangedBytes.clear();
   FModified = false;
   FReadOnlyFile = false;

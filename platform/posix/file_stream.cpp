@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/posix/posix_file.h"
 #include "platform/types.h"
@@ -20,12 +21,13 @@ class TPosixFileStream final : public TFileStream {
 
   std::int64_t Size() override {
     struct stat st {};
-    if (::fstat(FFd, &st) != 0) throw Exception("Cannot read the size of " + FName);
+    if (::fstat(FFd, &st) != 0) throw EFileError("Cannot read the size of " + FName, LastSystemError(FName));
     return st.st_size;
   }
 
   void SetSize(std::int64_t size) override {
-    if (ResizeFailureDue() || ::ftruncate(FFd, size) != 0) throw Exception("Cannot change the size of " + FName);
+    if (ResizeFailureDue()) throw EFileError("Cannot change the size of " + FName, InjectedDiskFull(FName));
+    if (::ftruncate(FFd, size) != 0) throw EFileError("Cannot change the size of " + FName, LastSystemError(FName));
   }
 
   std::size_t ReadAt(std::int64_t position, void* buffer, std::size_t count) override {
@@ -34,7 +36,7 @@ class TPosixFileStream final : public TFileStream {
     while (done < count) {
       const ssize_t n = ::pread(FFd, out + done, count - done, position + static_cast<std::int64_t>(done));
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throw Exception("Read error in " + FName);
+      if (n < 0) throw EFileError("Read error in " + FName, LastSystemError(FName));
       if (n == 0) break;
       done += static_cast<std::size_t>(n);
     }
@@ -45,16 +47,18 @@ class TPosixFileStream final : public TFileStream {
     const auto* in = static_cast<const char*>(buffer);
     std::size_t done = 0;
     while (done < count) {
-      if (WriteFailureDue()) throw Exception("Write error in " + FName);
+      if (WriteFailureDue()) throw EFileError("Write error in " + FName, InjectedDiskFull(FName));
       const ssize_t n = ::pwrite(FFd, in + done, count - done, position + static_cast<std::int64_t>(done));
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw Exception("Write error in " + FName);
+      if (n == 0) errno = ENOSPC;
+      if (n == 0) errno = ENOSPC;  // nothing written and no error: no room left
+      if (n <= 0) throw EFileError("Write error in " + FName, LastSystemError(FName));
       done += static_cast<std::size_t>(n);
     }
   }
 
   void Flush() override {
-    if (::fsync(FFd) != 0) throw Exception("Write error in " + FName);
+    if (::fsync(FFd) != 0) throw EFileError("Write error in " + FName, LastSystemError(FName));
   }
 
   int Descriptor() const { return FFd; }
@@ -66,6 +70,35 @@ class TPosixFileStream final : public TFileStream {
 };
 
 }  // namespace
+
+TFileError LastSystemError(const std::string& path) {
+  const int error = errno;
+  TFileErrorKind kind = TFileErrorKind::Other;
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      kind = TFileErrorKind::DiskFull;
+      break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      kind = TFileErrorKind::AccessDenied;
+      break;
+    case ENOENT:
+    case ENOTDIR:
+      kind = TFileErrorKind::NotFound;
+      break;
+    case EWOULDBLOCK:
+    case EBUSY:
+    case ETXTBSY:
+      kind = TFileErrorKind::InUse;
+      break;
+    default:
+      break;
+  }
+  return {kind, std::strerror(error), path};
+}
 
 std::unique_ptr<TFileStream> AdoptDescriptor(int fd, std::string name) {
   return std::make_unique<TPosixFileStream>(fd, std::move(name));
@@ -84,8 +117,9 @@ void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size) {
   const int source = DescriptorOf(from);
   const int target = DescriptorOf(to);
   if (source >= 0 && target >= 0) {
+    const std::string& toName = dynamic_cast<TPosixFileStream&>(to).Name();
     while (done < size) {
-      if (WriteFailureDue()) throw Exception("Write error in " + dynamic_cast<TPosixFileStream&>(to).Name());
+      if (WriteFailureDue()) throw EFileError("Write error in " + toName, InjectedDiskFull(toName));
       loff_t in = done;
       loff_t out = done;
       const auto want = static_cast<std::size_t>(std::min(size - done, CopyBlockSize));
@@ -93,7 +127,7 @@ void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size) {
       if (n < 0 && errno == EINTR) continue;
       // Not offered between these two files: the plain copy does the rest.
       if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) break;
-      if (n < 0) throw Exception("Write error in " + dynamic_cast<TPosixFileStream&>(to).Name());
+      if (n < 0) throw EFileError("Write error in " + toName, LastSystemError(toName));
       if (n == 0) throw Exception("The file changed while it was being copied");
       done += n;
     }
@@ -106,7 +140,7 @@ std::unique_ptr<TFileStream> TFileStream::Open(const std::string& fileName, TOpe
   int flags = (mode == TOpenMode::ReadShared ? O_RDONLY : O_RDWR) | O_CLOEXEC;
   if (mode == TOpenMode::CreateExclusive) flags |= O_CREAT | O_EXCL | O_NOFOLLOW;
   const int fd = ::open(fileName.c_str(), flags, 0600);
-  if (fd < 0) throw Exception("Cannot open file " + fileName);
+  if (fd < 0) throw EFileError("Cannot open file " + fileName, LastSystemError(fileName));
   // POSIX has no share modes; an advisory lock is the nearest equivalent and
   // keeps a second editor from opening the same working copy.
   // Honour the read-only attribute even for a superuser, as Windows does.
@@ -114,12 +148,13 @@ std::unique_ptr<TFileStream> TFileStream::Open(const std::string& fileName, TOpe
   if (mode == TOpenMode::ReadWriteExclusive &&
       (::fstat(fd, &st) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)) {
     ::close(fd);
-    throw Exception("Cannot open file " + fileName);
+    throw EFileError("Cannot open file " + fileName, {TFileErrorKind::AccessDenied, "The file is read-only", fileName});
   }
   const int lock = mode == TOpenMode::ReadShared ? LOCK_SH : LOCK_EX;
   if (::flock(fd, lock | LOCK_NB) != 0) {
+    const TFileError error = LastSystemError(fileName);
     ::close(fd);
-    throw Exception("Cannot open file " + fileName);
+    throw EFileError("Cannot open file " + fileName, error);
   }
   return std::make_unique<TPosixFileStream>(fd, fileName);
 }

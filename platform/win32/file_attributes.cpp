@@ -11,3 +11,13 @@ bool HasReadOnlyAttribute(const std::string& name) {
 void SetArchiveOnlyAttribute(const std::string& name) {
   ::SetFileAttributesW(WideFromUtf8(name).c_str(), FILE_ATTRIBUTE_ARCHIVE);
 }
+
+std::optional<TFileStamp> FileStamp(const std::string& name) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!::GetFileAttributesExW(WideFromUtf8(name).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+  const auto join = [](DWORD high, DWORD low) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
+  };
+  return TFileStamp{join(data.nFileSizeHigh, data.nFileSizeLow),
+                    join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)};
+}

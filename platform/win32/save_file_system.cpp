@@ -20,11 +20,17 @@ class TWin32SaveFileSystem final : public TStreamSaveSteps {
     HANDLE search = ::FindFirstFileW(WideFromUtf8(name).c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE) {
       const DWORD error = ::GetLastError();
+      Failed(name);
       return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? TLookup::Missing : TLookup::Failed;
     }
     ::FindClose(search);
-    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return TLookup::Failed;
-    found = {ExtractFolder(name) + Utf8FromWide(entry.cFileName), entry.dwFileAttributes};
+    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      FFailure = {TFileErrorKind::Other, "It is not a file", name};
+      return TLookup::Failed;
+    }
+    found = {};
+    found.Name = ExtractFolder(name) + Utf8FromWide(entry.cFileName);
+    found.Attributes = entry.dwFileAttributes;
     return TLookup::Found;
   }
 
@@ -37,15 +43,23 @@ class TWin32SaveFileSystem final : public TStreamSaveSteps {
       failure = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? TCreateFailure::Exists
                 : error == ERROR_ACCESS_DENIED                              ? TCreateFailure::AccessDenied
                                                                             : TCreateFailure::Other;
+      Failed(name);
       return nullptr;
     }
     failure = TCreateFailure::None;
     return AdoptHandle(handle, name);
   }
 
-  bool SetAttributes(const std::string& name, std::uint32_t attributes) override {
-    const DWORD carried = attributes & CarriedAttributes;
-    return ::SetFileAttributesW(WideFromUtf8(name).c_str(), carried == 0 ? FILE_ATTRIBUTE_NORMAL : carried) != 0;
+  bool SetAttributes(const std::string& name, const TStoredFile& like) override {
+    const DWORD carried = like.Attributes & CarriedAttributes;
+    return ::SetFileAttributesW(WideFromUtf8(name).c_str(), carried == 0 ? FILE_ATTRIBUTE_NORMAL : carried) != 0 ||
+           Failed(name);
+  }
+
+  TStoredFile NewFileAttributes() override {
+    TStoredFile result;
+    result.Attributes = FILE_ATTRIBUTE_ARCHIVE;
+    return result;
   }
 
   // ReplaceFileW keeps what a copy would lose (security, streams, creation
@@ -54,20 +68,45 @@ class TWin32SaveFileSystem final : public TStreamSaveSteps {
   TSwapResult Swap(const std::string& replacement, const std::string& target, const std::string& backup) override {
     const std::wstring from = WideFromUtf8(replacement);
     const std::wstring to = WideFromUtf8(target);
-    if (backup.empty())
-      return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? TSwapResult::Swapped
-                                                                             : TSwapResult::Failed;
-    return ::ReplaceFileW(to.c_str(), from.c_str(), WideFromUtf8(backup).c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
-                          nullptr, nullptr)
-               ? TSwapResult::SwappedKeptBackup
-               : TSwapResult::Failed;
+    if (backup.empty()) {
+      if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return TSwapResult::Swapped;
+    } else if (::ReplaceFileW(to.c_str(), from.c_str(), WideFromUtf8(backup).c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
+                              nullptr, nullptr)) {
+      return TSwapResult::SwappedKeptBackup;
+    }
+    Failed(target);
+    return TSwapResult::Failed;
   }
 
   bool Rename(const std::string& from, const std::string& to) override {
-    return ::MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    return ::MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(), MOVEFILE_WRITE_THROUGH) != 0 ||
+           Failed(to);
   }
 
-  bool Remove(const std::string& name) override { return ::DeleteFileW(WideFromUtf8(name).c_str()) != 0; }
+  // MoveFileExW replaces a link rather than writing through it. A read-only
+  // file in the way is made writable for the rename, and keeps the
+  // attribute if the rename fails all the same.
+  bool Replace(const std::string& from, const std::string& to) override {
+    const std::wstring source = WideFromUtf8(from);
+    const std::wstring target = WideFromUtf8(to);
+    constexpr DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    if (::MoveFileExW(source.c_str(), target.c_str(), flags)) return true;
+    Failed(to);
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) == 0 ||
+        !::SetFileAttributesW(target.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY))
+      return false;
+    if (::MoveFileExW(source.c_str(), target.c_str(), flags)) return true;
+    Failed(to);
+    ::SetFileAttributesW(target.c_str(), attributes);
+    return false;
+  }
+
+  bool Remove(const std::string& name) override { return ::DeleteFileW(WideFromUtf8(name).c_str()) != 0 || Failed(name); }
+
+  // A save still running holds its side file open without sharing, so the
+  // deletion fails.
+  bool RemoveLeftover(const std::string& name) override { return Remove(name); }
 };
 
 }  // namespace

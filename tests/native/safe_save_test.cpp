@@ -16,6 +16,7 @@ std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), t
 
 const auto OldBytes = Bytes("MZ..4.07..renderer");
 const auto NewBytes = Bytes("MZ..4.08..renderer");
+const auto OlderBackupBytes = Bytes("MZ..4.06..renderer");
 
 // Attributes the target has before a save and must have after it.
 #ifdef _WIN32
@@ -32,14 +33,6 @@ std::uint32_t AttributesOf(const std::string& name) {
   return stored.Attributes & ComparedAttributes;
 }
 
-std::vector<std::string> Listing(const TTempFolder& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(folder.Path())))
-    names.push_back(Utf8FromPath(entry.path().filename()));
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::string Describe(const std::vector<std::string>& calls) {
   std::string text;
   for (const auto& call : calls) text += call + " ";
@@ -50,19 +43,27 @@ std::string Describe(const std::vector<std::string>& calls) {
 // same file wherever names are case-insensitive, and found as such elsewhere.
 constexpr const char* StoredName = "3Dfx.EXE";
 constexpr const char* AskedName = "3DFX.EXE";
+constexpr const char* BackupName = "3Dfx.bak";
 
 class SafeSave : public ::testing::Test {
  protected:
   void SetUp() override { hex.Loaded(); }
   void TearDown() override { InjectWriteFailure(0); }
 
-  // A target holding OldBytes, loaded and patched in the control.
-  void PrepareExistingTarget(const TTempFolder& folder) {
+  // A target holding OldBytes, loaded and patched in the control; edited
+  // (so that saving under its own name makes a backup) when asked.
+  void PrepareExistingTarget(const TTempFolder& folder, bool edited = false) {
     const auto stored = folder.File(StoredName);
     WriteFileBytes(stored, OldBytes);
-    ASSERT_TRUE(OperatingSystemFileSystem().SetAttributes(stored, TargetAttributes));
+    TStoredFile attributes;
+    attributes.Attributes = TargetAttributes;
+    ASSERT_TRUE(OperatingSystemFileSystem().SetAttributes(stored, attributes));
     ASSERT_TRUE(hex.LoadFromFile(stored));
-    hex.SetMemory(7, '8');
+    if (edited) {
+      hex.ChangeByte('7', '8', 7, 0);
+    } else {
+      hex.SetMemory(7, '8');
+    }
   }
 
   // NewBytes loaded from a file elsewhere, to be saved under a new name.
@@ -78,16 +79,24 @@ class SafeSave : public ::testing::Test {
   TFaultyFileSystem fileSystem;
 };
 
+enum class TBackup : std::uint8_t { None, First, OverAnOlderOne };
+
 struct TScenario {
   const char* Name;
   bool TargetExists;
   bool FolderRefusesNewFiles;
+  TBackup Backup = TBackup::None;
+  bool SwapKeepsBackup = false;
 };
 
 constexpr TScenario Scenarios[] = {
     {"ReplacingTheTarget", true, false},
     {"WritingANewFile", false, false},
     {"WritingInPlace", true, true},
+    {"ReplacingWithAFirstBackup", true, false, TBackup::First},
+    {"ReplacingWithABackupOverAnOlderOne", true, false, TBackup::OverAnOlderOne},
+    {"ReplacingAsWindowsSwaps", true, false, TBackup::None, true},
+    {"ReplacingWithABackupAsWindowsSwaps", true, false, TBackup::OverAnOlderOne, true},
 };
 
 void PrintTo(const TScenario& scenario, std::ostream* out) { *out << scenario.Name; }
@@ -95,35 +104,49 @@ void PrintTo(const TScenario& scenario, std::ostream* out) { *out << scenario.Na
 class SaveWithFailingCall : public SafeSave, public ::testing::WithParamInterface<TScenario> {};
 
 // A clean save first counts the calls; then each of them fails in turn, on a
-// fresh folder, and what is left on disk is checked.
+// fresh folder, and what is left on disk is checked: the target whole under
+// its name, an older backup as it was, and no other file.
 TEST_P(SaveWithFailingCall, LeavesAWholeTargetUnderItsNameAndNoStrayFile) {
   const TScenario scenario = GetParam();
   if (!scenario.TargetExists) PrepareNewTarget();
   fileSystem.CreateAlwaysFails = scenario.FolderRefusesNewFiles ? TCreateFailure::AccessDenied : TCreateFailure::None;
+  const bool backup = scenario.Backup != TBackup::None;
   const std::string savedName = scenario.TargetExists ? StoredName : "NEW.EXE";
-  const std::vector<std::string> wholeListing{savedName};
+  // A backup is made only under the document's own name.
+  const std::string askedName = !scenario.TargetExists ? "NEW.EXE" : backup ? StoredName : AskedName;
+  const auto prepare = [&](const TTempFolder& folder) {
+    if (scenario.TargetExists) PrepareExistingTarget(folder, backup);
+    if (scenario.Backup == TBackup::OverAnOlderOne) WriteFileBytes(folder.File(BackupName), OlderBackupBytes);
+    fileSystem.Reset();
+    fileSystem.SwapKeepsBackup = scenario.SwapKeepsBackup;
+  };
+  // Listings are sorted: "3Dfx.EXE" comes before "3Dfx.bak".
+  std::vector<std::string> wholeListing{savedName};
+  if (scenario.Backup == TBackup::OverAnOlderOne) wholeListing = {savedName, BackupName};
+  const std::vector<std::string> savedListing = backup ? std::vector<std::string>{savedName, BackupName} : wholeListing;
 
   int callCount = 0;
   {
     TTempFolder folder("safe-save");
-    if (scenario.TargetExists) PrepareExistingTarget(folder);
-    fileSystem.Reset();
-    ASSERT_TRUE(hex.SaveToFile(folder.File(scenario.TargetExists ? AskedName : "NEW.EXE")));
-    EXPECT_EQ(Listing(folder), wholeListing);
+    prepare(folder);
+    ASSERT_TRUE(hex.SaveToFile(folder.File(askedName)));
+    EXPECT_EQ(Listing(folder), savedListing);
     EXPECT_EQ(ReadFileBytes(folder.File(savedName)), NewBytes);
+    if (backup) {
+      EXPECT_EQ(ReadFileBytes(folder.File(BackupName)), OldBytes);
+    }
     if (scenario.TargetExists) {
       EXPECT_EQ(AttributesOf(folder.File(savedName)), TargetAttributes);
     }
     callCount = static_cast<int>(fileSystem.Calls.size());
-    EXPECT_GE(callCount, 4) << Describe(fileSystem.Calls);
+    EXPECT_GE(callCount, backup ? 9 : 4) << Describe(fileSystem.Calls);
   }
 
   for (int failing = 1; failing <= callCount; ++failing) {
     TTempFolder folder("safe-save");
-    if (scenario.TargetExists) PrepareExistingTarget(folder);
-    fileSystem.Reset();
+    prepare(folder);
     fileSystem.FailCall(failing);
-    const bool saved = hex.SaveToFile(folder.File(scenario.TargetExists ? AskedName : "NEW.EXE"));
+    const bool saved = hex.SaveToFile(folder.File(askedName));
     const std::string context = "failing call " + std::to_string(failing) + " of " + Describe(fileSystem.Calls);
     ASSERT_EQ(fileSystem.FailedCalls.size(), 1u) << context;
 
@@ -133,18 +156,23 @@ TEST_P(SaveWithFailingCall, LeavesAWholeTargetUnderItsNameAndNoStrayFile) {
       EXPECT_TRUE(saved) << context;
       EXPECT_EQ(ReadFileBytes(folder.File(savedName)), NewBytes) << context;
       ASSERT_EQ(fileSystem.RefusedRemovals.size(), 1u) << context;
-      auto expected = wholeListing;
+      auto expected = savedListing;
       expected.push_back(Utf8FromPath(PathFromUtf8(fileSystem.RefusedRemovals[0]).filename()));
       std::sort(expected.begin(), expected.end());
       EXPECT_EQ(Listing(folder), expected) << context;
       continue;
     }
     EXPECT_FALSE(saved) << context;
+    // A failed save tells why.
+    EXPECT_NE(hex.LastFileError().Kind, TFileErrorKind::None) << context;
     if (!scenario.TargetExists) {
       EXPECT_EQ(Listing(folder), std::vector<std::string>{}) << context;
       continue;
     }
     EXPECT_EQ(Listing(folder), wholeListing) << context;
+    if (scenario.Backup == TBackup::OverAnOlderOne) {
+      EXPECT_EQ(ReadFileBytes(folder.File(BackupName)), OlderBackupBytes) << context;
+    }
     EXPECT_EQ(AttributesOf(folder.File(savedName)), TargetAttributes) << context;
     const auto bytes = ReadFileBytes(folder.File(savedName));
     if (scenario.FolderRefusesNewFiles) {
@@ -187,6 +215,17 @@ TEST_F(SafeSave, FailedSwapPutsAWholeFileBackUnderTheTargetsName) {
     EXPECT_EQ(Listing(folder), std::vector<std::string>{StoredName}) << c.Name << ": " << Describe(fileSystem.Calls);
     EXPECT_EQ(ReadFileBytes(folder.File(StoredName)), c.NewBytesInPlace ? NewBytes : OldBytes) << c.Name;
   }
+}
+
+// A swap that moved the old file aside leaves nothing of it behind.
+TEST_F(SafeSave, SwapThatKeptABackupLeavesOnlyTheTarget) {
+  TTempFolder folder("safe-save-swap");
+  PrepareExistingTarget(folder);
+  fileSystem.Reset();
+  fileSystem.SwapKeepsBackup = true;
+  ASSERT_TRUE(hex.SaveToFile(folder.File(AskedName)));
+  EXPECT_EQ(Listing(folder), std::vector<std::string>{StoredName});
+  EXPECT_EQ(ReadFileBytes(folder.File(StoredName)), NewBytes);
 }
 
 // When no file can be put back under the target's name, neither copy is

@@ -1,6 +1,7 @@
 // A fresh folder under the temporary folder, removed with everything in it.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -36,6 +37,15 @@ class TTempFolder {
  private:
   std::filesystem::path FPath;
 };
+
+// The names in a folder, sorted.
+inline std::vector<std::string> Listing(const TTempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(folder.Path())))
+    names.push_back(Utf8FromPath(entry.path().filename()));
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 inline void WriteFileBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(PathFromUtf8(name), std::ios::binary | std::ios::trunc);

@@ -131,7 +131,7 @@ class HexEditProgram : public ::testing::Test {
     Write(Document, fixture);
   }
   void TearDown() override {
-    for (const std::wstring& name : {Document, Document.substr(0, Document.size() - 4) + L".bak", Copy}) {
+    for (const std::wstring& name : {Document, Backup(), Copy}) {
       ::SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
       ::DeleteFileW(name.c_str());
     }
@@ -195,6 +195,38 @@ class HexEditProgram : public ::testing::Test {
     HWND box = program->WaitForWindow(Title);
     text = box ? WindowText(::GetDlgItem(box, MessageTextId)) : L"";
     return box;
+  }
+
+  std::wstring Backup() const { return Document.substr(0, Document.size() - 4) + L".bak"; }
+
+  // Ctrl+S, then the caption without the star once the save is done.
+  bool SaveAndWait() {
+    Focus();
+    PressKeys({VK_CONTROL, 'S'});
+    return program->WaitForWindow(L"hexedit-fixture.bin - Hex Editor") != nullptr;
+  }
+
+  // Starts the program and overwrites the first byte with AB.
+  void StartAndEditTheFirstByte() {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Type("ab");
+    ASSERT_NE(program->WaitForWindow(L"hexedit-fixture.bin* - Hex Editor"), nullptr);
+  }
+  // Whether the document, its first byte AB, reaches the disk.
+  bool EditedDocumentSaved() {
+    TBytes saved = fixture;
+    saved[0] = 0xAB;
+    return Eventually([&] { return ReadBytes(Document) == saved; });
+  }
+
+  // Answers the message box in front, whose text must hold part.
+  void Answer(const std::wstring& part, int button) {
+    std::wstring text;
+    HWND box = MessageBoxShown(text);
+    ASSERT_NE(box, nullptr) << "no message box";
+    EXPECT_NE(text.find(part), std::wstring::npos) << std::string(text.begin(), text.end());
+    ClickButton(::GetDlgItem(box, button));
+    EXPECT_TRUE(program->WaitUntilGone(box));
   }
 
   const std::wstring Document = L"C:\\hexedit-fixture.bin";
@@ -410,6 +442,58 @@ TEST_F(HexEditProgram, AfterADialogTheKeyboardIsBackWhereItWas) {
     ASSERT_TRUE(program->WaitUntilGone(dialog));
     EXPECT_TRUE(Eventually([&] { return FocusedWindow(frame) == child; })) << ClassName(FocusedWindow(frame));
   }
+}
+
+// Every save of an edit refreshes the backup: the second one must not fail
+// because the first left a backup behind.
+TEST_F(HexEditProgram, EditSaveEditSaveSavesBothTimes) {
+  ASSERT_NO_FATAL_FAILURE(StartAndEditTheFirstByte());
+  ASSERT_TRUE(SaveAndWait());
+  EXPECT_TRUE(EditedDocumentSaved());
+  const TBytes first = ReadBytes(Document);
+  Type("cd");
+  ASSERT_NE(program->WaitForWindow(L"hexedit-fixture.bin* - Hex Editor"), nullptr);
+  ASSERT_TRUE(SaveAndWait());
+  TBytes second = first;
+  second[1] = 0xCD;
+  EXPECT_TRUE(Eventually([&] { return ReadBytes(Document) == second; }));
+  EXPECT_EQ(ReadBytes(Backup()), first);
+}
+
+// A save refused because the file became read-only says why, and once the
+// file is writable again the next save goes through: the backup of the
+// first try must not have kept the read-only attribute.
+TEST_F(HexEditProgram, AFileMadeReadOnlyThenWritableAgainSaves) {
+  ASSERT_NO_FATAL_FAILURE(StartAndEditTheFirstByte());
+  ::SetFileAttributesW(Document.c_str(), FILE_ATTRIBUTE_READONLY);
+  PressKeys({VK_CONTROL, 'S'});
+  ASSERT_NO_FATAL_FAILURE(Answer(L"Access is denied.", IDOK));
+  EXPECT_EQ(ReadBytes(Document), fixture);
+  ::SetFileAttributesW(Document.c_str(), FILE_ATTRIBUTE_NORMAL);
+  ASSERT_TRUE(SaveAndWait());
+  EXPECT_TRUE(EditedDocumentSaved());
+}
+
+TEST_F(HexEditProgram, AFileDeletedByAnotherProgramIsToldAndWrittenAnew) {
+  ASSERT_NO_FATAL_FAILURE(StartAndEditTheFirstByte());
+  ASSERT_TRUE(::DeleteFileW(Document.c_str()));
+  PressKeys({VK_CONTROL, 'S'});
+  ASSERT_NO_FATAL_FAILURE(Answer(L"was deleted by another program", IDYES));
+  EXPECT_TRUE(EditedDocumentSaved());
+}
+
+TEST_F(HexEditProgram, AFileChangedByAnotherProgramAsksBeforeItIsOverwritten) {
+  ASSERT_NO_FATAL_FAILURE(StartAndEditTheFirstByte());
+  const TBytes theirs{1, 2, 3};
+  Write(Document, theirs);
+  PressKeys({VK_CONTROL, 'S'});
+  ASSERT_NO_FATAL_FAILURE(
+      Answer(L"\"hexedit-fixture.bin\" has been changed by another program since it was opened. Overwrite it?", IDNO));
+  EXPECT_EQ(ReadBytes(Document), theirs);
+  Focus();
+  PressKeys({VK_CONTROL, 'S'});
+  ASSERT_NO_FATAL_FAILURE(Answer(L"has been changed by another program", IDYES));
+  EXPECT_TRUE(EditedDocumentSaved());
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ TEST_F(WorkingCopy, MissingFileLeavesTheDocumentAsItWas) {
   WriteFileBytes(name, Bytes("abc"));
   ASSERT_TRUE(doc.LoadFromFile(name));
   EXPECT_FALSE(doc.LoadFromFile(folder.File("missing.bin")));
+  EXPECT_EQ(doc.LastError().Kind, TFileErrorKind::NotFound);
+  EXPECT_EQ(doc.LastError().Path, folder.File("missing.bin"));
   EXPECT_FALSE(doc.LoadFromFile(folder.Path()));  // a folder is not a file
   EXPECT_EQ(Content(), Bytes("abc"));
   EXPECT_EQ(doc.FileName(), name);
@@ -167,19 +169,6 @@ TEST_F(WorkingCopy, SecondSaveWithoutEditWritesNoNewBackup) {
   EXPECT_EQ(ReadFileBytes(name), Bytes("ONe"));
 }
 
-TEST_F(WorkingCopy, ReadOnlyBackupFailsTheSaveAndKeepsTheTarget) {
-  const auto name = folder.File("f.bin");
-  WriteFileBytes(name, Bytes("old"));
-  WriteFileBytes(folder.File("f.bak"), Bytes("older"));
-  MakeReadOnly(folder.File("f.bak"));
-  ASSERT_TRUE(doc.LoadFromFile(name));
-  doc.SetMemory(0, 'n');
-  doc.MarkModified();
-  EXPECT_FALSE(doc.SaveToFile(name));
-  EXPECT_EQ(ReadFileBytes(name), Bytes("old"));
-  EXPECT_TRUE(doc.Modified());
-}
-
 TEST_F(WorkingCopy, ReadOnlyTargetIsNotReplaced) {
   const auto name = folder.File("f.bin");
   WriteFileBytes(name, Bytes("old"));
@@ -187,6 +176,8 @@ TEST_F(WorkingCopy, ReadOnlyTargetIsNotReplaced) {
   MakeReadOnly(name);
   doc.SetMemory(0, 'n');
   EXPECT_FALSE(doc.SaveToFile(name));
+  EXPECT_EQ(doc.LastError().Kind, TFileErrorKind::AccessDenied) << doc.LastError().Text;
+  EXPECT_EQ(doc.LastError().Path, name);
   EXPECT_EQ(ReadFileBytes(name), Bytes("old"));
   // The document goes on working on its copy.
   EXPECT_EQ(Content(), Bytes("nld"));

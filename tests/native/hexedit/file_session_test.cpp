@@ -25,6 +25,10 @@ class TScriptedUi final : public TSessionUi {
     Asked.push_back("offer: " + message);
     return AcceptSaveAs;
   }
+  bool ConfirmWrite(const std::string& question) override {
+    Asked.push_back("confirm: " + question);
+    return ConfirmAnswer;
+  }
   void ShowError(const std::string& message) override { Errors.push_back(message); }
   void ShowBusy(const std::string& text) override { Busy.push_back(text); }
 
@@ -32,6 +36,7 @@ class TScriptedUi final : public TSessionUi {
   std::deque<std::optional<std::string>> SaveNames;
   TSaveChangesAnswer Answer = TSaveChangesAnswer::Cancel;
   bool AcceptSaveAs = false;
+  bool ConfirmAnswer = false;
   std::vector<std::string> Asked;
   std::vector<std::string> Errors;
   std::vector<std::string> Busy;
@@ -76,6 +81,7 @@ TEST_F(FileSession, AFileThatCannotBeOpenedIsReportedAndTheDocumentStays) {
   EXPECT_FALSE(session.Open(missing));
   ASSERT_EQ(ui.Errors.size(), 1u);
   EXPECT_NE(ui.Errors[0].find("Cannot open \"" + missing + "\"."), std::string::npos) << ui.Errors[0];
+  EXPECT_NE(ui.Errors[0].find("The file does not exist."), std::string::npos) << ui.Errors[0];
   EXPECT_EQ(hex.FileName(), kept);
   EXPECT_EQ(hex.DataSize(), 10);
   EXPECT_EQ(ui.Busy.back(), "") << "the busy text goes also when opening fails";
@@ -121,6 +127,7 @@ TEST_F(FileSession, AFailedSaveIsReportedAndLeavesTheTargetAsItWas) {
   InjectWriteFailure(0);
   ASSERT_EQ(ui.Errors.size(), 1u);
   EXPECT_NE(ui.Errors[0].find("Cannot save \"" + target + "\"."), std::string::npos) << ui.Errors[0];
+  EXPECT_NE(ui.Errors[0].find("The disk is full."), std::string::npos) << ui.Errors[0];
   EXPECT_EQ(ReadFileBytes(target), (std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_EQ(hex.FileName(), name);
   EXPECT_EQ(hex.DataSize(), 64);
@@ -187,5 +194,81 @@ TEST_F(FileSession, AFailedSaveKeepsTheChangesAndTheDocumentStays) {
   EXPECT_EQ(ui.Errors.size(), 1u);
 }
 
+// The file on disk is compared with what was loaded or saved (size and time
+// of the last change) before Save writes over it.
+TEST_F(FileSession, AFileChangedOrDeletedByAnotherProgramIsWrittenOnlyWhenTheUserSaysSo) {
+  struct TCase {
+    const char* Name;
+    bool Deleted;
+    bool Answer;
+  };
+  constexpr TCase cases[] = {
+      {"changed, kept", false, false},
+      {"changed, overwritten", false, true},
+      {"deleted, left", true, false},
+      {"deleted, written anew", true, true},
+  };
+  for (const auto& c : cases) {
+    const std::string name = File("shared.bin", CountingBytes(8));
+    ASSERT_TRUE(session.Open(name));
+    hex.ChangeByte(3, 0xAB, 3, 0);
+    if (c.Deleted) {
+      ASSERT_TRUE(RemoveFile(name));
+    } else {
+      WriteFileBytes(name, CountingBytes(9));
+    }
+    ui.Asked.clear();
+    ui.ConfirmAnswer = c.Answer;
+    EXPECT_EQ(session.Save(), c.Answer) << c.Name;
+    ASSERT_EQ(ui.Asked.size(), 1u) << c.Name;
+    EXPECT_EQ(ui.Asked[0], c.Deleted ? "confirm: \"shared.bin\" was deleted by another program since it was "
+                                       "opened.\n\nSave the document under its name again?"
+                                     : "confirm: \"shared.bin\" has been changed by another program since it was "
+                                       "opened. Overwrite it?")
+        << c.Name;
+    const auto onDisk = ReadFileBytes(name);
+    if (c.Answer) {
+      EXPECT_EQ(onDisk.size(), 8u) << c.Name;
+      EXPECT_EQ(onDisk.at(3), 0xAB) << c.Name;
+      EXPECT_FALSE(hex.Modified()) << c.Name;
+      // Saved: the next save asks nothing.
+      ui.Asked.clear();
+      hex.ChangeByte(0xAB, 0xAC, 3, 0);
+      EXPECT_TRUE(session.Save()) << c.Name;
+      EXPECT_TRUE(ui.Asked.empty()) << c.Name;
+    } else {
+      EXPECT_EQ(onDisk, c.Deleted ? std::vector<std::uint8_t>{} : CountingBytes(9)) << c.Name;
+      EXPECT_TRUE(hex.Modified()) << c.Name;
+    }
+    ui.Answer = TSaveChangesAnswer::DontSave;
+    RemoveFile(folder.File("shared.bak"));
+  }
+}
+
+TEST(FileErrorText, SaysWhatWentWrongThenTheSystemsWordsAndTheFile) {
+  struct TCase {
+    TFileError Error;
+    TFileOperation Operation;
+    const char* Expected;
+  };
+  const TCase cases[] = {
+      {{TFileErrorKind::DiskFull, "No space left on device", "/data/f.bin"}, TFileOperation::Save,
+       "The disk is full.\n\nNo space left on device: /data/f.bin"},
+      {{TFileErrorKind::DiskFull, "No space left on device", "/tmp/0000ABCD.KWAZ"}, TFileOperation::Open,
+       "The temporary folder is full.\n\nNo space left on device: /tmp/0000ABCD.KWAZ"},
+      {{TFileErrorKind::AccessDenied, "Access is denied", "C:\\f.bin"}, TFileOperation::Save,
+       "Access is denied.\n\nAccess is denied: C:\\f.bin"},
+      {{TFileErrorKind::NotFound, "No such file", "f.bin"}, TFileOperation::Open,
+       "The file does not exist.\n\nNo such file: f.bin"},
+      {{TFileErrorKind::NotFound, "No such file", "f.bin"}, TFileOperation::Save,
+       "The file was deleted.\n\nNo such file: f.bin"},
+      {{TFileErrorKind::InUse, "Sharing violation", "f.bin"}, TFileOperation::Save,
+       "Another program is using the file.\n\nSharing violation: f.bin"},
+      {{TFileErrorKind::Other, "Input/output error", "f.bin"}, TFileOperation::Save, "Input/output error: f.bin."},
+      {{}, TFileOperation::Save, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FileErrorText(c.Error, c.Operation, "/tmp/0000ABCD.KWAZ"), c.Expected) << c.Expected;
+}
 
 }  // namespace
