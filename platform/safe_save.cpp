@@ -58,15 +58,15 @@ struct TSideFile {
 };
 
 // A new file beside target, under the first free name of the form
-// target.XXXXXXXX.tmp.
-TSideFile CreateSideFile(TSaveFileSystem& fs, const std::string& target) {
+// target.XXXXXXXX.tmp from number on; number moves past the name taken, so
+// that the next side file of the same save does not try it again.
+TSideFile CreateSideFile(TSaveFileSystem& fs, const std::string& target, std::uint32_t& number) {
   TSideFile result;
-  std::uint32_t number = TickCount();
   for (int attempt = 0; attempt < NameAttempts; ++attempt, ++number) {
     result.Name = SideName(target, number, "tmp");
     result.File = fs.CreateNew(result.Name, result.Failure);
     if (result.File) {
-      result.Backup = SideName(target, number, "old");
+      result.Backup = SideName(target, number++, "old");
       return result;
     }
     if (result.Failure != TCreateFailure::Exists) break;
@@ -154,11 +154,12 @@ class TSave {
   const std::string& FTarget;
   TFileError& FError;
   TSideFile FBackupCopy;
+  std::uint32_t FSideNumber = TickCount();
 };
 
 // The old bytes in a new side file, flushed, with the target's attributes.
 bool TSave::WriteBackupCopy(TFileStream& existing, const TStoredFile& stored) {
-  FBackupCopy = CreateSideFile(FFileSystem, stored.Name);
+  FBackupCopy = CreateSideFile(FFileSystem, stored.Name, FSideNumber);
   if (!FBackupCopy.File) return Fail();
   std::int64_t size = 0;
   bool copied = false;
@@ -209,7 +210,7 @@ bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std
     if (withBackup && !WriteBackupCopy(*existing, stored)) return false;
   }
 
-  TSideFile replacement = CreateSideFile(FFileSystem, stored.Name);
+  TSideFile replacement = CreateSideFile(FFileSystem, stored.Name, FSideNumber);
   if (!replacement.File) {
     Fail();
     RemoveBackupCopy();
