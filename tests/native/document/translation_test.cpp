@@ -171,8 +171,10 @@ TEST(TranslationTables, EbcdicTablesHoldThePrintableCharactersAndTheExceptions) 
       if (fromAnsi[ansi] == 0) fromAnsi[ansi] = static_cast<std::uint8_t>(run.First + i);
     }
   for (int code = 0; code < 256; ++code) {
-    EXPECT_EQ(EbcdicToAnsi[static_cast<std::size_t>(code)], toAnsi[static_cast<std::size_t>(code)]) << "EBCDIC " << code;
-    EXPECT_EQ(AnsiToEbcdic[static_cast<std::size_t>(code)], fromAnsi[static_cast<std::size_t>(code)]) << "ANSI " << code;
+    EXPECT_EQ(EbcdicToAnsi[static_cast<std::size_t>(code)], toAnsi[static_cast<std::size_t>(code)])
+        << "EBCDIC " << code;
+    EXPECT_EQ(AnsiToEbcdic[static_cast<std::size_t>(code)], fromAnsi[static_cast<std::size_t>(code)])
+        << "ANSI " << code;
   }
 }
 
