@@ -7,6 +7,25 @@
 #include <memory>
 #include <string>
 
+#include "platform/types.h"
+
+// A file call that failed: the message names what failed and ends with the
+// system's own text; DiskFull tells a full disk from every other cause.
+class EFileError : public Exception {
+ public:
+  EFileError(const std::string& message, std::string systemText, bool diskFull)
+      : Exception(message + " (" + systemText + ")"), FSystemText(std::move(systemText)), FDiskFull(diskFull) {}
+  const std::string& SystemText() const { return FSystemText; }
+  bool DiskFull() const { return FDiskFull; }
+
+ private:
+  std::string FSystemText;
+  bool FDiskFull;
+};
+
+// The system's text for a full disk, as a failed write would give it.
+std::string DiskFullText();
+
 class TFileStream {
  public:
   enum class TOpenMode : std::uint8_t {
@@ -20,8 +39,13 @@ class TFileStream {
 
   virtual ~TFileStream() = default;
   virtual std::int64_t Size() = 0;
-  // Truncates or extends the file.
+  // Truncates or extends the file. An extension may be sparse: only writing
+  // finds out whether the disk has room.
   virtual void SetSize(std::int64_t size) = 0;
+  // Extends the file to size bytes with the disk space taken now, so that
+  // writing below size cannot run out of room. Raises EFileError (DiskFull)
+  // and leaves the size as it was when the disk has no room.
+  virtual void Reserve(std::int64_t size) = 0;
   // Returns the number of bytes read: fewer near the end of the file.
   virtual std::size_t ReadAt(std::int64_t position, void* buffer, std::size_t count) = 0;
   // Writing past the end extends the file. Raises on a failed or short write.
@@ -29,6 +53,16 @@ class TFileStream {
   // Pushes written bytes to the disk.
   virtual void Flush() = 0;
 };
+
+// Deletes a file that no stream of any live process holds (opened here for
+// writing: on Windows without delete sharing, on POSIX under a lock), and
+// never through a symbolic link. False when it is held or stays.
+bool RemoveUnheldFile(const std::string& name);
+
+// Copies size bytes from one position to another, between two streams or
+// within one (the ranges must not overlap), in bounded blocks.
+void CopyRange(TFileStream& from, std::int64_t fromPosition, TFileStream& to, std::int64_t toPosition,
+               std::int64_t size);
 
 // Copies the first size bytes of from to the start of to, with the operating
 // system's own copy where both are plain files. Raises when from is shorter
@@ -46,6 +80,6 @@ void InjectWriteFailure(int nthWrite);
 // True when the write about to happen is the one chosen to fail.
 bool WriteFailureDue();
 // The same for changes of a file's size (counted apart from writes), as a
-// disk that went away fails them.
+// disk that went away fails them; a Reserve that counts fails as a full disk.
 void InjectResizeFailure(int nthResize);
 bool ResizeFailureDue();

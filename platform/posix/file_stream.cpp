@@ -7,11 +7,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/posix/posix_file.h"
 #include "platform/types.h"
 
 namespace {
+
+[[noreturn]] void RaiseFileError(const std::string& message, int error) {
+  throw EFileError(message, std::strerror(error), error == ENOSPC || error == EDQUOT);
+}
 
 class TPosixFileStream final : public TFileStream {
  public:
@@ -25,7 +30,23 @@ class TPosixFileStream final : public TFileStream {
   }
 
   void SetSize(std::int64_t size) override {
-    if (ResizeFailureDue() || ::ftruncate(FFd, size) != 0) throw Exception("Cannot change the size of " + FName);
+    if (ResizeFailureDue()) RaiseFileError("Cannot change the size of " + FName, EIO);
+    if (::ftruncate(FFd, size) != 0) RaiseFileError("Cannot change the size of " + FName, errno);
+  }
+
+  void Reserve(std::int64_t size) override {
+    const std::int64_t old = Size();
+    if (size <= old) return;
+    if (ResizeFailureDue()) RaiseFileError("Cannot change the size of " + FName, ENOSPC);
+    // Not every file system can reserve; there a write finds out later.
+    const int error = ::posix_fallocate(FFd, old, size - old);
+    if (error == 0 || error == EOPNOTSUPP || error == EINVAL) {
+      if (::ftruncate(FFd, size) == 0) return;
+      RaiseFileError("Cannot change the size of " + FName, errno);
+    }
+    // What was taken before the disk ran full goes back.
+    (void)!::ftruncate(FFd, old);
+    RaiseFileError("Cannot change the size of " + FName, error);
   }
 
   std::size_t ReadAt(std::int64_t position, void* buffer, std::size_t count) override {
@@ -45,16 +66,16 @@ class TPosixFileStream final : public TFileStream {
     const auto* in = static_cast<const char*>(buffer);
     std::size_t done = 0;
     while (done < count) {
-      if (WriteFailureDue()) throw Exception("Write error in " + FName);
+      if (WriteFailureDue()) RaiseFileError("Write error in " + FName, ENOSPC);
       const ssize_t n = ::pwrite(FFd, in + done, count - done, position + static_cast<std::int64_t>(done));
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw Exception("Write error in " + FName);
+      if (n <= 0) RaiseFileError("Write error in " + FName, n == 0 ? ENOSPC : errno);
       done += static_cast<std::size_t>(n);
     }
   }
 
   void Flush() override {
-    if (::fsync(FFd) != 0) throw Exception("Write error in " + FName);
+    if (::fsync(FFd) != 0) RaiseFileError("Write error in " + FName, errno);
   }
 
   int Descriptor() const { return FFd; }
@@ -66,6 +87,22 @@ class TPosixFileStream final : public TFileStream {
 };
 
 }  // namespace
+
+bool RemoveUnheldFile(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Unlinked under the lock, and only when the name still leads to the
+  // file locked: a process that wants it must lock it and cannot meanwhile.
+  struct stat held {};
+  struct stat named {};
+  const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+                       ::lstat(name.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+                       held.st_ino == named.st_ino && ::unlink(name.c_str()) == 0;
+  ::close(fd);
+  return removed;
+}
+
+std::string DiskFullText() { return std::strerror(ENOSPC); }
 
 std::unique_ptr<TFileStream> AdoptDescriptor(int fd, std::string name) {
   return std::make_unique<TPosixFileStream>(fd, std::move(name));
@@ -85,7 +122,7 @@ void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size) {
   const int target = DescriptorOf(to);
   if (source >= 0 && target >= 0) {
     while (done < size) {
-      if (WriteFailureDue()) throw Exception("Write error in " + dynamic_cast<TPosixFileStream&>(to).Name());
+      if (WriteFailureDue()) RaiseFileError("Write error in " + dynamic_cast<TPosixFileStream&>(to).Name(), ENOSPC);
       loff_t in = done;
       loff_t out = done;
       const auto want = static_cast<std::size_t>(std::min(size - done, CopyBlockSize));
@@ -93,7 +130,7 @@ void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size) {
       if (n < 0 && errno == EINTR) continue;
       // Not offered between these two files: the plain copy does the rest.
       if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) break;
-      if (n < 0) throw Exception("Write error in " + dynamic_cast<TPosixFileStream&>(to).Name());
+      if (n < 0) RaiseFileError("Write error in " + dynamic_cast<TPosixFileStream&>(to).Name(), errno);
       if (n == 0) throw Exception("The file changed while it was being copied");
       done += n;
     }

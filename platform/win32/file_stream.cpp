@@ -11,6 +11,22 @@
 
 namespace {
 
+// The system's own sentence for an error code, without its line break.
+std::string SystemText(DWORD error) {
+  wchar_t* text = nullptr;
+  const DWORD length =
+      ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring wide = length != 0 && text ? std::wstring(text, length) : L"error " + std::to_wstring(error);
+  if (text) ::LocalFree(text);
+  while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n' || wide.back() == L' ')) wide.pop_back();
+  return Utf8FromWide(wide);
+}
+
+[[noreturn]] void RaiseFileError(const std::string& message, DWORD error) {
+  throw EFileError(message, SystemText(error), error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL);
+}
+
 class TWin32FileStream final : public TFileStream {
  public:
   TWin32FileStream(HANDLE handle, std::string name) : FHandle(handle), FName(std::move(name)) {}
@@ -23,10 +39,19 @@ class TWin32FileStream final : public TFileStream {
   }
 
   void SetSize(std::int64_t size) override {
-    LARGE_INTEGER to{};
-    to.QuadPart = size;
-    if (ResizeFailureDue() || !::SetFilePointerEx(FHandle, to, nullptr, FILE_BEGIN) || !::SetEndOfFile(FHandle))
-      throw Exception("Cannot change the size of " + FName);
+    if (ResizeFailureDue()) RaiseFileError("Cannot change the size of " + FName, ERROR_GEN_FAILURE);
+    if (!TrySetSize(size)) RaiseFileError("Cannot change the size of " + FName, ::GetLastError());
+  }
+
+  // Windows takes the space of an extended file at once.
+  void Reserve(std::int64_t size) override {
+    const std::int64_t old = Size();
+    if (size <= old) return;
+    if (ResizeFailureDue()) RaiseFileError("Cannot change the size of " + FName, ERROR_DISK_FULL);
+    if (TrySetSize(size)) return;
+    const DWORD error = ::GetLastError();
+    TrySetSize(old);
+    RaiseFileError("Cannot change the size of " + FName, error);
   }
 
   std::size_t ReadAt(std::int64_t position, void* buffer, std::size_t count) override {
@@ -48,20 +73,27 @@ class TWin32FileStream final : public TFileStream {
     const auto* in = static_cast<const char*>(buffer);
     std::size_t done = 0;
     while (done < count) {
-      if (WriteFailureDue()) throw Exception("Write error in " + FName);
+      if (WriteFailureDue()) RaiseFileError("Write error in " + FName, ERROR_DISK_FULL);
       DWORD put = 0;
       const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
-      if (!::WriteFile(FHandle, in + done, want, &put, nullptr) || put == 0)
-        throw Exception("Write error in " + FName);
+      if (!::WriteFile(FHandle, in + done, want, &put, nullptr))
+        RaiseFileError("Write error in " + FName, ::GetLastError());
+      if (put == 0) RaiseFileError("Write error in " + FName, ERROR_DISK_FULL);
       done += put;
     }
   }
 
   void Flush() override {
-    if (!::FlushFileBuffers(FHandle)) throw Exception("Write error in " + FName);
+    if (!::FlushFileBuffers(FHandle)) RaiseFileError("Write error in " + FName, ::GetLastError());
   }
 
  private:
+  bool TrySetSize(std::int64_t size) {
+    LARGE_INTEGER to{};
+    to.QuadPart = size;
+    return ::SetFilePointerEx(FHandle, to, nullptr, FILE_BEGIN) && ::SetEndOfFile(FHandle);
+  }
+
   void Seek(std::int64_t position) {
     LARGE_INTEGER to{};
     to.QuadPart = position;
@@ -73,6 +105,12 @@ class TWin32FileStream final : public TFileStream {
 };
 
 }  // namespace
+
+// A file held open by a stream shares no deletion: deleting it fails for as
+// long as its process lives. DeleteFileW removes a link, not its target.
+bool RemoveUnheldFile(const std::string& name) { return ::DeleteFileW(WideFromUtf8(name).c_str()) != 0; }
+
+std::string DiskFullText() { return SystemText(ERROR_DISK_FULL); }
 
 std::unique_ptr<TFileStream> AdoptHandle(HANDLE handle, std::string name) {
   return std::make_unique<TWin32FileStream>(handle, std::move(name));
