@@ -57,18 +57,16 @@ bool THexEditor::CreateUndo(TUndoKind kind, int position, int count, int oldCoun
 bool THexEditor::RecordAndApply(TUndoKind kind, int position, int count, int oldCount,
                                 const std::function<void()>& apply) {
   FDocument.BeginChange();
+  bool allowed = false;
   try {
-    if (CreateUndo(kind, position, count, oldCount)) apply();
-    else {
-      FDocument.EndChange();
-      return false;
-    }
+    allowed = CreateUndo(kind, position, count, oldCount);
+    if (allowed) apply();
   } catch (...) {
     FDocument.CancelChange();
     throw;
   }
   FDocument.EndChange();
-  return true;
+  return allowed;
 }
 
 bool THexEditor::RecordRemoval(int start, int endExclusive) {
@@ -189,7 +187,6 @@ void THexEditor::ReplaceSelection(const std::uint8_t* data, int count) {
   if (!made) return;
   // The caret goes where the removal alone would have put it.
   ShowRemoval(col, row, DataSize() - count);
-  UpdateGridSize();
   if (PositionOfCell(caretCol, caretRow) == start && start < DataSize()) {
     MoveColRow(caretCol, caretRow, true, true);
     SelectNewBytes(start, count);

@@ -114,7 +114,8 @@ class THexDocument {
   bool SaveToFile(const std::string& target);
   // An empty document under a name, without a working file until bytes are added.
   void CreateEmptyFile(const std::string& name);
-  // Empties and closes the working file; the name stays for the next document.
+  // Empties and closes the working file; the name stays for the next
+  // document, and the empty file stays held until then.
   void CloseWorkingFile();
   void EnsureWorkingFile();
   // Raw stream access to the working copy; none of these touches the read
@@ -229,6 +230,8 @@ class THexDocument {
   const TKeptBytes* RecordedBytes(int position, int count) const;
 
   std::unique_ptr<TFileStream> WorkingFile;
+  // The emptied working copy between documents, held so that it stays ours.
+  std::unique_ptr<TFileStream> FIdleWorkingFile;
   std::string FWorkingFileName;
   // Set once this document has created its working copy under the name.
   bool FOwnsWorkingFile = false;

@@ -77,8 +77,9 @@ THexDocument::~THexDocument() {
   try {
     CloseWorkingFile();
   } catch (...) {
-    WorkingFile.reset();
   }
+  WorkingFile.reset();
+  FIdleWorkingFile.reset();
   // A file under the name that this document never made belongs to someone else.
   if (FOwnsWorkingFile && FileExists(FWorkingFileName)) RemoveFile(FWorkingFileName);
 }
@@ -165,10 +166,15 @@ void THexDocument::CreateEmptyFile(const std::string& name) {
 void THexDocument::CloseWorkingFile() {
   if (!WorkingFile) return;
   WorkingFile->SetSize(0);
-  WorkingFile.reset();
+  // Still held, empty: a file nobody holds counts as a dead editor's.
+  FIdleWorkingFile = std::move(WorkingFile);
 }
 
 void THexDocument::CreateWorkingFile() {
+  if (FIdleWorkingFile) {
+    WorkingFile = std::move(FIdleWorkingFile);
+    return;
+  }
   if (FOwnsWorkingFile) {
     // Only our own earlier working copy can be in the way; anything planted
     // under the name after this makes the exclusive creation fail.
@@ -204,14 +210,19 @@ std::uint8_t THexDocument::ReadByteAt(int position) {
   return value;
 }
 
-void THexDocument::WriteByteAt(int position, std::uint8_t value) { WorkingFile->WriteAt(position, &value, 1); }
+void THexDocument::WriteByteAt(int position, std::uint8_t value) { WriteBlockAt(&value, position, 1); }
 
 void THexDocument::ReadBlockAt(void* buffer, int position, int count) {
   if (count > 0) WorkingFile->ReadAt(position, buffer, static_cast<std::size_t>(count));
 }
 
 void THexDocument::WriteBlockAt(const void* buffer, int position, int count) {
-  if (count > 0) WorkingFile->WriteAt(position, buffer, static_cast<std::size_t>(count));
+  if (count <= 0) return;
+  try {
+    WorkingFile->WriteAt(position, buffer, static_cast<std::size_t>(count));
+  } catch (...) {
+    RaiseWorkingCopyError();
+  }
 }
 
 void THexDocument::MoveBlock(int source, int dest, int count) {

@@ -320,7 +320,7 @@ TEST(OrphanedWorkingCopies, OnlyUnheldOnesGo) {
   const TKeptBytes liveSide = live.KeepBytes(0, TUndoJournal::SideFileThreshold + 1);
   ASSERT_FALSE(liveSide.SideFileName().empty());
   const std::vector<std::string> orphans = {folder.File("0000BBBB.KWAZ"), folder.File("0000BBBB.KWAZ.3")};
-  const std::vector<std::string> strangers = {folder.File("0000bbbb.KWAZ"), folder.File("0000BBBB.KWAZ.x"),
+  const std::vector<std::string> strangers = {folder.File("0000abcd.KWAZ"), folder.File("0000BBBB.KWAZ.x"),
                                               folder.File("000BBBB.KWAZ"), folder.File("0000BBBB.KWAZX"),
                                               folder.File("notes.txt")};
   for (const auto& name : orphans) WriteFileBytes(name, Bytes("left behind"));
