@@ -1,5 +1,5 @@
 // Editing at the start of a 1 GiB document, which moves the whole document
-// once, against the plain 1 MiB read/write copy loop over the same bytes
+// once, and deleting its first half and undoing that, against the plain 1 MiB read/write copy loop over the same bytes
 // (bench/copy_baseline.h). Each benchmark makes its change timed and puts the
 // document back untimed, so every iteration starts from the same bytes, and
 // reports how far the peak resident memory grew during the timed part.
@@ -84,6 +84,29 @@ void UndoInsert(benchmark::State& state, std::size_t size) {
       [](THexEditor&) {});
 }
 
+// Selects the first half of the document.
+void SelectFirstHalf(THexEditor& hex, std::size_t size) {
+  hex.SetSelStart(0);
+  hex.SetSelEnd(static_cast<int>(size / 2) - 1);
+}
+
+// The removed half goes to the journal: on disk, not in memory.
+void DeleteHalf(benchmark::State& state, std::size_t size) {
+  EditBenchmark(
+      state, size, [size](THexEditor& hex) { SelectFirstHalf(hex, size); },
+      [](THexEditor& hex) { hex.DeleteSelection(); }, [](THexEditor& hex) { hex.Undo(); });
+}
+
+void UndoDeleteHalf(benchmark::State& state, std::size_t size) {
+  EditBenchmark(
+      state, size,
+      [size](THexEditor& hex) {
+        SelectFirstHalf(hex, size);
+        hex.DeleteSelection();
+      },
+      [](THexEditor& hex) { hex.Undo(); }, [](THexEditor&) {});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +119,8 @@ int main(int argc, char** argv) {
   add("BM_InsertAtStart", [&](benchmark::State& state) { InsertAtStart(state, size); });
   add("BM_DeleteAtStart", [&](benchmark::State& state) { DeleteAtStart(state, size); });
   add("BM_UndoInsert", [&](benchmark::State& state) { UndoInsert(state, size); });
+  add("BM_DeleteHalf", [&](benchmark::State& state) { DeleteHalf(state, size); });
+  add("BM_UndoDeleteHalf", [&](benchmark::State& state) { UndoDeleteHalf(state, size); });
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -2,6 +2,7 @@
 // moves the bytes, the control keeps the change marks, the caret and the
 // selection in step and repaints.
 #include <algorithm>
+#include <functional>
 
 #include "hexeditor/hexeditor.h"
 
@@ -57,6 +58,28 @@ bool THexEditor::CreateUndo(TUndoKind kind, int position, int count, int oldCoun
   return allowed;
 }
 
+bool THexEditor::RecordAndApply(TUndoKind kind, int position, int count, int oldCount,
+                                const std::function<void()>& apply) {
+  FDocument.BeginChange();
+  bool allowed = false;
+  try {
+    allowed = CreateUndo(kind, position, count, oldCount);
+    if (allowed) apply();
+  } catch (...) {
+    FDocument.CancelChange();
+    throw;
+  }
+  FDocument.EndChange();
+  return allowed;
+}
+
+bool THexEditor::RecordRemoval(int start, int endExclusive) {
+  return RecordAndApply(ukBytesRemoved, start, endExclusive - start, 0, [&] {
+    FDocument.RemoveRange(start, endExclusive);
+    FDocument.TruncateChangedBytes(start);
+  });
+}
+
 void THexEditor::WriteUndoRecord(TUndoKind kind, int position, int count, int oldCount) {
   TUndoHeader header;
   header.Kind = kind;
@@ -80,8 +103,7 @@ void THexEditor::WriteUndoRecord(TUndoKind kind, int position, int count, int ol
 void THexEditor::ChangeByte(std::uint8_t oldValue, std::uint8_t newValue, int position, int row) {
   if (oldValue == newValue) return;
   if (DataSize() > 0 && (position < 0 || position >= DataSize())) throw Exception("Invalid ChangeByte position");
-  if (!CreateUndo(ukByteChanged, position, 1, 0)) return;
-  FDocument.WriteByteAt(position, newValue);
+  if (!RecordAndApply(ukByteChanged, position, 1, 0, [&] { FDocument.WriteByteAt(position, newValue); })) return;
   FDocument.UpdateWindowByte(position, newValue);
   if (!InsertModeActive()) FDocument.MarkChanged(position);
   // The byte's two hex digits and its character; nothing else changed.
@@ -111,9 +133,12 @@ void THexEditor::InsertBuffer(const std::uint8_t* data, int count, int position)
   if (count < 1) return;
   if (position < 0 || position > DataSize()) throw Exception("Invalid InsertBuffer position");
   FDocument.CheckGrowth(count);
-  if (!CreateUndo(ukInsertBuffer, position, count, 0)) return;
-  InsertData(data, count, position);
-  FDocument.TruncateChangedBytes(position);
+  const bool made = RecordAndApply(ukInsertBuffer, position, count, 0, [&] {
+    FDocument.InsertData(data, count, position);
+    FDocument.TruncateChangedBytes(position);
+  });
+  if (!made) return;
+  UpdateGridSize();
   if (position == PositionOfCell(Col(), Row())) {
     SelectNewBytes(position, count);
   }
@@ -123,10 +148,13 @@ void THexEditor::InsertBuffer(const std::uint8_t* data, int count, int position)
 void THexEditor::AppendBuffer(const std::uint8_t* data, int count) {
   if (count < 1) return;
   FDocument.CheckGrowth(count);
-  if (!CreateUndo(ukAppendBuffer, DataSize(), count, 0)) return;
-  FDocument.TruncateChangedBytes(DataSize());
   const int old = DataSize();
-  AppendData(data, count);
+  const bool made = RecordAndApply(ukAppendBuffer, old, count, 0, [&] {
+    FDocument.AppendData(data, count);
+    FDocument.TruncateChangedBytes(old);
+  });
+  if (!made) return;
+  UpdateGridSize();
   PositionOfCell(Col(), Row());
   const TGridCoord first = CellOfPosition(old, FCharField);
   MoveColRow(first.X, first.Y, true, true);
@@ -150,7 +178,6 @@ void THexEditor::ReplaceSelection(const std::uint8_t* data, int count) {
     }
   }
   FDocument.CheckGrowth(std::int64_t{count} - SelLength());
-  if (!CreateUndo(ukReplaceSelection, FSelStart, count, SelLength())) return;
   const int caretCol = Col();
   const int caretRow = Row();
   int start = 0;
@@ -158,9 +185,14 @@ void THexEditor::ReplaceSelection(const std::uint8_t* data, int count) {
   int col = 0;
   int row = 0;
   DeletionRange(start, endExclusive, col, row);
-  DeleteRange(start, endExclusive, col, row);
-  InsertData(data, count, start);
-  FDocument.TruncateChangedBytes(start);
+  // One splice: a replacement that fails leaves the selection's bytes.
+  const bool made = RecordAndApply(ukReplaceSelection, start, count, endExclusive - start, [&] {
+    FDocument.Splice(start, endExclusive - start, data, count);
+    FDocument.TruncateChangedBytes(start);
+  });
+  if (!made) return;
+  // The caret goes where the removal alone would have put it.
+  ShowRemoval(col, row, DataSize() - count);
   if (PositionOfCell(caretCol, caretRow) == start && start < DataSize()) {
     MoveColRow(caretCol, caretRow, true, true);
     SelectNewBytes(start, count);
@@ -185,7 +217,10 @@ void THexEditor::DeletionRange(int& start, int& endExclusive, int& col, int& row
 
 void THexEditor::DeleteRange(int start, int endExclusive, int col, int row) {
   FDocument.RemoveRange(start, endExclusive);
-  const int size = DataSize();
+  ShowRemoval(col, row, DataSize());
+}
+
+void THexEditor::ShowRemoval(int col, int row, int size) {
   // Nothing left: the first cell is the only one a caret may take.
   if (size == 0) {
     col = THexLayout::FirstHexColumn;
@@ -207,7 +242,5 @@ void THexEditor::DeleteSelection() {
   int col = 0;
   int row = 0;
   DeletionRange(start, endExclusive, col, row);
-  if (!CreateUndo(ukBytesRemoved, start, endExclusive - start, 0)) return;
-  FDocument.TruncateChangedBytes(start);
-  DeleteRange(start, endExclusive, col, row);
+  if (RecordRemoval(start, endExclusive)) ShowRemoval(col, row, DataSize());
 }

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -247,8 +248,11 @@ class THexEditor : public TCustomGrid {
   // - A change that would make the document 2 GiB or larger raises "The
   //   document cannot grow to 2 GiB or more" before the gate is asked, and
   //   changes nothing.
-  // - A failed write or resize raises the file layer's error; the record,
-  //   written first, stays in the journal.
+  // - A change is made completely or not at all: when writing or resizing
+  //   the working copy fails (a full temporary folder raises "The temporary
+  //   folder is full" with the system's text), the bytes, the size,
+  //   Modified, the change marks, the journal and the redo list are as
+  //   before it.
   // - Bytes move in bounded 1 MiB chunks, not through one buffer of the
   //   whole tail, so memory stays flat whatever the document's size.
   //
@@ -281,7 +285,9 @@ class THexEditor : public TCustomGrid {
   // Modified, the caret (byte, hex column, pane) and the selection are as
   // they were before the change, and the record moves to the redo list. An
   // undo is not itself recorded. Change marks that a size change dropped
-  // stay dropped. False when there is nothing to undo.
+  // stay dropped. False when there is nothing to undo, or when the gate
+  // would refuse the reverse change (under NoSizeChange, an undo that adds
+  // or removes bytes); then nothing changes but the state notification.
   bool Undo();
   // Makes the last undone change again, from where it was made, as the
   // operation did the first time, and records it again. The redo list is
@@ -408,6 +414,15 @@ class THexEditor : public TCustomGrid {
   // Steps 1 and 2 of the gate: whether a change of this kind may be made now.
   bool UndoAllowed(TUndoKind kind, int count, int oldCount);
   void WriteUndoRecord(TUndoKind kind, int position, int count, int oldCount);
+  // The gate, then the change: apply runs only when the gate allows it, and
+  // when it raises, the document takes back the record, Modified and the
+  // redo list before the error goes on, so a failed change leaves no trace.
+  bool RecordAndApply(TUndoKind kind, int position, int count, int oldCount, const std::function<void()>& apply);
+  // The gate, then the removal of start .. endExclusive - 1 with its marks.
+  bool RecordRemoval(int start, int endExclusive);
+  // After bytes went: the caret to (col, row), or to the last byte when that
+  // cell lies at or past size; the grid laid out; nothing selected.
+  void ShowRemoval(int col, int row, int size);
   // Puts the caret and the selection where a record says they were.
   void RestoreCaret(const TUndoCaret& caret);
   // Removes count recorded bytes at position, for a redo.

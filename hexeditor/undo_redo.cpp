@@ -2,6 +2,8 @@
 // change again through the operation that made it, so that it is recorded,
 // marked and shown exactly as the first time.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "hexeditor/hexeditor.h"
 
@@ -18,8 +20,34 @@ void THexEditor::RestoreCaret(const TUndoCaret& caret) {
   FSelEnd = caret.SelEnd;
 }
 
+namespace {
+// The change an undo makes, as the gate sees it: the reverse of the record's.
+TUndoHeader Reversal(TUndoHeader header) {
+  switch (header.Kind) {
+    case ukBytesRemoved:
+      header.Kind = ukInsertBuffer;
+      break;
+    case ukInsertBuffer:
+    case ukAppendBuffer:
+      header.Kind = ukBytesRemoved;
+      break;
+    case ukReplaceSelection:
+      std::swap(header.Count, header.OldCount);
+      break;
+    default:
+      break;
+  }
+  return header;
+}
+}  // namespace
+
 bool THexEditor::Undo() {
   if (!CanUndo()) return false;
+  const TUndoHeader reversal = Reversal(FDocument.UndoJournal()->Newest().Header);
+  if (!UndoAllowed(reversal.Kind, reversal.Count, reversal.OldCount)) {
+    NotifyStateChanged();
+    return false;
+  }
   const TUndoHeader header = FDocument.Undo();
   UpdateGridSize();
   RestoreCaret(header.Caret);
@@ -29,8 +57,6 @@ bool THexEditor::Undo() {
 }
 
 void THexEditor::RedoRemoval(int position, int count) {
-  if (!CreateUndo(ukBytesRemoved, position, count, 0)) return;
-  FDocument.TruncateChangedBytes(position);
   // The caret goes where the deletion first put it: the first removed byte's
   // cell in its pane when the selection was removed (as many bytes as it
   // held) or the caret stood elsewhere (Backspace), else its own cell, also
@@ -38,7 +64,7 @@ void THexEditor::RedoRemoval(int position, int count) {
   TGridCoord cell{Col(), Row()};
   const bool removedSelection = FSelAnchor != -1 && SelLength() == count;
   if (PositionOfCell(Col(), Row()) != position || removedSelection) cell = CellOfPosition(position, FCharField);
-  DeleteRange(position, position + count, cell.X, cell.Y);
+  if (RecordRemoval(position, position + count)) ShowRemoval(cell.X, cell.Y, DataSize());
 }
 
 bool THexEditor::Redo() {
@@ -51,8 +77,10 @@ bool THexEditor::Redo() {
   if (next.Kind == ukInsertBuffer || next.Kind == ukAppendBuffer) FDocument.CheckGrowth(next.Count);
   if (next.Kind == ukReplaceSelection) FDocument.CheckGrowth(std::int64_t{next.Count} - next.OldCount);
 
-  const TRedoStep step = FDocument.TakeRedo();
-  const TUndoHeader& header = step.Header;
+  // The step leaves the redo list only once its change is made: a change
+  // that fails keeps it for another try.
+  const TUndoHeader header = FDocument.NextRedo().Header;
+  const std::vector<std::uint8_t> written = FDocument.NextRedo().Bytes.ReadAll();
   struct TRedoing {
     bool& Flag;
     explicit TRedoing(bool& flag) : Flag(flag) { Flag = true; }
@@ -60,7 +88,7 @@ bool THexEditor::Redo() {
   } redoing(FRedoing);
 
   RestoreCaret(header.Caret);
-  const std::uint8_t* bytes = step.Bytes.data();
+  const std::uint8_t* bytes = written.data();
   switch (header.Kind) {
     case ukByteChanged:
       ChangeByte(GetMemory(header.Position), bytes[0], header.Position, LineOfPosition(header.Position));
@@ -81,12 +109,13 @@ bool THexEditor::Redo() {
     case ukDeleteNibble:
     case ukConvert:
       // Kinds this control never records itself: their bytes go back in place.
-      if (CreateUndo(header.Kind, header.Position, header.Count, header.OldCount)) {
-        FDocument.WriteBlockAt(bytes, header.Position, static_cast<int>(step.Bytes.size()));
-        FDocument.SizeChanged();
+      if (RecordAndApply(header.Kind, header.Position, header.Count, header.OldCount, [&] {
+            const int count = static_cast<int>(written.size());
+            FDocument.Splice(header.Position, count, bytes, count);
+          }))
         Invalidate();
-      }
       break;
   }
+  FDocument.TakeRedo();
   return true;
 }

@@ -23,13 +23,12 @@ struct TFileError {
 // The operating system's last error (errno, or GetLastError on Windows)
 // about path; call it before anything else can change that error.
 TFileError LastSystemError(const std::string& path);
-// What an injected failure reports: a full disk.
-TFileError InjectedDiskFull(const std::string& path);
-
-// An Exception that also tells why.
+// An Exception that also tells why; its message ends with the system's own
+// text in brackets.
 class EFileError : public Exception {
  public:
-  EFileError(const std::string& message, TFileError error) : Exception(message), FError(std::move(error)) {}
+  EFileError(const std::string& message, TFileError error)
+      : Exception(error.Text.empty() ? message : message + " (" + error.Text + ")"), FError(std::move(error)) {}
   const TFileError& Error() const { return FError; }
 
  private:
@@ -49,8 +48,13 @@ class TFileStream {
 
   virtual ~TFileStream() = default;
   virtual std::int64_t Size() = 0;
-  // Truncates or extends the file.
+  // Truncates or extends the file. An extension may be sparse: only writing
+  // finds out whether the disk has room.
   virtual void SetSize(std::int64_t size) = 0;
+  // Extends the file to size bytes with the disk space taken now, so that
+  // writing below size cannot run out of room. Raises EFileError (DiskFull)
+  // and leaves the size as it was when the disk has no room.
+  virtual void Reserve(std::int64_t size) = 0;
   // Returns the number of bytes read: fewer near the end of the file.
   virtual std::size_t ReadAt(std::int64_t position, void* buffer, std::size_t count) = 0;
   // Writing past the end extends the file. Raises on a failed or short write.
@@ -58,6 +62,16 @@ class TFileStream {
   // Pushes written bytes to the disk.
   virtual void Flush() = 0;
 };
+
+// Deletes a file that no stream of any live process holds (opened here for
+// writing: on Windows without delete sharing, on POSIX under a lock), and
+// never through a symbolic link. False when it is held or stays.
+bool RemoveUnheldFile(const std::string& name);
+
+// Copies size bytes from one position to another, between two streams or
+// within one (the ranges must not overlap), in bounded blocks.
+void CopyRange(TFileStream& from, std::int64_t fromPosition, TFileStream& to, std::int64_t toPosition,
+               std::int64_t size);
 
 // Copies the first size bytes of from to the start of to, with the operating
 // system's own copy where both are plain files. Raises when from is shorter
@@ -75,6 +89,6 @@ void InjectWriteFailure(int nthWrite);
 // True when the write about to happen is the one chosen to fail.
 bool WriteFailureDue();
 // The same for changes of a file's size (counted apart from writes), as a
-// disk that went away fails them.
+// disk that went away fails them; a Reserve that counts fails as a full disk.
 void InjectResizeFailure(int nthResize);
 bool ResizeFailureDue();

@@ -10,8 +10,9 @@ per program or one combined file, several files at once. Prints
 - each timed benchmark next to its baseline: a load's and save's time next to
   the plain copy loop's (file_benchmark), a screen painted of a 1 GiB document
   next to one of a 1 KiB document (paint_benchmark), an insert, a delete and
-  an undo at the start of a 1 GiB document next to the copy loop (edit_benchmark); the ratio time / baseline
-  and its highest acceptable value, and how far the process's peak memory grew.
+  an undo at the start of a 1 GiB document, and the deletion of its first half and the undo of
+  that, next to the copy loop (edit_benchmark); the ratio time / baseline and its highest
+  acceptable value, and how far the process's peak memory grew, with its highest acceptable value.
 
 Exits with 1 when a target is missed.
 
@@ -40,10 +41,19 @@ TIME_TARGETS = {
     "BM_InsertAtStart": ("BM_CopyBaseline", None, 1.5),
     "BM_DeleteAtStart": ("BM_CopyBaseline", None, 1.5),
     "BM_UndoInsert": ("BM_CopyBaseline", None, 1.5),
+    # edit_benchmark: the first 512 MiB deleted, and that deletion undone.
+    "BM_DeleteHalf": ("BM_CopyBaseline", None, 2.0),
+    "BM_UndoDeleteHalf": ("BM_CopyBaseline", None, 2.0),
 }
 # Highest acceptable growth of the peak resident memory of a 1 GiB load, save or edit.
 PEAK_GROWTH_MIB = 8
 PEAK_GROWTH_DOCUMENT = "1GiB"
+# Benchmarks allowed more: a deletion of half the document moves its bytes
+# through bounded buffers, but never through one of their size.
+PEAK_GROWTH_OVERRIDES = {
+    "BM_DeleteHalf": 64,
+    "BM_UndoDeleteHalf": 64,
+}
 
 
 def runs_by_name(reports):
@@ -114,8 +124,9 @@ def print_times(runs):
         ratio = seconds(run) / seconds(baseline)
         ok = ratio <= target
         if document == PEAK_GROWTH_DOCUMENT and growth is not None:
-            ok = ok and growth <= PEAK_GROWTH_MIB
-            growth_text += f" (<={PEAK_GROWTH_MIB})"
+            limit = PEAK_GROWTH_OVERRIDES.get(name, PEAK_GROWTH_MIB)
+            ok = ok and growth <= limit
+            growth_text += f" (<={limit})"
         missed = missed or not ok
         print(line + f"{seconds(baseline) * 1e3:>13.3g}{ratio:>8.2f}{'<=' + str(target):>8}{growth_text:>11}"
               f"{verdict(ok)}")

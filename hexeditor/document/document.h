@@ -32,7 +32,18 @@ constexpr int ReadWindowSize = 65536;
 // new byte, or the inserted, appended or replacing bytes; none for a removal).
 struct TRedoStep {
   TUndoHeader Header;
-  std::vector<std::uint8_t> Bytes;
+  TKeptBytes Bytes;
+};
+
+// Bytes going into the document: the caller's memory, or bytes that a
+// record or a redo step kept.
+struct TBytesIn {
+  const std::uint8_t* Memory = nullptr;
+  const TKeptBytes* Kept = nullptr;
+  int Count = 0;
+  TBytesIn() = default;
+  TBytesIn(const std::uint8_t* memory, int count) : Memory(memory), Count(count) {}
+  explicit TBytesIn(const TKeptBytes& kept) : Kept(&kept), Count(kept.Size()) {}
 };
 
 // Returns the full name of a temporary file that does not exist yet: the
@@ -41,6 +52,10 @@ std::string NewWorkingFileName();
 // The same with the folder and the tick source given, for callers and tests
 // that must not depend on the environment.
 std::string NewWorkingFileName(std::string_view temporaryFolder, const std::function<std::uint32_t()>& tickCount);
+
+// Deletes the working copies and their side files in a folder that no live
+// process holds any more: what a crashed editor left behind.
+void RemoveOrphanedWorkingCopies(const std::string& folder);
 
 // Whether a file exists and can be read; readOnly tells whether it could
 // also be opened for writing without sharing. error tells why not.
@@ -52,7 +67,8 @@ class THexDocument {
   // Every document this object ever holds lives under workingFileName; no
   // file is created until the first load or added byte. Should another
   // program take the name before then, the document moves to a fresh one
-  // and leaves that program's file alone.
+  // and leaves that program's file alone. The orphaned working copies of
+  // dead processes in the same folder are deleted first.
   explicit THexDocument(std::string workingFileName);
   THexDocument() : THexDocument(NewWorkingFileName()) {}
   // Deletes the working copy; the document's own file is never touched.
@@ -102,7 +118,8 @@ class THexDocument {
   bool SaveToFile(const std::string& target);
   // An empty document under a name, without a working file until bytes are added.
   void CreateEmptyFile(const std::string& name);
-  // Empties and closes the working file; the name stays for the next document.
+  // Empties and closes the working file; the name stays for the next
+  // document, and the empty file stays held until then.
   void CloseWorkingFile();
   void EnsureWorkingFile();
   // Raw stream access to the working copy; none of these touches the read
@@ -111,6 +128,8 @@ class THexDocument {
   void WriteByteAt(int position, std::uint8_t value);
   void ReadBlockAt(void* buffer, int position, int count);
   void WriteBlockAt(const void* buffer, int position, int count);
+  // Moves count bytes in bounded chunks. When it raises, the source range
+  // holds its bytes again; what lies outside it may have changed.
   void MoveBlock(int source, int dest, int count);
   // Truncates or extends the working copy, then as SizeChanged.
   void SetSize(int size);
@@ -152,10 +171,18 @@ class THexDocument {
   // Raises "The document cannot grow to 2 GiB or more" when growing by
   // growth bytes would reach 2 GiB.
   void CheckGrowth(std::int64_t growth);
-  // Removes removeCount bytes at position and puts insertCount bytes of data
-  // in their place, moving the tail once. Creates the working file when
-  // there is none; growing an empty document clears ChangedBytes.
-  void Splice(int position, int removeCount, const std::uint8_t* data, int insertCount);
+  // Removes removeCount bytes at position and puts the bytes of insert in
+  // their place, moving the tail once. Creates the working file when there
+  // is none; growing an empty document clears ChangedBytes. All or nothing:
+  // when it raises (a full disk says "The temporary folder is full"), the
+  // document's bytes and size are as before. removed holds the bytes being
+  // removed where the caller keeps them already; otherwise they come from
+  // the record of the change in progress or are kept here for the time of
+  // the splice.
+  void Splice(int position, int removeCount, TBytesIn insert, const TKeptBytes* removed = nullptr);
+  void Splice(int position, int removeCount, const std::uint8_t* data, int insertCount) {
+    Splice(position, removeCount, TBytesIn(data, insertCount));
+  }
   void InsertData(const std::uint8_t* data, int count, int position) { Splice(position, 0, data, count); }
   void AppendData(const std::uint8_t* data, int count) { Splice(DataSize(), 0, data, count); }
   void RemoveRange(int start, int endExclusive) { Splice(start, endExclusive - start, nullptr, 0); }
@@ -183,12 +210,32 @@ class THexDocument {
   // The step the next redo makes; CanRedo must be true.
   const TRedoStep& NextRedo() const { return FRedo.back(); }
   TRedoStep TakeRedo();
-  void ClearRedo() { FRedo.clear(); }
+  // Empties the redo list; within a change it is only set aside.
+  void ClearRedo();
+
+  // ---- Changes that happen completely or not at all (undo.cpp). Between
+  // BeginChange and EndChange, what a record pushes out of the journal and
+  // what ClearRedo empties are set aside; CancelChange puts the journal, the
+  // redo list and Modified back as they were at BeginChange.
+  void BeginChange();
+  void EndChange();
+  void CancelChange();
+  // Keeps count bytes from position on: in memory, or in a new side file
+  // of the working copy when there are many. A full disk raises "The
+  // temporary folder is full" and leaves nothing behind.
+  TKeptBytes KeepBytes(int position, int count);
 
  private:
   void CreateWorkingFile();
+  // Rethrows the error being handled; a full disk under the working copy is
+  // said as such, without the hidden file's name.
+  [[noreturn]] static void RaiseWorkingCopyError();
+  // The bytes at position that the change in progress has recorded, if it has.
+  const TKeptBytes* RecordedBytes(int position, int count) const;
 
   std::unique_ptr<TFileStream> WorkingFile;
+  // The emptied working copy between documents, held so that it stays ours.
+  std::unique_ptr<TFileStream> FIdleWorkingFile;
   std::string FWorkingFileName;
   // Set once this document has created its working copy under the name.
   bool FOwnsWorkingFile = false;
@@ -202,4 +249,15 @@ class THexDocument {
   int FCachedSize = -1;
   std::optional<TUndoJournal> FUndoJournal;
   std::vector<TRedoStep> FRedo;
+  // Numbers the side files of the working copy.
+  int FSideFiles = 0;
+  // What the change in progress may have to give back.
+  struct TPendingChange {
+    bool Modified = false;
+    bool HadJournal = false;
+    bool Recorded = false;
+    std::optional<TUndoJournal::TRecord> PushedOut;
+    std::optional<std::vector<TRedoStep>> Redo;
+  };
+  std::optional<TPendingChange> FChange;
 };

@@ -1,8 +1,10 @@
 #include "hexeditor/document/undo_journal.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
+
+#include "platform/filesystem.h"
 
 namespace {
 
@@ -76,42 +78,105 @@ TUndoHeader DecodeUndoHeader(const std::uint8_t* in) {
   return header;
 }
 
+TKeptBytes::TKeptBytes(std::vector<std::uint8_t> bytes)
+    : FMemory(std::move(bytes)), FSize(static_cast<int>(FMemory.size())) {}
+
+TKeptBytes::TKeptBytes(std::unique_ptr<TFileStream> file, std::string fileName, int size)
+    : FFile(std::move(file)), FFileName(std::move(fileName)), FSize(size) {}
+
+TKeptBytes::TKeptBytes(TKeptBytes&& other) noexcept { *this = std::move(other); }
+
+TKeptBytes& TKeptBytes::operator=(TKeptBytes&& other) noexcept {
+  if (this != &other) {
+    Release();
+    FMemory = std::move(other.FMemory);
+    FFile = std::move(other.FFile);
+    FFileName = std::move(other.FFileName);
+    FSize = std::exchange(other.FSize, 0);
+    other.FFileName.clear();
+  }
+  return *this;
+}
+
+TKeptBytes::~TKeptBytes() { Release(); }
+
+void TKeptBytes::Release() noexcept {
+  if (FFile) {
+    FFile.reset();
+    RemoveFile(FFileName);
+  }
+  FFileName.clear();
+  FMemory.clear();
+  FSize = 0;
+}
+
+void TKeptBytes::Read(int offset, void* buffer, int count) const {
+  if (count <= 0) return;
+  if (!FFile) {
+    std::memcpy(buffer, FMemory.data() + offset, static_cast<std::size_t>(count));
+    return;
+  }
+  if (FFile->ReadAt(offset, buffer, static_cast<std::size_t>(count)) != static_cast<std::size_t>(count))
+    throw Exception("The kept bytes of a change are missing from " + FFileName);
+}
+
+std::vector<std::uint8_t> TKeptBytes::ReadAll() const {
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(FSize));
+  Read(0, bytes.data(), FSize);
+  return bytes;
+}
+
+void TKeptBytes::WriteTo(TFileStream& to, std::int64_t position) const {
+  if (FFile)
+    CopyRange(*FFile, 0, to, position, FSize);
+  else if (FSize > 0)
+    to.WriteAt(position, FMemory.data(), FMemory.size());
+}
+
+const std::vector<std::uint8_t>& TUndoJournal::Bytes() const {
+  if (!FBytesCurrent) {
+    FBytes.clear();
+    for (const TRecord& record : FRecords) {
+      const std::size_t at = FBytes.size();
+      const int length = UndoHeaderSize + record.Payload.Size() + UndoLengthSize;
+      FBytes.resize(at + static_cast<std::size_t>(length));
+      EncodeUndoHeader(record.Header, FBytes.data() + at);
+      record.Payload.Read(0, FBytes.data() + at + UndoHeaderSize, record.Payload.Size());
+      PutInt32(FBytes.data() + at + static_cast<std::size_t>(length) - UndoLengthSize, length);
+    }
+    FBytesCurrent = true;
+  }
+  return FBytes;
+}
+
 void TUndoJournal::Append(std::span<const std::uint8_t> headerAndPayload) {
-  const std::size_t length = headerAndPayload.size() + UndoLengthSize;
-  // Make room first, growing geometrically: if that fails, the journal is as it was.
-  if (FBytes.capacity() - FBytes.size() < length)
-    FBytes.reserve(std::max(2 * FBytes.capacity(), FBytes.size() + length));
-  if (FCount >= MaxRecords) DropOldestUndo();
-  const std::size_t at = FBytes.size();
-  FBytes.resize(at + length);
-  std::memcpy(FBytes.data() + at, headerAndPayload.data(), headerAndPayload.size());
-  PutInt32(FBytes.data() + at + headerAndPayload.size(), static_cast<int>(length));
-  ++FCount;
+  const std::uint8_t* payload = headerAndPayload.data() + UndoHeaderSize;
+  Append(TRecord{DecodeUndoHeader(headerAndPayload.data()),
+                 TKeptBytes(std::vector<std::uint8_t>(payload, headerAndPayload.data() + headerAndPayload.size()))});
+}
+
+std::optional<TUndoJournal::TRecord> TUndoJournal::Append(TRecord record) {
+  FRecords.push_back(std::move(record));
+  FBytesCurrent = false;
+  std::optional<TRecord> oldest;
+  if (Count() > MaxRecords) {
+    oldest.emplace(std::move(FRecords.front()));
+    FRecords.pop_front();
+  }
+  return oldest;
+}
+
+void TUndoJournal::PutBackOldest(TRecord record) {
+  FRecords.push_front(std::move(record));
+  FBytesCurrent = false;
 }
 
 void TUndoJournal::DropOldestUndo() {
-  std::size_t position = FBytes.size();
-  std::size_t cut = 0;
-  while (position != 0) {
-    position -= UndoLengthSize;
-    const auto length = static_cast<std::size_t>(GetInt32(FBytes.data() + position));
-    cut = position + UndoLengthSize;
-    position = cut - length;
-  }
-  FBytes.erase(FBytes.begin(), FBytes.begin() + static_cast<std::ptrdiff_t>(cut));
-  --FCount;
-}
-
-TUndoJournal::TRecord TUndoJournal::Newest() const {
-  const std::size_t end = FBytes.size() - UndoLengthSize;
-  const auto length = static_cast<std::size_t>(GetInt32(FBytes.data() + end));
-  const std::uint8_t* start = FBytes.data() + FBytes.size() - length;
-  return TRecord{DecodeUndoHeader(start),
-                 std::span<const std::uint8_t>(start + UndoHeaderSize, length - UndoHeaderSize - UndoLengthSize)};
+  FRecords.pop_front();
+  FBytesCurrent = false;
 }
 
 void TUndoJournal::RemoveNewest() {
-  const auto length = static_cast<std::size_t>(GetInt32(FBytes.data() + FBytes.size() - UndoLengthSize));
-  FBytes.resize(FBytes.size() - length);
-  --FCount;
+  FRecords.pop_back();
+  FBytesCurrent = false;
 }

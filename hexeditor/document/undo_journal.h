@@ -13,14 +13,21 @@
 //  33  payload           1 byte for kinds 0, 2, 4, 5, 6; Count bytes for 1 and 7; OldCount for 3
 //  33+n TotalLength      4 bytes, signed: 33 + n + 4
 //
-// The trailing length lets the journal be walked back from its end without
-// an index. At most MaxRecords records are kept; the oldest goes first.
+// At most MaxRecords records are kept; the oldest goes first. A payload
+// above SideFileThreshold bytes is kept in a side file of the working copy
+// instead of memory, so that deleting half of a large document does not need
+// half of it in memory; the records' bytes stay exactly as above.
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/file_stream.h"
 
 enum class TUndoKind : std::uint8_t {
   ukByteChanged,
@@ -74,31 +81,71 @@ int UndoPayloadSize(TUndoKind kind, int count, int oldCount);
 void EncodeUndoHeader(const TUndoHeader& header, std::uint8_t* out);
 TUndoHeader DecodeUndoHeader(const std::uint8_t* in);
 
+// Bytes kept for undo or redo: in memory, or in a side file that goes when
+// they go. Move-only.
+class TKeptBytes {
+ public:
+  TKeptBytes() = default;
+  explicit TKeptBytes(std::vector<std::uint8_t> bytes);
+  // Takes over a side file that holds size bytes.
+  TKeptBytes(std::unique_ptr<TFileStream> file, std::string fileName, int size);
+  TKeptBytes(TKeptBytes&& other) noexcept;
+  TKeptBytes& operator=(TKeptBytes&& other) noexcept;
+  TKeptBytes(const TKeptBytes&) = delete;
+  TKeptBytes& operator=(const TKeptBytes&) = delete;
+  // Deletes the side file.
+  ~TKeptBytes();
+
+  int Size() const { return FSize; }
+  // Empty for bytes in memory.
+  const std::string& SideFileName() const { return FFileName; }
+  // Reads count bytes from offset on.
+  void Read(int offset, void* buffer, int count) const;
+  std::vector<std::uint8_t> ReadAll() const;
+  // Writes them all into a stream at position, in bounded blocks.
+  void WriteTo(TFileStream& to, std::int64_t position) const;
+
+ private:
+  void Release() noexcept;
+
+  std::vector<std::uint8_t> FMemory;
+  std::unique_ptr<TFileStream> FFile;
+  std::string FFileName;
+  int FSize = 0;
+};
+
 class TUndoJournal {
  public:
   static constexpr int MaxRecords = 100;
+  // Payloads larger than this go to a side file.
+  static constexpr int SideFileThreshold = 64 * 1024;
 
-  // A newest record: its header and the bytes it keeps.
+  // A record: its header and the bytes it keeps.
   struct TRecord {
     TUndoHeader Header;
-    std::span<const std::uint8_t> Payload;
+    TKeptBytes Payload;
   };
 
-  const std::vector<std::uint8_t>& Bytes() const { return FBytes; }
-  int Count() const { return FCount; }
+  // The records as one run of bytes, oldest first, in the layout above. Made
+  // on demand (side files are read back), for hosts and tests to inspect.
+  const std::vector<std::uint8_t>& Bytes() const;
+  int Count() const { return static_cast<int>(FRecords.size()); }
 
-  // Appends a record given as header and payload bytes (the length is added
-  // here). When the journal already holds MaxRecords, the oldest goes first.
-  // Nothing changes when memory runs out.
+  // Appends a record given as header and payload bytes. When the journal
+  // already holds MaxRecords, the oldest goes first. Nothing changes when
+  // memory runs out.
   void Append(std::span<const std::uint8_t> headerAndPayload);
-  // Removes the first record: walks back from the newest by the trailing
-  // lengths, then moves the rest down in one block.
+  // Appends a record and returns the oldest one when it had to go for it.
+  std::optional<TRecord> Append(TRecord record);
+  // Puts back a record that Append pushed out, before all others.
+  void PutBackOldest(TRecord record);
   void DropOldestUndo();
   // The newest record; the journal must not be empty.
-  TRecord Newest() const;
+  const TRecord& Newest() const { return FRecords.back(); }
   void RemoveNewest();
 
  private:
-  std::vector<std::uint8_t> FBytes;
-  int FCount = 0;
+  std::deque<TRecord> FRecords;
+  mutable std::vector<std::uint8_t> FBytes;
+  mutable bool FBytesCurrent = true;
 };

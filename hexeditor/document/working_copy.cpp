@@ -3,6 +3,7 @@
 // to the platform's safe save, which never leaves a half-written target.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -40,8 +41,36 @@ std::string NewWorkingFileName(std::string_view temporaryFolder, const std::func
 
 std::string NewWorkingFileName() { return NewWorkingFileName(TemporaryFolder(), TickCount); }
 
+namespace {
+// Eight upper-case hex digits, ".KWAZ", and for a side file "." and its number.
+bool IsWorkingCopyName(std::string_view name) {
+  const auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); };
+  if (name.size() < 13 || !std::all_of(name.begin(), name.begin() + 8, isHex) || name.substr(8, 5) != ".KWAZ")
+    return false;
+  const std::string_view number = name.substr(13);
+  if (number.empty()) return true;
+  return number.size() >= 2 && number[0] == '.' &&
+         std::all_of(number.begin() + 1, number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+}  // namespace
+
+void RemoveOrphanedWorkingCopies(const std::string& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(folder), error)) {
+    const std::string name = Utf8FromPath(entry.path().filename());
+    // Held files stay: their process lives.
+    if (IsWorkingCopyName(name)) RemoveUnheldFile(Utf8FromPath(entry.path()));
+  }
+}
+
 THexDocument::THexDocument(std::string workingFileName)
-    : FWorkingFileName(std::move(workingFileName)), FReadWindow(std::make_unique<std::uint8_t[]>(ReadWindowSize)) {}
+    : FWorkingFileName(std::move(workingFileName)), FReadWindow(std::make_unique<std::uint8_t[]>(ReadWindowSize)) {
+  // Tidying up after others must never keep a document from starting.
+  try {
+    RemoveOrphanedWorkingCopies(ExtractFolder(FWorkingFileName));
+  } catch (...) {
+  }
+}
 
 THexDocument::~THexDocument() {
   // Emptying the file may fail (a full or vanished disk); the copy is
@@ -49,8 +78,9 @@ THexDocument::~THexDocument() {
   try {
     CloseWorkingFile();
   } catch (...) {
-    WorkingFile.reset();
   }
+  WorkingFile.reset();
+  FIdleWorkingFile.reset();
   // A file under the name that this document never made belongs to someone else.
   if (FOwnsWorkingFile && FileExists(FWorkingFileName)) RemoveFile(FWorkingFileName);
 }
@@ -157,10 +187,15 @@ void THexDocument::CreateEmptyFile(const std::string& name) {
 void THexDocument::CloseWorkingFile() {
   if (!WorkingFile) return;
   WorkingFile->SetSize(0);
-  WorkingFile.reset();
+  // Still held, empty: a file nobody holds counts as a dead editor's.
+  FIdleWorkingFile = std::move(WorkingFile);
 }
 
 void THexDocument::CreateWorkingFile() {
+  if (FIdleWorkingFile) {
+    WorkingFile = std::move(FIdleWorkingFile);
+    return;
+  }
   if (FOwnsWorkingFile) {
     // Only our own earlier working copy can be in the way; anything planted
     // under the name after this makes the exclusive creation fail.
@@ -196,14 +231,19 @@ std::uint8_t THexDocument::ReadByteAt(int position) {
   return value;
 }
 
-void THexDocument::WriteByteAt(int position, std::uint8_t value) { WorkingFile->WriteAt(position, &value, 1); }
+void THexDocument::WriteByteAt(int position, std::uint8_t value) { WriteBlockAt(&value, position, 1); }
 
 void THexDocument::ReadBlockAt(void* buffer, int position, int count) {
   if (count > 0) WorkingFile->ReadAt(position, buffer, static_cast<std::size_t>(count));
 }
 
 void THexDocument::WriteBlockAt(const void* buffer, int position, int count) {
-  if (count > 0) WorkingFile->WriteAt(position, buffer, static_cast<std::size_t>(count));
+  if (count <= 0) return;
+  try {
+    WorkingFile->WriteAt(position, buffer, static_cast<std::size_t>(count));
+  } catch (...) {
+    RaiseWorkingCopyError();
+  }
 }
 
 void THexDocument::MoveBlock(int source, int dest, int count) {
@@ -212,11 +252,66 @@ void THexDocument::MoveBlock(int source, int dest, int count) {
   // Copy in the direction that never overwrites bytes still to be read:
   // from the end when moving towards higher positions, else from the start.
   const bool backwards = dest > source;
-  for (int done = 0; done < count;) {
-    const int n = std::min(count - done, CopyChunkSize);
-    const int offset = backwards ? count - done - n : done;
-    WorkingFile->ReadAt(source + offset, chunk.data(), static_cast<std::size_t>(n));
-    WorkingFile->WriteAt(dest + offset, chunk.data(), static_cast<std::size_t>(n));
-    done += n;
+  int done = 0;
+  int offset = 0;
+  int n = 0;
+  bool inFlight = false;
+  try {
+    while (done < count) {
+      n = std::min(count - done, CopyChunkSize);
+      offset = backwards ? count - done - n : done;
+      WorkingFile->ReadAt(source + offset, chunk.data(), static_cast<std::size_t>(n));
+      inFlight = true;
+      WorkingFile->WriteAt(dest + offset, chunk.data(), static_cast<std::size_t>(n));
+      inFlight = false;
+      done += n;
+    }
+  } catch (...) {
+    // A chunk written halfway may have hit its own source bytes, which the
+    // buffer still holds; the chunks before it are whole at dest and go back.
+    try {
+      if (inFlight) WorkingFile->WriteAt(source + offset, chunk.data(), static_cast<std::size_t>(n));
+      const int movedFrom = backwards ? count - done : 0;
+      MoveBlock(dest + movedFrom, source + movedFrom, done);
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+TKeptBytes THexDocument::KeepBytes(int position, int count) {
+  if (count <= TUndoJournal::SideFileThreshold) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max(count, 0)));
+    ReadBlockAt(bytes.data(), position, count);
+    return TKeptBytes(std::move(bytes));
+  }
+  // Made like the working copy, never through a name that is in the way.
+  std::unique_ptr<TFileStream> file;
+  std::string name;
+  constexpr int Attempts = 16;
+  for (int attempt = 1; !file; ++attempt) {
+    name = FWorkingFileName + "." + std::to_string(++FSideFiles);
+    try {
+      file = TFileStream::Open(name, TFileStream::TOpenMode::CreateExclusive);
+    } catch (const Exception&) {
+      if (attempt == Attempts || !FileExists(name)) throw;
+    }
+  }
+  try {
+    CopyRange(*WorkingFile, position, *file, 0, count);
+  } catch (...) {
+    file.reset();
+    RemoveFile(name);
+    RaiseWorkingCopyError();
+  }
+  return TKeptBytes(std::move(file), std::move(name), count);
+}
+
+void THexDocument::RaiseWorkingCopyError() {
+  try {
+    throw;
+  } catch (const EFileError& error) {
+    if (error.Error().Kind == TFileErrorKind::DiskFull) throw EFileError("The temporary folder is full", error.Error());
+    throw;
   }
 }

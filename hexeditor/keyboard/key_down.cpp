@@ -73,9 +73,8 @@ void THexEditor::DeleteAtCaret(bool backward) {
   const int caret = CaretPosition();
   const int start = backward ? caret - 1 : caret;
   if (start < 0 || DataSize() == 0) return;
-  if (!CreateUndo(ukBytesRemoved, start, 1, 0)) return;
-  FDocument.TruncateChangedBytes(start);
-  DeleteRange(start, start + 1, Col(), Row());
+  if (!RecordRemoval(start, start + 1)) return;
+  ShowRemoval(Col(), Row(), DataSize());
   // The caret stays on the byte it was on, now one position earlier.
   if (backward) Seek(start, 0, true);
 }

@@ -11,72 +11,19 @@
 
 namespace {
 
-class TWin32FileStream final : public TFileStream {
- public:
-  TWin32FileStream(HANDLE handle, std::string name) : FHandle(handle), FName(std::move(name)) {}
-  ~TWin32FileStream() override { ::CloseHandle(FHandle); }
+// The system's own sentence for an error code, without its line break.
+std::string SystemText(DWORD error) {
+  wchar_t* text = nullptr;
+  const DWORD length =
+      ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring wide = length != 0 && text ? std::wstring(text, length) : L"error " + std::to_wstring(error);
+  if (text) ::LocalFree(text);
+  while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n' || wide.back() == L' ')) wide.pop_back();
+  return Utf8FromWide(wide);
+}
 
-  std::int64_t Size() override {
-    LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(FHandle, &size)) throw EFileError("Cannot read the size of " + FName, LastSystemError(FName));
-    return size.QuadPart;
-  }
-
-  void SetSize(std::int64_t size) override {
-    LARGE_INTEGER to{};
-    to.QuadPart = size;
-    if (ResizeFailureDue()) throw EFileError("Cannot change the size of " + FName, InjectedDiskFull(FName));
-    if (!::SetFilePointerEx(FHandle, to, nullptr, FILE_BEGIN) || !::SetEndOfFile(FHandle))
-      throw EFileError("Cannot change the size of " + FName, LastSystemError(FName));
-  }
-
-  std::size_t ReadAt(std::int64_t position, void* buffer, std::size_t count) override {
-    Seek(position);
-    auto* out = static_cast<char*>(buffer);
-    std::size_t done = 0;
-    while (done < count) {
-      DWORD got = 0;
-      const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
-      if (!::ReadFile(FHandle, out + done, want, &got, nullptr)) throw EFileError("Read error in " + FName, LastSystemError(FName));
-      if (got == 0) break;
-      done += got;
-    }
-    return done;
-  }
-
-  void WriteAt(std::int64_t position, const void* buffer, std::size_t count) override {
-    Seek(position);
-    const auto* in = static_cast<const char*>(buffer);
-    std::size_t done = 0;
-    while (done < count) {
-      if (WriteFailureDue()) throw EFileError("Write error in " + FName, InjectedDiskFull(FName));
-      DWORD put = 0;
-      const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
-      if (!::WriteFile(FHandle, in + done, want, &put, nullptr) || put == 0)
-        throw EFileError("Write error in " + FName, LastSystemError(FName));
-      done += put;
-    }
-  }
-
-  void Flush() override {
-    if (!::FlushFileBuffers(FHandle)) throw EFileError("Write error in " + FName, LastSystemError(FName));
-  }
-
- private:
-  void Seek(std::int64_t position) {
-    LARGE_INTEGER to{};
-    to.QuadPart = position;
-    if (!::SetFilePointerEx(FHandle, to, nullptr, FILE_BEGIN)) throw EFileError("Seek error in " + FName, LastSystemError(FName));
-  }
-
-  HANDLE FHandle;
-  std::string FName;
-};
-
-}  // namespace
-
-TFileError LastSystemError(const std::string& path) {
-  const DWORD error = ::GetLastError();
+TFileError SystemError(DWORD error, const std::string& path) {
   TFileErrorKind kind = TFileErrorKind::Other;
   switch (error) {
     case ERROR_DISK_FULL:
@@ -98,17 +45,100 @@ TFileError LastSystemError(const std::string& path) {
     default:
       break;
   }
-  wchar_t* text = nullptr;
-  const DWORD length =
-      ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string message = length > 0 ? Utf8FromWide(std::wstring(text, length)) : "Error " + std::to_string(error);
-  if (text) ::LocalFree(text);
-  // The system's sentence ends in a full stop and a line break.
-  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.'))
-    message.pop_back();
-  return {kind, message, path};
+  std::string text = SystemText(error);
+  // The system's sentence ends in a full stop.
+  while (!text.empty() && text.back() == '.') text.pop_back();
+  return {kind, text, path};
 }
+
+[[noreturn]] void RaiseFileError(const std::string& message, const std::string& path, DWORD error) {
+  throw EFileError(message, SystemError(error, path));
+}
+
+class TWin32FileStream final : public TFileStream {
+ public:
+  TWin32FileStream(HANDLE handle, std::string name) : FHandle(handle), FName(std::move(name)) {}
+  ~TWin32FileStream() override { ::CloseHandle(FHandle); }
+
+  std::int64_t Size() override {
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(FHandle, &size)) throw EFileError("Cannot read the size of " + FName, LastSystemError(FName));
+    return size.QuadPart;
+  }
+
+  void SetSize(std::int64_t size) override {
+    if (ResizeFailureDue()) RaiseFileError("Cannot change the size of " + FName, FName, ERROR_GEN_FAILURE);
+    if (!TrySetSize(size)) RaiseFileError("Cannot change the size of " + FName, FName, ::GetLastError());
+  }
+
+  // Windows takes the space of an extended file at once.
+  void Reserve(std::int64_t size) override {
+    const std::int64_t old = Size();
+    if (size <= old) return;
+    if (ResizeFailureDue()) RaiseFileError("Cannot change the size of " + FName, FName, ERROR_DISK_FULL);
+    if (TrySetSize(size)) return;
+    const DWORD error = ::GetLastError();
+    TrySetSize(old);
+    RaiseFileError("Cannot change the size of " + FName, FName, error);
+  }
+
+  std::size_t ReadAt(std::int64_t position, void* buffer, std::size_t count) override {
+    Seek(position);
+    auto* out = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < count) {
+      DWORD got = 0;
+      const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
+      if (!::ReadFile(FHandle, out + done, want, &got, nullptr)) throw EFileError("Read error in " + FName, LastSystemError(FName));
+      if (got == 0) break;
+      done += got;
+    }
+    return done;
+  }
+
+  void WriteAt(std::int64_t position, const void* buffer, std::size_t count) override {
+    Seek(position);
+    const auto* in = static_cast<const char*>(buffer);
+    std::size_t done = 0;
+    while (done < count) {
+      if (WriteFailureDue()) RaiseFileError("Write error in " + FName, FName, ERROR_DISK_FULL);
+      DWORD put = 0;
+      const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
+      if (!::WriteFile(FHandle, in + done, want, &put, nullptr))
+        RaiseFileError("Write error in " + FName, FName, ::GetLastError());
+      if (put == 0) RaiseFileError("Write error in " + FName, FName, ERROR_DISK_FULL);
+      done += put;
+    }
+  }
+
+  void Flush() override {
+    if (!::FlushFileBuffers(FHandle)) RaiseFileError("Write error in " + FName, FName, ::GetLastError());
+  }
+
+ private:
+  bool TrySetSize(std::int64_t size) {
+    LARGE_INTEGER to{};
+    to.QuadPart = size;
+    return ::SetFilePointerEx(FHandle, to, nullptr, FILE_BEGIN) && ::SetEndOfFile(FHandle);
+  }
+
+  void Seek(std::int64_t position) {
+    LARGE_INTEGER to{};
+    to.QuadPart = position;
+    if (!::SetFilePointerEx(FHandle, to, nullptr, FILE_BEGIN)) throw EFileError("Seek error in " + FName, LastSystemError(FName));
+  }
+
+  HANDLE FHandle;
+  std::string FName;
+};
+
+}  // namespace
+
+TFileError LastSystemError(const std::string& path) { return SystemError(::GetLastError(), path); }
+
+// A file held open by a stream shares no deletion: deleting it fails for as
+// long as its process lives. DeleteFileW removes a link, not its target.
+bool RemoveUnheldFile(const std::string& name) { return ::DeleteFileW(WideFromUtf8(name).c_str()) != 0; }
 
 std::unique_ptr<TFileStream> AdoptHandle(HANDLE handle, std::string name) {
   return std::make_unique<TWin32FileStream>(handle, std::move(name));

@@ -79,6 +79,89 @@ TEST_F(Editing, NoBytesToAddChangeNothingAndNotifyNoOne) {
   }
 }
 
+// Every write and every size change of the working copy fails in turn:
+// until the change gets through, it leaves no trace at all.
+TEST_F(Editing, AFailedChangeLeavesNoTrace) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<void()> change;
+    bool restoresCaret = false;  // Redo puts the caret back before it changes anything
+  };
+  const Case cases[] = {
+      {"insert at the start", [] {}, [&] { hex.InsertBuffer(data.data(), 6, 0); }},
+      {"append", [] {}, [&] { hex.AppendBuffer(data.data(), 6); }},
+      {"replace by more bytes", [&] { SelectRange(4, 7); }, [&] { hex.ReplaceSelection(data.data(), 6); }},
+      {"replace by fewer bytes", [&] { SelectRange(4, 9); }, [&] { hex.ReplaceSelection(data.data(), 2); }},
+      {"delete a selection", [&] { SelectRange(4, 9); }, [&] { hex.DeleteSelection(); }},
+      {"change a byte", [] {}, [&] { hex.ChangeByte(hex.GetMemory(7), 0x77, 7, 0); }},
+      {"insert with a full journal",
+       [&] {
+         for (int i = 0; i < 100; ++i) hex.ChangeByte(hex.GetMemory(20), static_cast<std::uint8_t>(i + 1), 20, 1);
+       },
+       [&] { hex.InsertBuffer(data.data(), 6, 0); }},
+      {"undo a deletion",
+       [&] {
+         SelectRange(4, 9);
+         hex.DeleteSelection();
+       },
+       [&] { hex.Undo(); }},
+      {"undo an insertion", [&] { hex.InsertBuffer(data.data(), 6, 3); }, [&] { hex.Undo(); }},
+      {"undo a replacement",
+       [&] {
+         SelectRange(4, 5);
+         hex.ReplaceSelection(data.data(), 6);
+       },
+       [&] { hex.Undo(); }},
+      {"redo an insertion",
+       [&] {
+         hex.InsertBuffer(data.data(), 6, 3);
+         hex.Undo();
+       },
+       [&] { hex.Redo(); }, true},
+  };
+  for (const Case& c : cases) {
+    for (const bool resize : {false, true}) {
+      for (int failing = 1;; ++failing) {
+        SCOPED_TRACE(std::string(c.name) + (resize ? ", size change " : ", write ") + std::to_string(failing));
+        // A journal, a change mark, a modified document and a redo to keep.
+        Load(40);
+        Click(12, 0);
+        hex.ChangeByte(5, 0x50, 5, 0);
+        hex.ChangeByte(9, 0x90, 9, 0);
+        ASSERT_TRUE(hex.Undo());
+        c.prepare();
+        const TState before = State();
+        (resize ? InjectResizeFailure : InjectWriteFailure)(failing);
+        bool failed = false;
+        try {
+          c.change();
+        } catch (const Exception& error) {
+          failed = true;
+          if (!resize) {
+            EXPECT_NE(error.Message().find("The temporary folder is full"), std::string::npos) << error.Message();
+          }
+        }
+        InjectWriteFailure(0);
+        InjectResizeFailure(0);
+        if (!failed) {
+          EXPECT_NE(State(), before) << "the change was made in the end";
+          break;
+        }
+        TState after = State();
+        if (c.restoresCaret) {
+          after.caret = before.caret;
+          after.selAnchor = before.selAnchor;
+          after.selStart = before.selStart;
+          after.selEnd = before.selEnd;
+        }
+        EXPECT_EQ(after, before);
+        ASSERT_LT(failing, 20) << "a change that never gets through";
+      }
+    }
+  }
+}
+
 TEST_F(Editing, ChangeByteWritesMarksAndRepaintsOnlyTheByteCells) {
   Click(40, 1);  // byte 21, character pane
   host.ProcessMessages();

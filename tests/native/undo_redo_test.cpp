@@ -206,6 +206,28 @@ TEST_F(UndoRedo, ARedoTheGateWouldRefuseChangesNothing) {
   EXPECT_TRUE(hex.Redo());
 }
 
+// Undo changes the document as much as any edit: under NoSizeChange an undo
+// that would add or remove bytes is refused, one that keeps the size is not.
+TEST_F(UndoRedo, UndoPassesTheSameGateAsEveryChange) {
+  Click(12, 0);
+  hex.InsertBuffer(data.data(), 2, 5);
+  hex.ChangeByte(hex.GetMemory(9), 0x99, 9, 0);
+  SelectRange(20, 23);
+  hex.ReplaceSelection(data.data(), 4);
+  hex.SetNoSizeChange(true);
+  ASSERT_TRUE(hex.Undo()) << "the same-size replacement";
+  ASSERT_TRUE(hex.Undo()) << "the byte change";
+  host.ProcessMessages();
+  const TState before = State();
+  EXPECT_FALSE(hex.Undo()) << "the insertion would shrink the document";
+  EXPECT_EQ(State(), before);
+  EXPECT_EQ(hex.DataSize(), 42);
+  EXPECT_EQ(host.PendingMessages(), 1u) << "a refused undo is still heard of";
+  hex.SetNoSizeChange(false);
+  EXPECT_TRUE(hex.Undo());
+  EXPECT_EQ(hex.DataSize(), 40);
+}
+
 TEST_F(UndoRedo, UndoRepaintsAndNotifies) {
   Click(12, 0);
   hex.ChangeByte(5, 0x50, 5, 0);

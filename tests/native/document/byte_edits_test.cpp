@@ -2,7 +2,9 @@
 // trimming, below the control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,119 @@ TEST_F(ByteEdits, TheDocumentStopsShortOf2GiB) {
   doc.SetSize(0);
 }
 
+// Bytes that do not repeat within any shift a splice makes, so a byte put
+// back at the wrong place shows.
+std::vector<std::uint8_t> UnrepeatingBytes(int count) {
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
+  std::uint32_t state = 2463534242u;
+  for (auto& byte : bytes) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    byte = static_cast<std::uint8_t>(state);
+  }
+  return bytes;
+}
+
+// The side files a document keeps beside its working copy.
+std::vector<std::string> SideFiles(const THexDocument& doc) {
+  std::vector<std::string> names;
+  const std::string prefix = doc.WorkingFileName() + ".";
+  for (int n = 1; n <= 64; ++n)
+    if (FileExists(prefix + std::to_string(n))) names.push_back(prefix + std::to_string(n));
+  return names;
+}
+
+// A tail of several chunks, so that a failure can strike midway through a
+// move; every write and every size change in turn fails.
+TEST_F(ByteEdits, ASpliceThatFailsAnywherePutsEveryByteBack) {
+  constexpr int MiB = 1 << 20;
+  const auto original = UnrepeatingBytes(3 * MiB + 12345);
+  const auto insert = UnrepeatingBytes(2 * MiB + 3);
+  struct Case {
+    const char* name;
+    int position;
+    int remove;
+    int insert;
+  };
+  const Case cases[] = {
+      {"insert a few bytes near the start", 7, 0, 5},
+      {"insert more than a chunk", 100, 0, 2 * MiB + 3},
+      {"remove a few bytes near the start", 7, 5, 0},
+      {"remove more than a chunk", 1000, 2 * MiB, 0},
+      {"replace by fewer", 50, 10, 3},
+      {"replace by more", 50, 3, 10},
+      {"remove up to the end", MiB, 2 * MiB + 12345, 0},
+  };
+  for (const Case& c : cases) {
+    for (const bool resize : {false, true}) {
+      for (int failing = 1;; ++failing) {
+        SCOPED_TRACE(std::string(c.name) + (resize ? ", size change " : ", write ") + std::to_string(failing));
+        Load(original);
+        (resize ? InjectResizeFailure : InjectWriteFailure)(failing);
+        bool failed = false;
+        try {
+          doc.Splice(c.position, c.remove, insert.data(), c.insert);
+        } catch (const Exception& error) {
+          failed = true;
+          if (!resize || c.insert > c.remove) {
+            EXPECT_NE(error.Message().find("The temporary folder is full"), std::string::npos) << error.Message();
+          }
+        }
+        InjectWriteFailure(0);
+        InjectResizeFailure(0);
+        EXPECT_TRUE(SideFiles(doc).empty());
+        if (!failed) break;
+        ASSERT_EQ(doc.DataSize(), static_cast<int>(original.size()));
+        ASSERT_TRUE(Content() == original) << "the bytes differ after the failed splice";
+        ASSERT_LT(failing, 64) << "a splice that never gets through";
+      }
+    }
+  }
+}
+
+// A payload above the threshold lives in a side file of the working copy;
+// the journal still reads as header, payload and length, and the side file
+// goes with its record, with the journal and with the document.
+TEST_F(ByteEdits, LargePayloadsLiveInSideFilesThatGoWithTheirRecords) {
+  const int removed = TUndoJournal::SideFileThreshold + 1;
+  const auto original = UnrepeatingBytes(3 * removed);
+  Load(original);
+  TUndoHeader header;
+  header.Kind = ukBytesRemoved;
+  header.Position = 10;
+  header.Count = removed;
+  doc.WriteUndoRecord(header);
+  doc.RemoveRange(10, 10 + removed);
+  ASSERT_EQ(SideFiles(doc).size(), 1u);
+
+  const std::vector<std::uint8_t>& journal = doc.UndoJournal()->Bytes();
+  ASSERT_EQ(journal.size(), static_cast<std::size_t>(UndoHeaderSize + removed + UndoLengthSize));
+  EXPECT_EQ(DecodeUndoHeader(journal.data()).Count, removed);
+  EXPECT_TRUE(std::equal(journal.begin() + UndoHeaderSize, journal.end() - UndoLengthSize, original.begin() + 10));
+  const int length = journal[journal.size() - 4] | journal[journal.size() - 3] << 8 | journal[journal.size() - 2] << 16;
+  EXPECT_EQ(length, static_cast<int>(journal.size()));
+
+  doc.Undo();
+  EXPECT_TRUE(Content() == original);
+  EXPECT_TRUE(SideFiles(doc).empty()) << "a removal's redo keeps nothing";
+
+  header.Kind = ukReplaceSelection;
+  header.Count = 1;
+  header.OldCount = removed;
+  doc.WriteUndoRecord(header);
+  doc.Splice(10, removed, Bytes("x").data(), 1);
+  doc.Undo();
+  EXPECT_TRUE(Content() == original);
+  EXPECT_EQ(SideFiles(doc).size(), 0u) << "one byte written, kept in memory for the redo";
+
+  doc.WriteUndoRecord(header);
+  doc.WriteUndoRecord(header);
+  EXPECT_EQ(SideFiles(doc).size(), 2u);
+  doc.ResetUndo();
+  EXPECT_TRUE(SideFiles(doc).empty());
+}
+
 // Records of different lengths: dropping the oldest walks back through all
 // of them by their trailing lengths and keeps the rest byte for byte.
 TEST(UndoJournalTrim, DroppingTheOldestKeepsTheRestIntact) {
@@ -88,7 +203,7 @@ TEST(UndoJournalTrim, DroppingTheOldestKeepsTheRestIntact) {
   ASSERT_EQ(journal.Bytes().size(), full.size() - firstLength + records[5].size() + UndoLengthSize);
   EXPECT_TRUE(std::equal(full.begin() + static_cast<std::ptrdiff_t>(firstLength), full.end(), journal.Bytes().begin()));
   EXPECT_EQ(journal.Newest().Header.Position, 5);
-  EXPECT_EQ(journal.Newest().Payload.size(), static_cast<std::size_t>(5 * 37));
+  EXPECT_EQ(journal.Newest().Payload.Size(), 5 * 37);
 
   journal.DropOldestUndo();
   EXPECT_EQ(journal.Count(), TUndoJournal::MaxRecords - 1);

@@ -2,10 +2,19 @@
 // a document without a control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <numeric>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "document_fixture.h"
 
@@ -289,6 +298,86 @@ TEST(WorkingCopyLifecycle, NameTakenByAnotherProgramIsLeftAlone) {
   EXPECT_FALSE(FileExists(own));
   EXPECT_EQ(ReadFileBytes(taken), Bytes("theirs"));
 }
+
+// A working copy is held while its document lives: a document starting in
+// the same folder deletes only the ones nobody holds, with their side files,
+// and nothing that merely looks similar.
+TEST(OrphanedWorkingCopies, OnlyUnheldOnesGo) {
+  const TTempFolder folder("orphans");
+  const auto source = folder.File("source.bin");
+  WriteFileBytes(source, std::vector<std::uint8_t>(TUndoJournal::SideFileThreshold + 10, 7));
+  THexDocument live(folder.File("0000AAAA.KWAZ"));
+  ASSERT_TRUE(live.LoadFromFile(source));
+  const TKeptBytes liveSide = live.KeepBytes(0, TUndoJournal::SideFileThreshold + 1);
+  ASSERT_FALSE(liveSide.SideFileName().empty());
+  const std::vector<std::string> orphans = {folder.File("0000BBBB.KWAZ"), folder.File("0000BBBB.KWAZ.3")};
+  const std::vector<std::string> strangers = {folder.File("0000abcd.KWAZ"), folder.File("0000BBBB.KWAZ.x"),
+                                              folder.File("000BBBB.KWAZ"), folder.File("0000BBBB.KWAZX"),
+                                              folder.File("notes.txt")};
+  for (const auto& name : orphans) WriteFileBytes(name, Bytes("left behind"));
+  for (const auto& name : strangers) WriteFileBytes(name, Bytes("someone else's"));
+
+  const THexDocument next(folder.File("0000CCCC.KWAZ"));
+  for (const auto& name : orphans) EXPECT_FALSE(FileExists(name)) << name;
+  for (const auto& name : strangers) EXPECT_TRUE(FileExists(name)) << name;
+  EXPECT_TRUE(FileExists(live.WorkingFileName()));
+  EXPECT_TRUE(FileExists(liveSide.SideFileName()));
+  EXPECT_EQ(live.GetMemory(0), 7);
+}
+
+#ifndef _WIN32
+// The real case: an editor killed while it held a document leaves its
+// working copy and a side file; the next document removes them, and those of
+// an editor still running stay.
+TEST(OrphanedWorkingCopies, TheNextDocumentRemovesThoseOfKilledProcesses) {
+  const TTempFolder folder("killed");
+  const auto source = folder.File("source.bin");
+  WriteFileBytes(source, std::vector<std::uint8_t>(TUndoJournal::SideFileThreshold + 10, 7));
+  // A child that opens a document, keeps a side file and reports both names.
+  const auto start = [&](const std::string& name, std::vector<std::string>& files) {
+    int channel[2];
+    if (::pipe(channel) != 0) return pid_t{-1};
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(channel[0]);
+      THexDocument doc(folder.File(name));
+      if (!doc.LoadFromFile(source)) ::_exit(1);
+      const TKeptBytes side = doc.KeepBytes(0, TUndoJournal::SideFileThreshold + 1);
+      const std::string report = doc.WorkingFileName() + "\n" + side.SideFileName() + "\n";
+      if (::write(channel[1], report.data(), report.size()) != static_cast<ssize_t>(report.size())) ::_exit(1);
+      for (;;) ::pause();
+    }
+    ::close(channel[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+      report.append(buffer, static_cast<std::size_t>(n));
+      if (std::count(report.begin(), report.end(), '\n') == 2) break;
+    }
+    ::close(channel[0]);
+    for (std::size_t at = 0, end; (end = report.find('\n', at)) != std::string::npos; at = end + 1)
+      files.push_back(report.substr(at, end - at));
+    return child;
+  };
+  std::vector<std::string> deadFiles;
+  std::vector<std::string> liveFiles;
+  const pid_t dead = start("0000DEAD.KWAZ", deadFiles);
+  const pid_t running = start("0000A11E.KWAZ", liveFiles);
+  ASSERT_GT(dead, 0);
+  ASSERT_GT(running, 0);
+  ASSERT_EQ(deadFiles.size(), 2u);
+  ASSERT_EQ(liveFiles.size(), 2u);
+  ::kill(dead, SIGKILL);
+  ::waitpid(dead, nullptr, 0);
+  for (const auto& name : deadFiles) EXPECT_TRUE(FileExists(name)) << "a kill leaves " << name;
+
+  { const THexDocument next(folder.File("0000CCCC.KWAZ")); }
+  for (const auto& name : deadFiles) EXPECT_FALSE(FileExists(name)) << name;
+  for (const auto& name : liveFiles) EXPECT_TRUE(FileExists(name)) << name;
+  ::kill(running, SIGKILL);
+  ::waitpid(running, nullptr, 0);
+}
+#endif
 
 TEST_F(WorkingCopy, CloseWorkingFileEmptiesItButKeepsTheName) {
   Load("abc");
