@@ -11,6 +11,12 @@ step() { printf '\n==== %s\n' "$*"; }
 step "installing what is missing"
 bash scripts/install-deps.sh
 
+# Four configurations compile the same sources: a compiler cache keeps a
+# second run, or a run from another clone, from compiling them all again.
+export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER-ccache}
+export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER-ccache}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR-$root}
+
 step "native: build and test the portable core"
 cmake --preset native -DKORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset native
