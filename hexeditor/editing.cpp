@@ -237,6 +237,10 @@ void THexEditor::ShowRemoval(int col, int row, int size) {
 }
 
 void THexEditor::DeleteSelection() {
+  // An insert-mode selection of no bytes (a drag back onto its first byte)
+  // has nothing to delete: recording it would leave an undo step that undoes
+  // nothing and a document called modified.
+  if (FSelAnchor != -1 && SelLength() == 0) return;
   int start = 0;
   int endExclusive = 0;
   int col = 0;

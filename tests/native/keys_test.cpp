@@ -399,3 +399,18 @@ TEST_F(Keys, BackspaceAndDeleteInBothModes) {
 }
 
 }  // namespace
+
+// A drag that ends back on its first byte in insert mode leaves an anchor
+// and a selection of no bytes: Ctrl+Delete then has nothing to delete, and
+// must leave neither an undo step nor a modified document.
+TEST_F(Keys, CtrlDeleteBesideASelectionOfNoBytesChangesNothing) {
+  Load(40);
+  EnterInsertMode();
+  Drag({{23, 0}, {27, 0}, {23, 0}});
+  ASSERT_NE(hex.SelAnchor(), -1);
+  ASSERT_EQ(hex.SelLength(), 0);
+  EXPECT_EQ(Press(vk::Delete, TShiftState::Ctrl), 0) << "the key is taken";
+  EXPECT_EQ(hex.DataSize(), 40);
+  EXPECT_FALSE(hex.CanUndo());
+  EXPECT_FALSE(hex.Modified());
+}
