@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "app/folder_discovery.h"
-#include "platform/filesystem.h"
+#include "platform/system/filesystem.h"
+#include "platform/scope_exit.h"
 
 std::string GameFolder;
 char ProgramDrive = '\0';
@@ -111,10 +112,7 @@ std::int64_t FileSizeOf(const std::string& name) {
 void TForm1::Button1Click(TObject* /*sender*/) {
   if (FPatchRunning) return;
   FPatchRunning = true;
-  struct TRunEnd {
-    bool& Running;
-    ~TRunEnd() { Running = false; }
-  } runEnd{FPatchRunning};
+  const TScopeExit runEnd{[this] { FPatchRunning = false; }};
 
   GameFolder = AddBackslash(Edit1.Text());
   // The game's names are case-insensitive, as on the file system it was made for.

@@ -8,7 +8,7 @@
 
 #include "app/update_launcher.h"
 #include "hexeditor/hexeditor.h"
-#include "platform/forms.h"
+#include "platform/ui/forms.h"
 
 // Filled by FormCreate, replaced by the edit box's text on every press of "Fix it".
 extern std::string GameFolder;
@@ -29,7 +29,7 @@ std::string AddBackslash(const std::string& text);
 std::int64_t FileSizeOf(const std::string& name);
 
 // What the form's handlers need of the operating system besides files,
-// which they reach through platform/filesystem.h.
+// which they reach through platform/system/filesystem.h.
 class TAppPlatform : public TProcessPlatform {
  public:
   // The program's own full path.

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/folder_discovery.h"
-#include "platform/filesystem.h"
+#include "platform/system/filesystem.h"
+#include "platform/scope_exit.h"
 
 namespace {
 
@@ -21,19 +22,6 @@ bool CandidateExists(std::string_view candidate) {
   while (!candidate.empty() && candidate.back() == ' ') candidate.remove_suffix(1);
   return FileExists(std::string(candidate));
 }
-
-class TScreenCursorGuard {
- public:
-  explicit TScreenCursorGuard(TProcessPlatform& platform) : FPlatform(platform) {
-    platform.SetScreenCursor(crHourGlass);
-  }
-  ~TScreenCursorGuard() { FPlatform.SetScreenCursor(crDefault); }
-  TScreenCursorGuard(const TScreenCursorGuard&) = delete;
-  TScreenCursorGuard& operator=(const TScreenCursorGuard&) = delete;
-
- private:
-  TProcessPlatform& FPlatform;
-};
 
 }  // namespace
 
@@ -63,7 +51,8 @@ std::string WorkingFolderOf(std::string_view commandLine) {
 bool RunAndWait(TProcessPlatform& platform, const std::string& commandLine, int showCmd) {
   if (commandLine.empty()) return false;
   const std::string folder = WorkingFolderOf(commandLine);
-  TScreenCursorGuard hourglass(platform);
+  platform.SetScreenCursor(crHourGlass);
+  const TScopeExit defaultCursor{[&platform] { platform.SetScreenCursor(crDefault); }};
   auto process = platform.StartProcess(commandLine, folder, showCmd);
   if (!process) return false;
   process->WaitPumpingMessages();

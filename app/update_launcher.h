@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/process.h"
+#include "platform/system/process.h"
 #include "platform/types.h"
 
 // What the launcher needs of the operating system.

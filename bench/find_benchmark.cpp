@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "hexeditor/document/document.h"
-#include "platform/filesystem.h"
+#include "platform/system/filesystem.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "hexeditor/hexeditor.h"
-#include "platform/filesystem.h"
+#include "platform/system/filesystem.h"
 #include "platform/headless/headless_host.h"
 
 namespace {

@@ -1,7 +1,7 @@
 # Fails when a source of a floor below the control includes a project header
 # from above it. Run as: cmake -DFOLDER=<dir> -DALLOWED=<regex> -P this-file
 # ALLOWED matches the quoted include paths the folder may use.
-file(GLOB sources "${FOLDER}/*.h" "${FOLDER}/*.cpp")
+file(GLOB_RECURSE sources "${FOLDER}/*.h" "${FOLDER}/*.cpp")
 if(NOT sources)
   message(FATAL_ERROR "no sources in ${FOLDER}")
 endif()

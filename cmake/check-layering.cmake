@@ -1,8 +1,8 @@
 # Fails when an include points the wrong way:
 #   - platform/ and hexeditor/ include nothing of the patch utility (app/);
 #   - the hex editor program (hexedit/) and the patch utility include nothing of each other;
-#   - the portable core (everything outside platform/win32/, app/win32/ and hexedit/win32/)
-#     includes no Windows header and nothing of platform/win32/.
+#   - the portable core (everything outside the win32/ folders) includes no Windows header
+#     and nothing of platform/win32/.
 # Run as: cmake -DROOT=<source dir> -P check-layering.cmake
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT (the source directory) is not set")
@@ -36,7 +36,7 @@ find_includes("^[ \t]*#[ \t]*include[ \t]*[\"<]hexedit/" "the patch utility has 
 
 file(GLOB_RECURSE core "${ROOT}/platform/*.h" "${ROOT}/platform/*.cpp" "${ROOT}/hexeditor/*.h"
      "${ROOT}/hexeditor/*.cpp" "${ROOT}/app/*.h" "${ROOT}/app/*.cpp" "${ROOT}/hexedit/*.h" "${ROOT}/hexedit/*.cpp")
-list(FILTER core EXCLUDE REGEX "/(platform|app|hexedit)/win32/")
+list(FILTER core EXCLUDE REGEX "/win32/")
 find_includes("^[ \t]*#[ \t]*include[ \t]*[\"<]((windows|windowsx|commctrl|shellapi|shlobj)\\.h|platform/win32/)"
               "the portable core stays off Windows" ${core})
 

@@ -3,27 +3,18 @@
 #include "hexedit/quoted.h"
 #include "hexedit/window_texts.h"
 #include "hexeditor/hexeditor.h"
-#include "platform/file_stream.h"
+#include "platform/system/file_stream.h"
+#include "platform/scope_exit.h"
 
 namespace {
-
-// Shows the long work's text while it lasts, and clears it on every way out.
-class TBusy {
- public:
-  TBusy(TSessionUi& ui, const std::string& text) : FUi(ui) { FUi.ShowBusy(text); }
-  ~TBusy() { FUi.ShowBusy({}); }
-  TBusy(const TBusy&) = delete;
-  TBusy& operator=(const TBusy&) = delete;
-
- private:
-  TSessionUi& FUi;
-};
 
 // Runs a file operation of the control while its busy text shows. False
 // when the operation said so or raised; reason then holds what it raised.
 template <class TOperation>
 bool RunBusy(TSessionUi& ui, const std::string& text, std::string& reason, TOperation operation) {
-  const TBusy busy(ui, text);
+  // The busy text shows while the work lasts and goes on every way out.
+  ui.ShowBusy(text);
+  const TScopeExit notBusy{[&ui] { ui.ShowBusy({}); }};
   try {
     return operation();
   } catch (const std::exception& error) {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/filesystem.h"
+#include "platform/system/filesystem.h"
 
 class THexEditor;
 struct TFileError;

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "hexeditor/hexeditor.h"
-#include "platform/code_pages.h"
+#include "platform/system/code_pages/code_pages.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // the work, the control shows the hourglass while it runs and lays itself out
 // again for the result.
 #include "hexeditor/hexeditor.h"
+#include "platform/scope_exit.h"
 
 bool THexEditor::LoadFromFile(const std::string& name) {
   if (!FDocument.CheckLoadable(name)) return false;
@@ -20,11 +21,8 @@ bool THexEditor::LoadFromFile(const std::string& name) {
 }
 
 bool THexEditor::SaveToFile(const std::string& target) {
-  struct TRestore {
-    THexEditor& Editor;
-    THourglass Hourglass{Editor};
-    ~TRestore() { Editor.Repaint(); }
-  } restore{*this};
+  const TScopeExit repaint{[this] { Repaint(); }};
+  const THourglass hourglass(*this);
 
   FDocument.CreateBackup = CreateBackup;
   FDocument.BackupExtension = BackupExtension;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "hexeditor/hexeditor.h"
+#include "platform/scope_exit.h"
 
 const std::string& THexEditor::UndoDescription() const {
   const TUndoJournal* journal = FDocument.UndoJournal();
@@ -45,10 +46,7 @@ bool THexEditor::CreateUndo(TUndoKind kind, int position, int count, int oldCoun
   const bool allowed = UndoAllowed(kind, count, oldCount);
   if (allowed) {
     // A failed record leaves the journal as it was; the host still hears of it.
-    struct TNotifyOnExit {
-      THexEditor& Editor;
-      ~TNotifyOnExit() { Editor.NotifyStateChanged(); }
-    } notify{*this};
+    const TScopeExit notify{[this] { NotifyStateChanged(); }};
     WriteUndoRecord(kind, position, count, oldCount);
     FDocument.MarkModified();
     if (!FRedoing) FDocument.ClearRedo();

@@ -31,11 +31,11 @@
 #include <string_view>
 #include <vector>
 
-#include "hexeditor/colors.h"
+#include "hexeditor/view/colors.h"
 #include "hexeditor/document/document.h"
 #include "hexeditor/document/translation.h"
 #include "hexeditor/layout/hex_layout.h"
-#include "platform/grid.h"
+#include "platform/ui/grid.h"
 
 enum class TCaretStyle : std::uint8_t { csFull, csLeftLine, csBottomLine };
 using enum TCaretStyle;

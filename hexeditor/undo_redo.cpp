@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hexeditor/hexeditor.h"
+#include "platform/scope_exit.h"
 
 void THexEditor::RestoreCaret(const TUndoCaret& caret) {
   TGridCoord cell{THexLayout::FirstHexColumn, 0};
@@ -81,11 +82,8 @@ bool THexEditor::Redo() {
   // that fails keeps it for another try.
   const TUndoHeader header = FDocument.NextRedo().Header;
   const std::vector<std::uint8_t> written = FDocument.NextRedo().Bytes.ReadAll();
-  struct TRedoing {
-    bool& Flag;
-    explicit TRedoing(bool& flag) : Flag(flag) { Flag = true; }
-    ~TRedoing() { Flag = false; }
-  } redoing(FRedoing);
+  FRedoing = true;
+  const TScopeExit redoing{[this] { FRedoing = false; }};
 
   RestoreCaret(header.Caret);
   const std::uint8_t* bytes = written.data();

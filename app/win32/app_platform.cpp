@@ -2,11 +2,11 @@
 
 #include <windows.h>
 
-#include "platform/process.h"
+#include "platform/system/process.h"
 #include "platform/win32/application.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/message_dialog.h"
-#include "platform/win32/unicode.h"
+#include "platform/system/win32/unicode.h"
 
 std::string TWin32AppPlatform::ProgramFileName() {
   std::wstring name(MAX_PATH, L'\0');

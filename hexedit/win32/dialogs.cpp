@@ -3,7 +3,7 @@
 #include "hexedit/window_texts.h"
 #include "platform/win32/dialog_template.h"
 #include "platform/win32/message_dialog.h"
-#include "platform/win32/unicode.h"
+#include "platform/system/win32/unicode.h"
 
 namespace {
 

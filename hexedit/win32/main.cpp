@@ -10,7 +10,7 @@
 #include "hexedit/win32/main_window.h"
 #include "hexedit/window_texts.h"
 #include "platform/win32/application.h"
-#include "platform/win32/unicode.h"
+#include "platform/system/win32/unicode.h"
 
 namespace {
 

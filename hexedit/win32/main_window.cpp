@@ -8,13 +8,14 @@
 #include "hexedit/value_panel.h"
 #include "hexedit/win32/commands.h"
 #include "hexedit/window_texts.h"
-#include "platform/forms.h"
+#include "platform/ui/forms.h"
 #include "platform/win32/application.h"
 #include "platform/win32/dropped_files.h"
 #include "platform/win32/file_dialogs.h"
 #include "platform/win32/gdi_values.h"
 #include "platform/win32/message_dialog.h"
-#include "platform/win32/unicode.h"
+#include "platform/system/win32/unicode.h"
+#include "platform/scope_exit.h"
 
 using namespace std::chrono_literals;
 
@@ -45,24 +46,6 @@ TSearchPattern PatternOf(const TFindOptions& options) {
   return ParseSearchPattern(options.Kind == TPatternKind::pkText ? AnsiFromUtf8(options.Text) : options.Text,
                             options.Kind);
 }
-
-// Marks the window busy with a search, with the hourglass, until the scope ends.
-class TSearching {
- public:
-  explicit TSearching(bool& searching) : FSearching(searching) {
-    FSearching = true;
-    Application.SetScreenCursor(crHourGlass);
-  }
-  ~TSearching() {
-    FSearching = false;
-    Application.SetScreenCursor(crDefault);
-  }
-  TSearching(const TSearching&) = delete;
-  TSearching& operator=(const TSearching&) = delete;
-
- private:
-  bool& FSearching;
-};
 
 }  // namespace
 
@@ -373,7 +356,12 @@ void TMainWindow::RunSearch(const TFindOptions& options) {
 
   TSearchOutcome outcome;
   {
-    const TSearching searching(FSearching);
+    FSearching = true;
+    Application.SetScreenCursor(crHourGlass);
+    const TScopeExit searchEnded{[this] {
+      FSearching = false;
+      Application.SetScreenCursor(crDefault);
+    }};
     FCancelSearch = false;
     const auto started = std::chrono::steady_clock::now();
     outcome = SearchInChunks(editor, request, DefaultSearchChunk, [&](double done) {

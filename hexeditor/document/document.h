@@ -22,7 +22,7 @@
 
 #include "hexeditor/document/translation.h"
 #include "hexeditor/document/undo_journal.h"
-#include "platform/file_stream.h"
+#include "platform/system/file_stream.h"
 #include "platform/types.h"
 
 constexpr int ReadWindowSize = 65536;

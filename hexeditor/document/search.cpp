@@ -9,7 +9,7 @@
 #include "hexeditor/document/document.h"
 #include "hexeditor/document/pattern_search.h"
 #include "hexeditor/document/translation.h"
-#include "platform/code_pages.h"
+#include "platform/system/code_pages/code_pages.h"
 
 namespace {
 

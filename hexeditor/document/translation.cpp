@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "hexeditor/document/translation_tables.h"
-#include "platform/code_pages.h"
+#include "platform/system/code_pages/code_pages.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Conversions between ANSI characters, which a hex editor shows and the
 // keyboard delivers, and document bytes in the code page that a
 // TTranslationType names. The OEM conversions are the platform's
-// (platform/code_pages.h).
+// (platform/system/code_pages/code_pages.h).
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hexeditor/document/document.h"
+#include "platform/scope_exit.h"
 
 namespace {
 bool ChangesSize(TUndoKind kind) {
@@ -56,13 +57,10 @@ void THexDocument::CancelChange() {
 void THexDocument::WriteUndoRecord(TUndoHeader header) {
   // The change about to be made moves bytes: whatever the window holds is
   // stale by then, even if the record never makes it into the journal.
-  struct TEmptyWindowOnExit {
-    THexDocument& Document;
-    bool Needed;
-    ~TEmptyWindowOnExit() {
-      if (Needed) Document.FWindowStart = -1;
-    }
-  } emptyWindow{*this, ChangesSize(header.Kind) || header.Kind == ukConvert};
+  const bool movesBytes = ChangesSize(header.Kind) || header.Kind == ukConvert;
+  const TScopeExit emptyWindow{[this, movesBytes] {
+    if (movesBytes) FWindowStart = -1;
+  }};
 
   header.WasModified = FModified;
   const int payloadSize = UndoPayloadSize(header.Kind, header.Count, header.OldCount);

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/filesystem.h"
+#include "platform/system/filesystem.h"
 
 namespace {
 

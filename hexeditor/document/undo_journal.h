@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_stream.h"
+#include "platform/system/file_stream.h"
 
 enum class TUndoKind : std::uint8_t {
   ukByteChanged,

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "hexeditor/document/document.h"
-#include "platform/filesystem.h"
-#include "platform/safe_save.h"
+#include "platform/system/filesystem.h"
+#include "platform/system/safe_save.h"
 
 namespace {
 

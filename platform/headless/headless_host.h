@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/control.h"
-#include "platform/host.h"
+#include "platform/ui/control.h"
+#include "platform/ui/host.h"
 
 class THeadlessCanvas final : public TCanvas {
  public:

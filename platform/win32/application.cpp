@@ -6,7 +6,7 @@
 
 #include "platform/types.h"
 #include "platform/win32/message_dialog.h"
-#include "platform/win32/unicode.h"
+#include "platform/system/win32/unicode.h"
 
 TApplication Application;
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/code_pages.h"
+#include "platform/system/code_pages/code_pages.h"
 #include "platform/win32/application.h"
 #include "platform/win32/gdi_values.h"
-#include "platform/win32/unicode.h"
+#include "platform/system/win32/unicode.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "platform/control.h"
-#include "platform/host.h"
+#include "platform/ui/control.h"
+#include "platform/ui/host.h"
 #include "platform/win32/gdi_canvas.h"
 #include "platform/win32/handles.h"
 

@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "platform/win32/unicode.h"
+#include "platform/system/win32/unicode.h"
 
 void AcceptDroppedFiles(HWND window) { ::DragAcceptFiles(window, TRUE); }
 

@@ -1,6 +1,6 @@
 #include "platform/win32/edit.h"
 
-#include "platform/win32/unicode.h"
+#include "platform/system/win32/unicode.h"
 
 std::string TEdit::Text() const {
   const int length = ::GetWindowTextLengthW(FWindow);

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/forms.h"
+#include "platform/ui/forms.h"
 
 class TEdit final : public TTextControl {
  public:

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/win32/unicode.h"
+#include "platform/system/win32/unicode.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/win32/application.h"
 #include "platform/win32/gdi_values.h"
-#include "platform/win32/unicode.h"
+#include "platform/system/win32/unicode.h"
 
 namespace {
 

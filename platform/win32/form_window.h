@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/forms.h"
+#include "platform/ui/forms.h"
 #include "platform/win32/control_host.h"
 #include "platform/win32/focus_memory.h"
 #include "platform/win32/handles.h"

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/host.h"
+#include "platform/ui/host.h"
 #include "platform/win32/handles.h"
 
 class TGdiCanvas final : public TCanvas {

@@ -1,7 +1,7 @@
 #include "platform/win32/gdi_values.h"
 
-#include "platform/forms.h"
-#include "platform/win32/unicode.h"
+#include "platform/ui/forms.h"
+#include "platform/system/win32/unicode.h"
 
 COLORREF ColorToRgb(TColor color) {
   if (IsSystemColor(color)) return ::GetSysColor(static_cast<int>(color & 0xFF));

@@ -1,7 +1,7 @@
 #include "platform/win32/menu_bar.h"
 
 #include "platform/types.h"
-#include "platform/win32/unicode.h"
+#include "platform/system/win32/unicode.h"
 
 namespace {
 

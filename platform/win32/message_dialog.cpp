@@ -7,7 +7,7 @@
 #include "platform/win32/dialog_template.h"
 #include "platform/win32/gdi_values.h"
 #include "platform/win32/handles.h"
-#include "platform/win32/unicode.h"
+#include "platform/system/win32/unicode.h"
 
 namespace {
 

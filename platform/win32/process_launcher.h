@@ -3,7 +3,7 @@
 // thread's windows alive meanwhile.
 #pragma once
 
-#include "platform/process.h"
+#include "platform/system/process.h"
 
 // Dispatches every message waiting in the thread's queue. A quit request met
 // on the way is taken out and reported through quitRequested/exitCode, so the

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "platform/types.h"
-#include "platform/win32/unicode.h"
+#include "platform/system/win32/unicode.h"
 
 namespace {
 

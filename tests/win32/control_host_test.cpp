@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "hexeditor/hexeditor.h"
-#include "platform/control.h"
-#include "platform/win32/unicode.h"
+#include "platform/ui/control.h"
+#include "platform/system/win32/unicode.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "hexeditor/hexeditor.h"
 #include "platform/win32/application.h"
 #include "platform/win32/control_host.h"
-#include "platform/win32/unicode.h"
+#include "platform/system/win32/unicode.h"
 
 namespace {
 

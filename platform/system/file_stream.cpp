@@ -1,0 +1,38 @@
+#include "platform/system/file_stream.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace {
+int WritesUntilFailure = 0;
+int ResizesUntilFailure = 0;
+
+bool CountDown(int& untilFailure) {
+  if (untilFailure <= 0) return false;
+  return --untilFailure == 0;
+}
+}  // namespace
+
+void InjectWriteFailure(int nthWrite) { WritesUntilFailure = nthWrite; }
+bool WriteFailureDue() { return CountDown(WritesUntilFailure); }
+void InjectResizeFailure(int nthResize) { ResizesUntilFailure = nthResize; }
+bool ResizeFailureDue() { return CountDown(ResizesUntilFailure); }
+
+void CopyRange(TFileStream& from, std::int64_t fromPosition, TFileStream& to, std::int64_t toPosition,
+               std::int64_t size) {
+  if (size <= 0) return;
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(std::min(size, CopyBlockSize)));
+  for (std::int64_t done = 0; done < size;) {
+    const auto want = static_cast<std::size_t>(std::min(size - done, CopyBlockSize));
+    const std::size_t got = from.ReadAt(fromPosition + done, block.data(), want);
+    if (got != want) throw Exception("The file changed while it was being copied");
+    to.WriteAt(toPosition + done, block.data(), got);
+    done += static_cast<std::int64_t>(got);
+  }
+}
+
+void CopyInBlocks(TFileStream& from, TFileStream& to, std::int64_t start, std::int64_t size) {
+  if (start < size) CopyRange(from, start, to, start, size - start);
+}

@@ -1,0 +1,303 @@
+#include "platform/system/safe_save.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "platform/system/filesystem.h"
+#include "platform/types.h"
+
+namespace {
+
+TSaveFileSystem* CurrentFileSystem = nullptr;
+
+// How many free names a save tries before it gives up on the folder.
+constexpr int NameAttempts = 64;
+// ".XXXXXXXX.tmp": the part of a side file's name after the target's.
+constexpr std::size_t SideSuffixLength = 13;
+
+std::string SideName(const std::string& target, std::uint32_t number, const char* extension) {
+  char suffix[24];
+  std::snprintf(suffix, sizeof suffix, ".%08X.%s", static_cast<unsigned>(number), extension);
+  return target + suffix;
+}
+
+bool IsSideFileOf(const std::string& name, const std::string& targetName) {
+  if (name.size() != targetName.size() + SideSuffixLength || !name.starts_with(targetName)) return false;
+  const std::string suffix = name.substr(targetName.size());
+  if (suffix[0] != '.' || suffix[9] != '.' || (!suffix.ends_with("tmp") && !suffix.ends_with("old"))) return false;
+  return std::all_of(suffix.begin() + 1, suffix.begin() + 9,
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+}
+
+bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The backup keeps the target's attributes but stays writable, so that it
+// never stands in the way of the next save.
+TStoredFile Writable(TStoredFile file) {
+#ifdef _WIN32
+  file.Attributes &= ~std::uint32_t{0x1};  // read-only
+#else
+  file.Attributes |= 0200;  // the owner may write
+#endif
+  return file;
+}
+
+struct TSideFile {
+  std::unique_ptr<TFileStream> File;
+  std::string Name;
+  // The matching .old name, where a swap moves the old file aside.
+  std::string Backup;
+  TCreateFailure Failure = TCreateFailure::Other;
+};
+
+// A new file beside target, under the first free name of the form
+// target.XXXXXXXX.tmp from number on; number moves past the name taken, so
+// that the next side file of the same save does not try it again.
+TSideFile CreateSideFile(TSaveFileSystem& fs, const std::string& target, std::uint32_t& number) {
+  TSideFile result;
+  for (int attempt = 0; attempt < NameAttempts; ++attempt, ++number) {
+    result.Name = SideName(target, number, "tmp");
+    result.File = fs.CreateNew(result.Name, result.Failure);
+    if (result.File) {
+      result.Backup = SideName(target, number++, "old");
+      return result;
+    }
+    if (result.Failure != TCreateFailure::Exists) break;
+  }
+  result.Name.clear();
+  return result;
+}
+
+// Removes the side files that a killed save of target left beside it.
+void RemoveLeftovers(TSaveFileSystem& fs, const std::string& target) {
+  const std::string folder = ExtractFolder(target);
+  const std::string targetName = target.substr(folder.size());
+  std::vector<std::string> leftovers;
+  try {
+    for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(folder.empty() ? "." : folder))) {
+      const std::string name = Utf8FromPath(entry.path().filename());
+      if (IsSideFileOf(name, targetName)) leftovers.push_back(folder + name);
+    }
+  } catch (const std::exception&) {
+    // An unreadable folder keeps its leftovers; the save itself goes on.
+  }
+  for (const auto& name : leftovers) fs.RemoveLeftover(name);
+}
+
+bool WriteInPlace(TSaveFileSystem& fs, TFileStream& content, std::int64_t size, const std::string& target) {
+  const auto file = fs.OpenExisting(target);
+  return file && fs.Copy(content, *file, size) && fs.SetSize(*file, size) && fs.Flush(*file);
+}
+
+// After a failed swap, gets a whole file back under the target's name. Files
+// are removed only once another copy of their bytes is known to be in place.
+// True when a whole file is under the target's name.
+bool RecoverFromFailedSwap(TSaveFileSystem& fs, const TSideFile& replacement, const std::string& target) {
+  TStoredFile found;
+  const TLookup targetState = fs.Find(target, found);
+  if (targetState == TLookup::Found) {
+    // The swap changed nothing: the old file is still in place.
+    fs.Remove(replacement.Name);
+    return true;
+  }
+  if (targetState == TLookup::Failed) return false;  // Unknown state: keep every file.
+  TStoredFile backup;
+  if (!replacement.Backup.empty() && fs.Find(replacement.Backup, backup) == TLookup::Found) {
+    // The old file was moved aside and the new one not moved in: put the old one back.
+    if (fs.Rename(replacement.Backup, target)) {
+      fs.Remove(replacement.Name);
+      return true;
+    }
+    if (fs.Rename(replacement.Name, target)) {
+      fs.Remove(replacement.Backup);
+      return true;
+    }
+    return false;
+  }
+  // The old file is gone: the new bytes exist only in the replacement.
+  return fs.Rename(replacement.Name, target);
+}
+
+// One save, with the first cause of failure.
+class TSave {
+ public:
+  TSave(TSaveFileSystem& fileSystem, const std::string& target, TFileError& error)
+      : FFileSystem(fileSystem), FTarget(target), FError(error) {
+    FError = {};
+  }
+
+  bool Run(TFileStream& content, std::int64_t size, const std::optional<std::string>& backupExtension);
+
+ private:
+  // Keeps why the step that just failed failed; later failures of the
+  // cleanup do not hide it.
+  bool Fail() {
+    if (FError.Kind != TFileErrorKind::None) return false;
+    FError = FFileSystem.LastFailure();
+    if (FError.Kind == TFileErrorKind::None) FError = {TFileErrorKind::Other, "The file could not be written", FTarget};
+    return false;
+  }
+  bool WriteBackupCopy(TFileStream& existing, const TStoredFile& stored);
+  void RemoveBackupCopy() {
+    if (!FBackupCopy.Name.empty()) FFileSystem.Remove(FBackupCopy.Name);
+  }
+  bool PutOldBytesBack(const std::string& target);
+
+  TSaveFileSystem& FFileSystem;
+  const std::string& FTarget;
+  TFileError& FError;
+  TSideFile FBackupCopy;
+  std::uint32_t FSideNumber = TickCount();
+};
+
+// The old bytes in a new side file, flushed, with the target's attributes.
+bool TSave::WriteBackupCopy(TFileStream& existing, const TStoredFile& stored) {
+  FBackupCopy = CreateSideFile(FFileSystem, stored.Name, FSideNumber);
+  if (!FBackupCopy.File) return Fail();
+  std::int64_t size = 0;
+  bool copied = false;
+  try {
+    size = existing.Size();
+    copied = FFileSystem.Copy(existing, *FBackupCopy.File, size) && FFileSystem.Flush(*FBackupCopy.File);
+  } catch (const EFileError& error) {
+    FError = error.Error();
+  }
+  FBackupCopy.File.reset();
+  if (copied && FFileSystem.SetAttributes(FBackupCopy.Name, Writable(stored))) return true;
+  Fail();
+  RemoveBackupCopy();
+  return false;
+}
+
+// The backup could not take its name after the swap: the old bytes go back
+// under the target's name, and the new ones stay in the document only.
+bool TSave::PutOldBytesBack(const std::string& target) {
+  switch (FFileSystem.Swap(FBackupCopy.Name, target, FBackupCopy.Backup)) {
+    case TSwapResult::SwappedKeptBackup:
+      FFileSystem.Remove(FBackupCopy.Backup);
+      break;
+    case TSwapResult::Swapped:
+      break;
+    case TSwapResult::Failed: {
+      // Where the target still holds the new bytes, the copy keeps the old ones.
+      TStoredFile found;
+      if (FFileSystem.Find(target, found) != TLookup::Found) RecoverFromFailedSwap(FFileSystem, FBackupCopy, target);
+      break;
+    }
+  }
+  return false;
+}
+
+bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std::string>& backupExtension) {
+  TStoredFile stored;
+  const TLookup targetState = FFileSystem.Find(FTarget, stored);
+  if (targetState == TLookup::Failed) return Fail();
+  const bool targetExists = targetState == TLookup::Found;
+  if (!targetExists) stored.Name = FTarget;
+  const bool withBackup = targetExists && backupExtension.has_value();
+  if (targetExists) {
+    // A target that is read-only or held open by another process is left alone.
+    const auto existing = FFileSystem.OpenExisting(stored.Name);
+    if (!existing) return Fail();
+    RemoveLeftovers(FFileSystem, stored.Name);
+    if (withBackup && !WriteBackupCopy(*existing, stored)) return false;
+  }
+
+  TSideFile replacement = CreateSideFile(FFileSystem, stored.Name, FSideNumber);
+  if (!replacement.File) {
+    Fail();
+    RemoveBackupCopy();
+    if (!targetExists || withBackup || replacement.Failure != TCreateFailure::AccessDenied) return false;
+    if (!WriteInPlace(FFileSystem, content, size, stored.Name)) return false;
+    FError = {};
+    return true;
+  }
+  const bool written = FFileSystem.Copy(content, *replacement.File, size) && FFileSystem.Flush(*replacement.File);
+  replacement.File.reset();
+  if (!written || !FFileSystem.SetAttributes(replacement.Name, targetExists ? stored : FFileSystem.NewFileAttributes())) {
+    Fail();
+    FFileSystem.Remove(replacement.Name);
+    RemoveBackupCopy();
+    return false;
+  }
+  if (!targetExists) replacement.Backup.clear();
+  const TSwapResult swapped = FFileSystem.Swap(replacement.Name, stored.Name, replacement.Backup);
+  if (swapped == TSwapResult::Failed) {
+    Fail();
+    // Nothing to protect without a target: the document itself is still in content.
+    if (!targetExists) {
+      FFileSystem.Remove(replacement.Name);
+    } else if (RecoverFromFailedSwap(FFileSystem, replacement, stored.Name)) {
+      RemoveBackupCopy();
+    }
+    return false;
+  }
+  if (swapped == TSwapResult::SwappedKeptBackup) FFileSystem.Remove(replacement.Backup);
+  if (withBackup && !FFileSystem.Replace(FBackupCopy.Name, BackupName(stored.Name, *backupExtension))) {
+    Fail();
+    return PutOldBytesBack(stored.Name);
+  }
+  return true;
+}
+
+}  // namespace
+
+template <typename TStep>
+bool TStreamSaveSteps::Succeeds(TStep&& step) {
+  try {
+    step();
+    return true;
+  } catch (const EFileError& error) {
+    FFailure = error.Error();
+  } catch (const Exception& error) {
+    FFailure = {TFileErrorKind::Other, error.what(), {}};
+  }
+  return false;
+}
+
+std::unique_ptr<TFileStream> TStreamSaveSteps::OpenExisting(const std::string& name) {
+  try {
+    return TFileStream::Open(name, TFileStream::TOpenMode::ReadWriteExclusive);
+  } catch (const EFileError& error) {
+    FFailure = error.Error();
+    return nullptr;
+  }
+}
+
+bool TStreamSaveSteps::Copy(TFileStream& from, TFileStream& to, std::int64_t size) {
+  return Succeeds([&] { CopyFileContents(from, to, size); });
+}
+
+bool TStreamSaveSteps::SetSize(TFileStream& file, std::int64_t size) {
+  return Succeeds([&] { file.SetSize(size); });
+}
+
+bool TStreamSaveSteps::Flush(TFileStream& file) {
+  return Succeeds([&] { file.Flush(); });
+}
+
+TSaveFileSystem& SaveFileSystem() { return CurrentFileSystem ? *CurrentFileSystem : OperatingSystemFileSystem(); }
+
+void UseSaveFileSystem(TSaveFileSystem* fileSystem) { CurrentFileSystem = fileSystem; }
+
+std::string BackupName(const std::string& target, const std::string& extension) {
+  const std::string name = ChangeFileExt(target, extension);
+  return SameIgnoringAsciiCase(name, target) ? target + extension : name;
+}
+
+bool SaveStreamToFile(TFileStream& content, std::int64_t size, const std::string& target,
+                      const std::optional<std::string>& backupExtension, TFileError& error) {
+  return TSave(SaveFileSystem(), target, error).Run(content, size, backupExtension);
+}
+
+bool SaveStreamToFile(TFileStream& content, std::int64_t size, const std::string& target) {
+  TFileError ignored;
+  return SaveStreamToFile(content, size, target, std::nullopt, ignored);
+}
