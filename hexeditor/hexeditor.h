@@ -6,8 +6,11 @@
 // of its own beside this one:
 //   hexeditor.cpp        state, properties, life cycle, state notification
 //   document_access.cpp  the document's operations as the control offers them
-//   layout.cpp           column widths, rows, the line map, BytesPerLine
-//   colors.cpp           the colour set
+//   view/                grid_sizing.cpp: column widths, rows, the offset
+//                        column, the line map; bytes_per_line.cpp: writing
+//                        BytesPerLine; colors.*: the colour set; caret.cpp;
+//                        painters.*: one painter per kind of column, and
+//                        draw_cells.cpp: DrawCell, which hands cells to them
 //   cell_mapping.cpp     grid cells <-> byte positions
 //   selection.cpp        selection and the mouse
 //   cell_rules.cpp       SelectCell: the caret stays on the data
@@ -19,8 +22,6 @@
 //                        deleting keys; navigation.cpp: NavigateKey and its
 //                        marker, pane, selecting and moving keys;
 //                        char_input.cpp: typed characters (WMChar)
-//   painting/            DrawCell, one function per kind of column;
-//                        cell_look.*: the texts and colours of cells as pure functions
 #pragma once
 
 #include <array>
@@ -35,7 +36,10 @@
 #include "hexeditor/document/document.h"
 #include "hexeditor/document/translation.h"
 #include "hexeditor/layout/hex_layout.h"
+#include "hexeditor/layout/offset_column.h"
 #include "platform/ui/grid.h"
+
+struct TPaintContext;
 
 enum class TCaretStyle : std::uint8_t { csFull, csLeftLine, csBottomLine };
 using enum TCaretStyle;
@@ -66,7 +70,7 @@ class THexEditor : public TCustomGrid {
   // Insert mode as the user chooses it; in effect only as InsertModeActive says.
   void SetInsertMode(bool value) { FInsertMode = value; }
   const TCaretBitmap& CaretBitmap() const { return FCaretBitmap; }
-  int OffsetChars() const { return FOffsetChars; }
+  int OffsetChars() const { return FOffsetColumn.Chars(); }
   int HexColumns() const { return FLayout.HexColumns(); }
   int HexGroupColumns() const { return FLayout.HexGroupColumns(); }
   int HighNibbleOffset() const { return FHighNibbleOffset; }
@@ -117,7 +121,7 @@ class THexEditor : public TCustomGrid {
   void SetTranslation(TTranslationType value);
   bool CreateBackup = true;
   std::string BackupExtension = ".bak";
-  TOffsetDisplayStyle OffsetDisplay() const { return FOffsetDisplay; }
+  TOffsetDisplayStyle OffsetDisplay() const { return FOffsetColumn.Style(); }
   void SetOffsetDisplay(TOffsetDisplayStyle value);
   int BytesPerLine() const { return FLayout.BytesPerLine(); }
   void SetBytesPerLine(int value);
@@ -184,12 +188,9 @@ class THexEditor : public TCustomGrid {
   // gate allows it.
   void DeleteAtCaret(bool backward);
 
-  // ---- Painting (painting/).
+  // ---- Painting (view/draw_cells.cpp, view/painters.*).
   // Paints in the control's Font; the grid asks DrawCell for each cell.
   void Paint(TCanvas& canvas, const TRect& updateRect) override;
-  // One cell's text from its top-left corner, over the background of the
-  // whole rectangle and clipped to it.
-  void PaintCellText(const TRect& rect, std::string_view text, TColor textColor, TColor backColor);
 
   // ---- The document's operations, with what they mean for the view
   // (document_access.cpp). Long ones show the hourglass.
@@ -304,9 +305,7 @@ class THexEditor : public TCustomGrid {
   // The byte a typed ANSI character stores; 0 when it cannot be entered.
   std::uint8_t TranslateFromInput(char character) const { return ::TranslateFromInput(FTranslation, character); }
 
-  // ---- Grid layout and line map (layout.cpp).
-  void UpdateColumnWidths();
-  void UpdateOffsetColumnWidth();
+  // ---- Grid layout and line map (view/grid_sizing.cpp).
   // Recomputes rows and columns after the document's size or line layout
   // changed; the document empties its size cache and read window and cuts
   // ChangedBytes back to its size.
@@ -399,14 +398,16 @@ class THexEditor : public TCustomGrid {
   // The caret to the current cell's corner, or to the parking place when
   // the cell is out of view.
   void CaretToCurrentCell();
-  // ---- One painter per kind of cell (painting/draw_cells.cpp).
-  void DrawEmptyDocumentCell(int col, const TRect& rect);
-  void DrawOffsetCell(int row, const TRect& rect);
-  void DrawMarkerCell(int row, const TRect& rect);
-  void DrawGapCell(const TRect& rect);
-  void DrawByteCell(int col, int row, const TRect& rect);
+  // ---- Grid layout (view/grid_sizing.cpp).
+  // Measures the font; sets the row height and every column's width.
+  void UpdateColumnWidths();
+  // The offset column for the last line's start, and its width.
+  void UpdateOffsetColumnWidth();
+  // ---- Painting (view/draw_cells.cpp).
+  // The bytes as the byte painter reads them.
+  class TPaintedBytes;
   // The caret on its cell, or the frame on its twin, while the control has the focus.
-  void DrawCaretMarks(int col, int row, const TRect& rect);
+  void DrawCaretMarks(const TPaintContext& paint, int col, int row, const TRect& rect);
   // Keeps the caret on byte 0 of the first row; the rules clear the selection.
   void HomeCaret() { MoveColRow(THexLayout::FirstHexColumn, 0, true, true); }
   // Selects count bytes from start, anchored at start, as an insertion leaves them.
@@ -456,7 +457,8 @@ class THexEditor : public TCustomGrid {
   int FRowHeight = 0;
   bool FInsertMode = false;
   TCaretBitmap FCaretBitmap;
-  int FOffsetChars = -1;
+  // The offset style and the width that holds the last line's offset.
+  TOffsetColumn FOffsetColumn;
   int FHighNibbleOffset = 0;
   bool FCharField = false;
   std::array<int, MarkerCount> FMarkers;
@@ -467,7 +469,6 @@ class THexEditor : public TCustomGrid {
   bool FAltCodeInput = false;
   bool FFocusFrame = true;
   TTranslationType FTranslation = ttAnsi;
-  TOffsetDisplayStyle FOffsetDisplay = odHex;
   char FOffsetSeparator = ':';
   TCaretStyle FCaretStyle = csFull;
   bool FShowMarkerColumn = true;

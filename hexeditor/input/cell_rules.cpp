@@ -8,7 +8,7 @@
 
 bool THexEditor::SelectCell(int col, int row) {
   const int oldRow = Row();
-  if (DataSize() < 1) return col == 2 && row == 0;
+  if (DataSize() < 1) return col == THexLayout::FirstHexColumn && row == 0;
   if (!CanSelectCell(col, row)) return false;
 
   InvalidateClientRect(CellRect(TwinColumn(Col()), oldRow));
@@ -46,7 +46,7 @@ bool THexEditor::CanSelectCell(int col, int row) {
   }
   if (FLayout.KindOfColumn(col) == TColumnKind::Gap) {
     // The gap: a click there means the end of the hex pane.
-    if (KeyIsDown(vk::LButton)) MoveColRow(std::max(2, col - 1), row, true, true);
+    if (KeyIsDown(vk::LButton)) MoveColRow(std::max(THexLayout::FirstHexColumn, col - 1), row, true, true);
     return false;
   }
   return true;

@@ -60,7 +60,8 @@ void THexEditor::TypeIntoHexPane(char typed, int position) {
 
   if (insert && (Col() == firstColumn || SelLength() > 0)) {
     // A new byte: the digit in the nibble the first column shows, the other 0.
-    const auto value = static_cast<std::uint8_t>(SwapNibbles() ? digit : digit * 16);
+    const auto value =
+        static_cast<std::uint8_t>(THexLayout::ShowsHighNibble(firstColumn, SwapNibbles()) ? digit * 16 : digit);
     if (DataSize() == 0)
       AppendBuffer(&value, 1);
     else if (SelLength() == 0)
@@ -71,7 +72,7 @@ void THexEditor::TypeIntoHexPane(char typed, int position) {
     return;
   }
 
-  const bool highNibble = Col() - FHighNibbleOffset == firstColumn;
+  const bool highNibble = THexLayout::ShowsHighNibble(Col(), SwapNibbles());
   const auto value = static_cast<std::uint8_t>(highNibble ? digit * 16 + (old & 0x0F) : (old & 0xF0) + digit);
   ChangeByte(old, value, position, Row());
   if (insert && Col() != firstColumn && DataSize() == position + 1) {

@@ -60,7 +60,7 @@ void THexEditor::ExtendSelection(int fromCol, int fromRow, int toCol, int toRow)
 void THexEditor::InvalidateRows(int position1, int position2) {
   const int row1 = LineOfPosition(position1);
   const int row2 = LineOfPosition(position2);
-  InvalidateClientRect(BoxRect(2, row1, ColCount() - 1, row2));
+  InvalidateClientRect(BoxRect(THexLayout::FirstHexColumn, row1, ColCount() - 1, row2));
 }
 
 void THexEditor::ClearSelection(bool repaint) {

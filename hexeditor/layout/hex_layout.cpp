@@ -1,32 +1,10 @@
 #include "hexeditor/layout/hex_layout.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "platform/types.h"
-
-std::string IntToOctal(int value) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%o", static_cast<unsigned>(value));
-  return std::string("0") + digits;
-}
-
-int OffsetColumnChars(TOffsetDisplayStyle style, int lastLineStart) {
-  char digits[16];
-  switch (style) {
-    case odNone:
-      return 0;
-    case odHex:
-      return std::snprintf(digits, sizeof digits, "%X", static_cast<unsigned>(lastLineStart)) + 3;
-    case odDec:
-      return std::snprintf(digits, sizeof digits, "%d", lastLineStart) + 1;
-    case odOctal:
-    default:
-      return static_cast<int>(IntToOctal(lastLineStart).size()) + 3;
-  }
-}
 
 THexLayout::THexLayout(int bytesPerLine, int bytesPerColumn, bool variableLineLength, std::vector<int> lineStarts,
                        int dataSize)
@@ -44,15 +22,15 @@ THexLayout::THexLayout(int bytesPerLine, int bytesPerColumn, bool variableLineLe
 
 TColumnKind THexLayout::KindOfColumn(int col) const {
   if (col < 0 || col >= ColCount()) return TColumnKind::Outside;
-  if (col == 0) return TColumnKind::Offset;
-  if (col == 1) return TColumnKind::Marker;
+  if (col == OffsetColumn) return TColumnKind::Offset;
+  if (col == MarkerColumn) return TColumnKind::Marker;
   if (col < GapColumn()) return TColumnKind::Hex;
   if (col == GapColumn()) return TColumnKind::Gap;
   return TColumnKind::Char;
 }
 
 bool THexLayout::EndsGroup(int col) const {
-  return KindOfColumn(col) == TColumnKind::Hex && col % FHexGroupColumns == 1;
+  return KindOfColumn(col) == TColumnKind::Hex && (col - FirstHexColumn) % FHexGroupColumns == FHexGroupColumns - 1;
 }
 
 int THexLayout::TwinColumn(int col, bool& inCharPane) const {
@@ -110,8 +88,8 @@ int THexLayout::CountVariableRows() const {
 bool THexLayout::IsPastLineEnd(int col, int row) const {
   if (!FVariableLineLength) return false;
   const int length = LineLength(row);
-  if (col > GapColumn()) return col > length + 2 * FBytesPerLine + 2;
-  return col > 2 * length + 1;
+  if (col > GapColumn()) return col >= FirstCharColumn() + length;
+  return col >= FirstHexColumn + 2 * length;
 }
 
 // ---- Cells and positions. Division truncates toward zero, so the offset
@@ -121,7 +99,7 @@ TCellPlace THexLayout::PlaceOfCell(int col, int row) const {
   const bool inCharPane = col > GapColumn();
   const int start = LineStart(row);
   const int position = inCharPane ? start + col - FirstCharColumn() : start + (col - FirstHexColumn) / 2;
-  const int digit = KindOfColumn(col) == TColumnKind::Hex ? (col - FirstHexColumn) % 2 : 0;
+  const int digit = KindOfColumn(col) == TColumnKind::Hex ? DigitOfColumn(col) : 0;
   return TCellPlace{std::max(position, 0), inCharPane, digit};
 }
 

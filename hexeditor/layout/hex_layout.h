@@ -7,15 +7,13 @@
 //   2B+3 .. 3B+2  the character pane, one column per byte
 // Lines hold B bytes each, or, with variable line lengths, 1 to B bytes as
 // the line map says. A layout never changes: the With... functions give a
-// new one, and the owner keeps the latest.
+// new one, and the owner keeps the latest. Every question about a column
+// (its kind, which digit of its byte it shows, its group) is answered here,
+// so no other code needs to know a column by its number.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
-
-enum class TOffsetDisplayStyle : std::uint8_t { odHex, odDec, odOctal, odNone };
-using enum TOffsetDisplayStyle;
 
 enum class TColumnKind : std::uint8_t { Offset, Marker, Hex, Gap, Char, Outside };
 
@@ -36,17 +34,13 @@ struct TCellPlace {
   bool operator==(const TCellPlace&) const = default;
 };
 
-// Octal digits with one leading "0": 0 gives "00", 8 gives "010".
-std::string IntToOctal(int value);
-
-// Characters of the offset column for a document whose last line starts at
-// lastLineStart: the digits, plus the prefix and separator that painting
-// adds. Unknown styles count as octal.
-int OffsetColumnChars(TOffsetDisplayStyle style, int lastLineStart);
-
 class THexLayout {
  public:
-  static constexpr int FirstHexColumn = 2;
+  static constexpr int OffsetColumn = 0;
+  static constexpr int MarkerColumn = 1;
+  // The offset and marker columns stay in place when the grid scrolls sideways.
+  static constexpr int FixedColumns = 2;
+  static constexpr int FirstHexColumn = FixedColumns;
 
   // Sixteen bytes per line in groups of two, fixed lines, no data.
   THexLayout() : THexLayout(16, 2, false, {}, 0) {}
@@ -74,6 +68,15 @@ class THexLayout {
   // one past the last column; inCharPane tells whether col itself is in the
   // character pane.
   int TwinColumn(int col, bool& inCharPane) const;
+  // For a hex column, which of its byte's two columns it is: 0 the first, 1
+  // the second.
+  static int DigitOfColumn(int col) { return (col - FirstHexColumn) % 2; }
+  // Whether a hex column shows the high nibble of its byte: the first column
+  // does, the second with swapNibbles.
+  static bool ShowsHighNibble(int col, bool swapNibbles) { return DigitOfColumn(col) == (swapNibbles ? 1 : 0); }
+  // Whether a hex column lies in the 1st, 3rd, 5th ... group of
+  // BytesPerColumn bytes of its line.
+  bool InOddGroup(int col) const { return (col - FirstHexColumn) / FHexGroupColumns % 2 == 0; }
 
   // ---- Lines. Lines are counted from 0; with variable lines a negative line
   // raises the list's index error.

@@ -1,18 +1,17 @@
 // The grid laid out as the control's THexLayout says: column widths from the
-// font, the row count from the document's size, the offset column, the line
-// map and the BytesPerLine write.
-#include <algorithm>
+// font, the row count from the document's size, the offset column and the
+// line map. Writing BytesPerLine, which also moves the caret, is in
+// bytes_per_line.cpp.
 #include <limits>
 
 #include "hexeditor/hexeditor.h"
-#include "platform/scope_exit.h"
 
 void THexEditor::UpdateColumnWidths() {
   TCanvas& canvas = Host().MeasuringCanvas();
   canvas.SetFont(Font);
   FCharWidth = canvas.TextWidth("w");
   UpdateOffsetColumnWidth();
-  SetColWidths(1, FShowMarkerColumn ? FCharWidth : 0);
+  SetColWidths(THexLayout::MarkerColumn, FShowMarkerColumn ? FCharWidth : 0);
   for (int col = THexLayout::FirstHexColumn; col < FLayout.ColCount(); ++col)
     SetColWidths(col, FLayout.EndsGroup(col) ? 2 * FCharWidth : FCharWidth);
   FRowHeight = canvas.TextHeight("yY") + 2;
@@ -20,8 +19,8 @@ void THexEditor::UpdateColumnWidths() {
 }
 
 void THexEditor::UpdateOffsetColumnWidth() {
-  FOffsetChars = OffsetColumnChars(FOffsetDisplay, LineStart(RowCount() - 1));
-  SetColWidths(0, FOffsetChars * FCharWidth);
+  FOffsetColumn = TOffsetColumn(OffsetDisplay(), LineStart(RowCount() - 1));
+  SetColWidths(THexLayout::OffsetColumn, FOffsetColumn.Chars() * FCharWidth);
 }
 
 void THexEditor::UpdateGridSize() {
@@ -30,13 +29,13 @@ void THexEditor::UpdateGridSize() {
   FLayout = FLayout.WithDataSize(size);
   if (size <= 0) {
     SetColCount(FLayout.ColCount());
-    SetFixedCols(2);
+    SetFixedCols(THexLayout::FixedColumns);
     SetRowCount(1);
     if (LineMap().empty()) SetLineLength(0, BytesPerLine());
   } else {
     SetRowCount(FLayout.RowCount());
     SetColCount(FLayout.ColCount());
-    SetFixedCols(2);
+    SetFixedCols(THexLayout::FixedColumns);
   }
   SetFixedRows(0);
   UpdateColumnWidths();
@@ -68,31 +67,9 @@ void THexEditor::SetShowMarkerColumn(bool value) {
 }
 
 void THexEditor::SetOffsetDisplay(TOffsetDisplayStyle value) {
-  if (FOffsetDisplay == value) return;
-  FOffsetDisplay = value;
+  if (OffsetDisplay() == value) return;
+  // The style first: the width follows from it and the last line's start.
+  FOffsetColumn = TOffsetColumn(value, 0);
   UpdateOffsetColumnWidth();
   Invalidate();
-}
-
-void THexEditor::SetBytesPerLine(int value) {
-  if (value < 1 || value > 256) throw Exception("Invalid BytesPerLine argument");
-  if (value == BytesPerLine()) return;
-  // The window's painting is frozen while the grid is rebuilt.
-  Host().LockWindowUpdate(true);
-  const TScopeExit unlock{[this] { Host().LockWindowUpdate(false); }};
-  // Every byte changes its cell: keep the caret on its byte and pane, and
-  // the selection as it was whatever the caret move does to it. The caret's
-  // byte is read while the lines still have their own lengths, else it
-  // would be found on the fixed grid that replaces them.
-  const int anchor = FSelAnchor;
-  const int start = FSelStart;
-  const int end = FSelEnd;
-  const int caret = PositionOfCell(Col(), Row());
-  FLayout = FLayout.WithBytesPerLine(value);  // also drops the line lengths
-  UpdateGridSize();
-  const TGridCoord cell = CellOfPosition(caret, FCharField);
-  MoveColRow(cell.X, cell.Y, true, true);
-  FSelAnchor = anchor;
-  FSelStart = start;
-  FSelEnd = end;
 }

@@ -83,6 +83,48 @@ TEST(HexLayoutColumns, TwinColumnsShowTheSameByte) {
   }
 }
 
+// Which digit of its byte a hex column shows, and which nibble that is,
+// for the first and the last byte of lines of any length.
+TEST(HexLayoutColumns, DigitAndNibbleOfEveryHexColumn) {
+  for (const int bytesPerLine : {1, 3, 16, 256}) {
+    const THexLayout layout = Fixed(bytesPerLine, 0);
+    for (int col = THexLayout::FirstHexColumn; col < layout.GapColumn(); ++col) {
+      const int digit = THexLayout::DigitOfColumn(col);
+      const TCellPlace place = layout.PlaceOfCell(col, 0);
+      // The byte's first column is the one CellOfPosition gives.
+      EXPECT_EQ(digit, col - layout.CellOfPosition(place.Position, false).Col) << col;
+      EXPECT_EQ(place.Digit, digit) << col;
+      EXPECT_EQ(THexLayout::ShowsHighNibble(col, false), digit == 0) << col;
+      EXPECT_EQ(THexLayout::ShowsHighNibble(col, true), digit == 1) << col;
+    }
+  }
+}
+
+// Groups of BytesPerColumn bytes alternate from the first hex column on,
+// and each ends in its double-width column.
+TEST(HexLayoutColumns, GroupParityAlternatesFromTheFirstHexColumn) {
+  struct Case {
+    int bytesPerColumn;
+    std::vector<int> oddGroupColumns;  // of the first 12 hex columns, 2 .. 13
+  };
+  const Case cases[] = {
+      {1, {2, 3, 6, 7, 10, 11}},
+      {2, {2, 3, 4, 5, 10, 11, 12, 13}},
+      {3, {2, 3, 4, 5, 6, 7}},
+      {16, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+  };
+  for (const auto& c : cases) {
+    const THexLayout layout = Fixed(16, 0).WithBytesPerColumn(c.bytesPerColumn);
+    std::vector<int> odd;
+    for (int col = THexLayout::FirstHexColumn; col < THexLayout::FirstHexColumn + 12; ++col)
+      if (layout.InOddGroup(col)) odd.push_back(col);
+    EXPECT_EQ(odd, c.oddGroupColumns) << c.bytesPerColumn << " bytes per column";
+    // A group's last column ends it; the next column starts the other parity.
+    for (int col = THexLayout::FirstHexColumn; col + 1 < layout.GapColumn(); ++col)
+      EXPECT_EQ(layout.EndsGroup(col), layout.InOddGroup(col) != layout.InOddGroup(col + 1)) << col;
+  }
+}
+
 TEST(HexLayoutLines, RowsHoldBytesPerLineBytesEach) {
   struct Case {
     int bytesPerLine, size, rows;
@@ -95,27 +137,6 @@ TEST(HexLayoutLines, RowsHoldBytesPerLineBytesEach) {
     EXPECT_EQ(layout.LineStart(3), 3 * c.bytesPerLine);
     EXPECT_EQ(layout.LineLength(3), c.bytesPerLine);
   }
-}
-
-TEST(HexLayoutLines, OffsetColumnFitsTheLastLineStart) {
-  struct Case {
-    TOffsetDisplayStyle style;
-    int lastLineStart;
-    int chars;
-  };
-  constexpr Case cases[] = {
-      {odHex, 0, 4},      {odHex, 0x1F0, 6},   {odHex, 0x7FFFFFF0, 11}, {odDec, 1000, 5},
-      {odDec, 0, 2},      {odOctal, 0, 5},     {odOctal, 4096, 9},      {odNone, 4096, 0},
-      {static_cast<TOffsetDisplayStyle>(7), 0, 5},  // unknown styles count as octal
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(OffsetColumnChars(c.style, c.lastLineStart), c.chars)
-        << static_cast<int>(c.style) << " at " << c.lastLineStart;
-}
-
-TEST(HexLayoutLines, IntToOctalGivesOctalDigitsWithALeadingZero) {
-  const std::pair<int, std::string> cases[] = {{0, "00"}, {8, "010"}, {511, "0777"}, {4096, "010000"}};
-  for (const auto& [value, text] : cases) EXPECT_EQ(IntToOctal(value), text) << value;
 }
 
 // 16 bytes per line, line 0 cut to 8: lines start at 0, 8, 24, 40, ...

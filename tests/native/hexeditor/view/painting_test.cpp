@@ -6,25 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "hexeditor/view/cell_look.h"
+#include "hexeditor/view/painters.h"
 #include "hexeditor_fixture.h"
 
 namespace {
 
 using TTextCall = THeadlessCanvas::TTextCall;
-
-TEST(PadLeft, FillsInFrontUpToTheWidthAndNeverCuts) {
-  struct Case {
-    char fill;
-    const char* text;
-    int width;
-    const char* padded;
-  };
-  constexpr Case kCases[] = {
-      {' ', "16", 4, "  16"}, {'0', "120", 3, "120"}, {'0', "12345", 3, "12345"}, {'*', "", 2, "**"}, {' ', "7", 0, "7"},
-  };
-  for (const Case& c : kCases) EXPECT_EQ(PadLeft(c.fill, c.text, c.width), c.padded) << c.text << " to " << c.width;
-}
 
 TEST(MarkerFontSize, IsThreeQuartersWithTiesToEven) {
   constexpr std::pair<int, int> kSizes[] = {{12, 9}, {10, 8}, {14, 10}, {11, 8}, {6, 4}, {2, 2}, {13, 10}, {8, 6}};
@@ -32,17 +19,17 @@ TEST(MarkerFontSize, IsThreeQuartersWithTiesToEven) {
 }
 
 TEST(HexDigitOfCell, FirstColumnShowsTheHighNibbleUnlessSwapped) {
-  EXPECT_EQ(HexDigitOfCell(0x4F, 2, 0), '4');
-  EXPECT_EQ(HexDigitOfCell(0x4F, 3, 0), 'F');
-  EXPECT_EQ(HexDigitOfCell(0x4F, 2, 1), 'F');
-  EXPECT_EQ(HexDigitOfCell(0x4F, 3, 1), '4');
+  EXPECT_EQ(HexDigitOfCell(0x4F, 2, false), '4');
+  EXPECT_EQ(HexDigitOfCell(0x4F, 3, false), 'F');
+  EXPECT_EQ(HexDigitOfCell(0x4F, 2, true), 'F');
+  EXPECT_EQ(HexDigitOfCell(0x4F, 3, true), '4');
   // Every value, in both columns of any byte of a line.
   for (int value = 0; value < 256; ++value) {
     char hex[4];
     std::snprintf(hex, sizeof hex, "%02X", value);
     const auto byte = static_cast<std::uint8_t>(value);
-    EXPECT_EQ((std::string{HexDigitOfCell(byte, 30, 0), HexDigitOfCell(byte, 31, 0)}), hex);
-    EXPECT_EQ((std::string{HexDigitOfCell(byte, 31, 1), HexDigitOfCell(byte, 30, 1)}), hex);
+    EXPECT_EQ((std::string{HexDigitOfCell(byte, 30, false), HexDigitOfCell(byte, 31, false)}), hex);
+    EXPECT_EQ((std::string{HexDigitOfCell(byte, 31, true), HexDigitOfCell(byte, 30, true)}), hex);
   }
 }
 
