@@ -93,8 +93,8 @@ class THexLayout {
 
   // ---- Cells and positions.
   TCellPlace PlaceOfCell(int col, int row) const;
-  // The byte's first hex column, or its character column; (2, 0) for a
-  // negative position.
+  // The byte's first hex column, or its character column; (FirstHexColumn,
+  // 0) for a negative position.
   TLayoutCell CellOfPosition(int position, bool inCharPane) const;
 
   // ---- New layouts. WithBytesPerLine drops the line map and variable lines.
