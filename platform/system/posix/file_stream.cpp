@@ -118,7 +118,6 @@ class TPosixFileStream final : public TFileStream {
 
 TFileError LastSystemError(const std::string& path) { return SystemError(errno, path); }
 
-
 namespace {
 
 // Whether name, not followed if it is a link, leads to the regular file open
