@@ -1,8 +1,8 @@
 // Another editor tidies the temporary folder (it removes the working copies
 // that nobody holds) just while this one makes its working copy or a side
 // file. The new file must never be taken for a dead editor's: a document
-// whose file lost its name would edit bytes that the next tidy-up cannot
-// tell from its own and that a second document may take the name from.
+// whose file lost its name edits a file nobody can find, and another editor
+// may take the name meanwhile.
 // POSIX only: Windows makes and holds a file in one call.
 #include <gtest/gtest.h>
 
