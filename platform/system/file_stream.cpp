@@ -1,6 +1,7 @@
 #include "platform/system/file_stream.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/types.h"
@@ -8,6 +9,8 @@
 namespace {
 int WritesUntilFailure = 0;
 int ResizesUntilFailure = 0;
+std::function<void(const std::string&)> BeforeHold;
+bool NoUnnamedFiles = false;
 
 bool CountDown(int& untilFailure) {
   if (untilFailure <= 0) return false;
@@ -19,6 +22,12 @@ void InjectWriteFailure(int nthWrite) { WritesUntilFailure = nthWrite; }
 bool WriteFailureDue() { return CountDown(WritesUntilFailure); }
 void InjectResizeFailure(int nthResize) { ResizesUntilFailure = nthResize; }
 bool ResizeFailureDue() { return CountDown(ResizesUntilFailure); }
+void InjectBeforeHold(std::function<void(const std::string& name)> action) { BeforeHold = std::move(action); }
+void RunBeforeHold(const std::string& name) {
+  if (BeforeHold) BeforeHold(name);
+}
+void InjectNoUnnamedFiles(bool on) { NoUnnamedFiles = on; }
+bool NoUnnamedFilesInjected() { return NoUnnamedFiles; }
 
 void CopyRange(TFileStream& from, std::int64_t fromPosition, TFileStream& to, std::int64_t toPosition,
                std::int64_t size) {

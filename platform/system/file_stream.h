@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -92,3 +93,14 @@ bool WriteFailureDue();
 // disk that went away fails them; a Reserve that counts fails as a full disk.
 void InjectResizeFailure(int nthResize);
 bool ResizeFailureDue();
+// For tests that race another process's tidy-up (RemoveUnheldFile) against
+// the making of a file: the action runs with the file's name when
+// CreateExclusive has made the file and does not hold it yet (an empty
+// function switches it off). On Windows making and holding are one call,
+// so the action never runs there.
+void InjectBeforeHold(std::function<void(const std::string& name)> action);
+void RunBeforeHold(const std::string& name);
+// For tests: CreateExclusive on POSIX works as on a file system without
+// unnamed files, which makes the file under its name and then holds it.
+void InjectNoUnnamedFiles(bool on);
+bool NoUnnamedFilesInjected();

@@ -118,17 +118,102 @@ class TPosixFileStream final : public TFileStream {
 
 TFileError LastSystemError(const std::string& path) { return SystemError(errno, path); }
 
+namespace {
+
+// Whether name, not followed if it is a link, leads to the regular file open
+// on fd.
+bool NameLeadsTo(int fd, const std::string& name) {
+  struct stat held {};
+  struct stat named {};
+  return ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::lstat(name.c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+std::string FolderOf(const std::string& name) {
+  const auto slash = name.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+[[noreturn]] void RaiseOpenError(const std::string& name, int error) {
+  RaiseFileError("Cannot open file " + name, name, error);
+}
+
+int LockWaiting(int fd) {
+  int result = 0;
+  do result = ::flock(fd, LOCK_EX);
+  while (result != 0 && errno == EINTR);
+  return result;
+}
+
+#ifdef O_TMPFILE
+// Made without a name, held, and only then named: no other process can
+// find the file before it is held. -1 where the file system or the
+// missing /proc cannot do it.
+int CreateUnnamedThenName(const std::string& name) {
+  const int fd = ::open(FolderOf(name).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  RunBeforeHold(name);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    RaiseOpenError(name, error);
+  }
+  // Never through an existing name, a link included: that fails with EEXIST.
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return fd;
+  const int error = errno;
+  ::close(fd);
+  if (error == EEXIST) RaiseOpenError(name, error);
+  return -1;
+}
+#endif
+
+// Made under its name, then held. Another process's RemoveUnheldFile may
+// take the file in between; then the name is made again, unless someone
+// else has taken it meanwhile.
+int CreateNamedThenHold(const std::string& name) {
+  constexpr int Attempts = 16;
+  for (int attempt = 1;; ++attempt) {
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) RaiseOpenError(name, errno);
+    RunBeforeHold(name);
+    // A tidy-up holds its lock only while it looks: waiting is brief.
+    if (LockWaiting(fd) != 0) {
+      const int error = errno;
+      if (NameLeadsTo(fd, name)) ::unlink(name.c_str());
+      ::close(fd);
+      RaiseOpenError(name, error);
+    }
+    // Held now: whoever removes a file holds it first and checks the name.
+    if (NameLeadsTo(fd, name)) return fd;
+    ::close(fd);
+    if (attempt == Attempts) RaiseOpenError(name, EBUSY);
+  }
+}
+
+// A new file, held before another process's RemoveUnheldFile can see it
+// under its name. Windows makes and holds a file in one call (CreateFileW
+// without sharing), so this is POSIX's alone.
+int CreateHeld(const std::string& name) {
+#ifdef O_TMPFILE
+  if (!NoUnnamedFilesInjected()) {
+    const int fd = CreateUnnamedThenName(name);
+    if (fd >= 0) return fd;
+  }
+#endif
+  return CreateNamedThenHold(name);
+}
+
+}  // namespace
 
 bool RemoveUnheldFile(const std::string& name) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   // Unlinked under the lock, and only when the name still leads to the
   // file locked: a process that wants it must lock it and cannot meanwhile.
-  struct stat held {};
-  struct stat named {};
-  const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-                       ::lstat(name.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-                       held.st_ino == named.st_ino && ::unlink(name.c_str()) == 0;
+  const bool removed =
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0 && NameLeadsTo(fd, name) && ::unlink(name.c_str()) == 0;
   ::close(fd);
   return removed;
 }
@@ -170,10 +255,9 @@ void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size) {
 }
 
 std::unique_ptr<TFileStream> TFileStream::Open(const std::string& fileName, TOpenMode mode) {
-  int flags = (mode == TOpenMode::ReadShared ? O_RDONLY : O_RDWR) | O_CLOEXEC;
-  if (mode == TOpenMode::CreateExclusive) flags |= O_CREAT | O_EXCL | O_NOFOLLOW;
-  const int fd = ::open(fileName.c_str(), flags, 0600);
-  if (fd < 0) throw EFileError("Cannot open file " + fileName, LastSystemError(fileName));
+  if (mode == TOpenMode::CreateExclusive) return std::make_unique<TPosixFileStream>(CreateHeld(fileName), fileName);
+  const int fd = ::open(fileName.c_str(), (mode == TOpenMode::ReadShared ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+  if (fd < 0) RaiseOpenError(fileName, errno);
   // POSIX has no share modes; an advisory lock is the nearest equivalent and
   // keeps a second editor from opening the same working copy.
   // Honour the read-only attribute even for a superuser, as Windows does.
