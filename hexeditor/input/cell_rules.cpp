@@ -8,15 +8,17 @@
 
 bool THexEditor::SelectCell(int col, int row) {
   const int oldRow = Row();
-  if (DataSize() < 1) return col == 2 && row == 0;
+  if (DataSize() < 1) return col == THexLayout::FirstHexColumn && row == 0;
   if (!CanSelectCell(col, row)) return false;
 
   InvalidateClientRect(CellRect(TwinColumn(Col()), oldRow));
   InvalidateClientRect(CellRect(TwinColumn(col), row));
-  if (FSelecting)
+  if (FSelection.Selecting)
     ExtendSelection(Col(), oldRow, col, row);
   else
     ClearSelection(true);
+  // The caret's cell is now the one last mapped to a byte.
+  FCharField = FLayout.PlaceOfCell(col, row).InCharPane;
   // The caret belongs to the focused window; moving it for another one
   // would move that window's caret.
   if (Focused()) {
@@ -36,17 +38,15 @@ bool THexEditor::CanSelectCell(int col, int row) {
   const TScopeExit rulesDone{[] { SelectCellGuard = true; }};
   if (!result) return false;
   if (!KeyIsDown(vk::Shift) && !KeyIsDown(vk::LButton)) ClearSelection(true);
-  const int position = PositionOfCell(col, row);
-  if (position >= DataSize()) {
+  if (FLayout.PlaceOfCell(col, row).Position >= DataSize()) {
     // Past the data: the last byte instead, in the pane the caret was in.
-    PositionOfCell(Col(), Row());
-    const TGridCoord last = CellOfPosition(DataSize() - 1, FCharField);
+    const TGridCoord last = CellOfPosition(DataSize() - 1, CaretPlace().InCharPane);
     MoveColRow(last.X, last.Y, true, true);
     return false;
   }
   if (FLayout.KindOfColumn(col) == TColumnKind::Gap) {
     // The gap: a click there means the end of the hex pane.
-    if (KeyIsDown(vk::LButton)) MoveColRow(std::max(2, col - 1), row, true, true);
+    if (KeyIsDown(vk::LButton)) MoveColRow(std::max(THexLayout::FirstHexColumn, col - 1), row, true, true);
     return false;
   }
   return true;

@@ -74,8 +74,9 @@ void THexEditor::DrawGapCell(const TRect& rect) { PaintCellText(rect, " ", Font.
 void THexEditor::DrawByteCell(int col, int row, const TRect& rect) {
   // One window load per line keeps every byte of the line a memory access.
   LoadWindow(LineStart(row));
-  const int position = PositionOfCell(col, row);
-  const bool inCharPane = FCharField;
+  const TCellPlace place = FLayout.PlaceOfCell(col, row);
+  const int position = place.Position;
+  const bool inCharPane = place.InCharPane;
   if (position >= DataSize() || IsPastLineEnd(col, row)) {
     PaintCellText(rect, " ", Font.Color, FColors.Background());
     return;
