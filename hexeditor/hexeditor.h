@@ -236,7 +236,7 @@ class THexEditor : public TCustomGrid {
   // now refuse the change (then nothing changes).
   bool Redo();
 
-  // ---- Grid layout and line map (layout.cpp).
+  // ---- Grid layout and line map (view/grid_sizing.cpp).
   // The columns and lines as they are laid out now.
   const THexLayout& Layout() const { return FLayout; }
   int CharWidth() const { return FCharWidth; }
@@ -339,7 +339,7 @@ class THexEditor : public TCustomGrid {
   // The lowest marker set to the row; -1 when none is.
   int MarkerOfRow(int row) const;
 
-  // ---- Painting (painting/) and the caret's shape (caret.cpp).
+  // ---- Painting (view/draw_cells.cpp) and the caret's shape (view/caret.cpp).
   // Paints in the control's Font; the grid asks DrawCell for each cell.
   void Paint(TCanvas& canvas, const TRect& updateRect) override;
   // One cell's text from its top-left corner, over the background of the
@@ -353,7 +353,7 @@ class THexEditor : public TCustomGrid {
   // A typed character (input/char_input.cpp): edits the byte at the
   // caret. Characters never go on to OnKeyPress.
   void WMChar(const TMessage& message);
-  // ---- Caret and focus (caret.cpp), each after the grid's own handling.
+  // ---- Caret and focus (view/caret.cpp), each after the grid's own handling.
   void WMSetFocus();
   void WMKillFocus();
   // WM_VSCROLL and WM_HSCROLL.
@@ -380,7 +380,7 @@ class THexEditor : public TCustomGrid {
   void LoadWindow(int position) { FDocument.LoadWindow(position, BytesPerLine()); }
   int WindowStart() const { return FDocument.WindowStart(); }
   const std::uint8_t* ReadWindow() const { return FDocument.ReadWindow(); }
-  // ---- One painter per kind of cell (painting/draw_cells.cpp).
+  // ---- One painter per kind of cell (view/draw_cells.cpp).
   void DrawEmptyDocumentCell(int col, const TRect& rect);
   void DrawOffsetCell(int row, const TRect& rect);
   void DrawMarkerCell(int row, const TRect& rect);
