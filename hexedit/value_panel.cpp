@@ -75,13 +75,12 @@ std::vector<TValueRow> DecodeBytes(std::span<const std::uint8_t> bytes, const st
   return rows;
 }
 
-std::vector<TValueRow> ValuesAtCaret(THexEditor& editor) {
+std::vector<TValueRow> ValuesAtCaret(const THexEditor& editor) {
   const int size = editor.DataSize();
   std::vector<std::uint8_t> bytes;
   if (size > 0) {
     const int caret = editor.CaretPosition();
-    const int count = std::min(InspectedBytes, size - caret);
-    for (int i = 0; i < count; ++i) bytes.push_back(editor.GetMemory(caret + i));
+    bytes = editor.GetBytes(caret, std::min(InspectedBytes, size - caret));
   }
   std::string character;
   if (!bytes.empty())

@@ -28,7 +28,7 @@ std::vector<TValueRow> DecodeBytes(std::span<const std::uint8_t> bytes, const st
 // The rows for the bytes at the control's caret, the character as the
 // character pane shows it under the current translation. No rows but names
 // for an empty document.
-std::vector<TValueRow> ValuesAtCaret(THexEditor& editor);
+std::vector<TValueRow> ValuesAtCaret(const THexEditor& editor);
 
 // "Name<TAB>Value" lines, CR LF between them, for a text panel.
 std::string ValuePanelText(const std::vector<TValueRow>& rows);

@@ -16,7 +16,7 @@ std::string WindowCaption(std::string_view fileName, bool modified, bool readOnl
   return caption + " - " + std::string(ProgramTitle);
 }
 
-TEditorState ReadEditorState(THexEditor& editor) {
+TEditorState ReadEditorState(const THexEditor& editor) {
   TEditorState state;
   state.Caret = editor.CaretPosition();
   state.SelStart = editor.SelStart();

@@ -28,7 +28,7 @@ struct TEditorState {
   std::string UndoDescription;
 };
 
-TEditorState ReadEditorState(THexEditor& editor);
+TEditorState ReadEditorState(const THexEditor& editor);
 
 // One text per part of the status bar, in order.
 struct TStatusTexts {

@@ -81,13 +81,13 @@ bool THexEditor::RecordRemoval(int start, int endExclusive) {
 void THexEditor::WriteUndoRecord(TUndoKind kind, int position, int count, int oldCount) {
   TUndoHeader header;
   header.Kind = kind;
-  header.Caret.CaretByte = PositionOfCell(Col(), Row());
-  if (!FCharField)
-    header.Caret.CaretNibble = static_cast<std::uint8_t>(Col() - CellOfPosition(header.Caret.CaretByte, false).X);
-  header.Caret.CaretInCharField = FCharField;
-  header.Caret.SelStart = FSelStart;
-  header.Caret.SelEnd = FSelEnd;
-  header.Caret.SelAnchor = FSelAnchor;
+  const TCellPlace caret = CaretPlace();
+  header.Caret.CaretByte = caret.Position;
+  if (!caret.InCharPane) header.Caret.CaretNibble = static_cast<std::uint8_t>(caret.Digit);
+  header.Caret.CaretInCharField = caret.InCharPane;
+  header.Caret.SelStart = FSelection.Start;
+  header.Caret.SelEnd = FSelection.End;
+  header.Caret.SelAnchor = FSelection.Anchor;
   header.Position = position;
   header.Count = count;
   header.OldCount = oldCount;
@@ -122,8 +122,7 @@ void THexEditor::AppendData(const std::uint8_t* data, int count) {
 }
 
 void THexEditor::SelectNewBytes(int start, int count) {
-  FSelAnchor = FSelStart = start;
-  FSelEnd = start + count - 1;
+  FSelection.TakePositions(TSelection::OfBytes(start, count));
   NotifyStateChanged();
 }
 
@@ -137,7 +136,7 @@ void THexEditor::InsertBuffer(const std::uint8_t* data, int count, int position)
   });
   if (!made) return;
   UpdateGridSize();
-  if (position == PositionOfCell(Col(), Row())) {
+  if (position == CaretPlace().Position) {
     SelectNewBytes(position, count);
   }
   Invalidate();
@@ -153,8 +152,7 @@ void THexEditor::AppendBuffer(const std::uint8_t* data, int count) {
   });
   if (!made) return;
   UpdateGridSize();
-  PositionOfCell(Col(), Row());
-  const TGridCoord first = CellOfPosition(old, FCharField);
+  const TGridCoord first = CellOfPosition(old, CaretPlace().InCharPane);
   MoveColRow(first.X, first.Y, true, true);
   // After the move, which may clear the selection.
   SelectNewBytes(old, count);
@@ -163,7 +161,7 @@ void THexEditor::AppendBuffer(const std::uint8_t* data, int count) {
 
 void THexEditor::ReplaceSelection(const std::uint8_t* data, int count) {
   if (count < 1) return;
-  if (FSelAnchor == -1) {
+  if (!FSelection.Exists()) {
     InsertBuffer(data, count, AnchorOrCaret());
     return;
   }
@@ -191,24 +189,23 @@ void THexEditor::ReplaceSelection(const std::uint8_t* data, int count) {
   if (!made) return;
   // The caret goes where the removal alone would have put it.
   ShowRemoval(col, row, DataSize() - count);
-  if (PositionOfCell(caretCol, caretRow) == start && start < DataSize()) {
+  if (FLayout.PlaceOfCell(caretCol, caretRow).Position == start && start < DataSize()) {
     MoveColRow(caretCol, caretRow, true, true);
     SelectNewBytes(start, count);
   }
 }
 
 void THexEditor::DeletionRange(int& start, int& endExclusive, int& col, int& row) {
-  if (FSelAnchor == -1) {
-    start = PositionOfCell(Col(), Row());
+  if (!FSelection.Exists()) {
+    start = CaretPlace().Position;
     endExclusive = start + 1;
     col = Col();
     row = Row();
     return;
   }
-  start = FSelStart;
-  endExclusive = FSelEnd + 1;
-  PositionOfCell(Col(), Row());
-  const TGridCoord cell = CellOfPosition(FSelStart, FCharField);
+  start = FSelection.Start;
+  endExclusive = FSelection.End + 1;
+  const TGridCoord cell = CellOfPosition(FSelection.Start, CaretPlace().InCharPane);
   col = cell.X;
   row = cell.Y;
 }
@@ -223,8 +220,8 @@ void THexEditor::ShowRemoval(int col, int row, int size) {
   if (size == 0) {
     col = THexLayout::FirstHexColumn;
     row = 0;
-  } else if (PositionOfCell(col, row) >= size) {
-    const TGridCoord last = CellOfPosition(size - 1, FCharField);
+  } else if (const TCellPlace place = FLayout.PlaceOfCell(col, row); place.Position >= size) {
+    const TGridCoord last = CellOfPosition(size - 1, place.InCharPane);
     col = last.X;
     row = last.Y;
   }
@@ -238,7 +235,7 @@ void THexEditor::DeleteSelection() {
   // An insert-mode selection of no bytes (a drag back onto its first byte)
   // has nothing to delete: recording it would leave an undo step that undoes
   // nothing and a document called modified.
-  if (FSelAnchor != -1 && SelLength() == 0) return;
+  if (FSelection.Exists() && SelLength() == 0) return;
   int start = 0;
   int endExclusive = 0;
   int col = 0;

@@ -2,26 +2,10 @@
 // document/) as rows of hex digits and characters laid out by a THexLayout
 // (layout/), and lets the user or the program read and change its bytes.
 //
-// This header declares the control. Each concern is implemented in a file
-// of its own beside this one:
-//   hexeditor.cpp        state, properties, life cycle, state notification
-//   document_access.cpp  the document's operations as the control offers them
-//   view/                grid_sizing.cpp: column widths, rows, the offset
-//                        column, the line map; bytes_per_line.cpp: writing
-//                        BytesPerLine; colors.*: the colour set; caret.cpp;
-//                        painters.*: one painter per kind of column, and
-//                        draw_cells.cpp: DrawCell, which hands cells to them
-//   cell_mapping.cpp     grid cells <-> byte positions
-//   selection.cpp        selection and the mouse
-//   cell_rules.cpp       SelectCell: the caret stays on the data
-//   editing.cpp          the undo gate and the editing operations
-//   undo_redo.cpp        Undo and Redo
-//   markers.cpp          the ten row markers
-//   caret.cpp            the caret's shape, focus and scrolling
-//   keyboard/            key_down.cpp: KeyDown, KeyUp, the Insert key and the
-//                        deleting keys; navigation.cpp: NavigateKey and its
-//                        marker, pane, selecting and moving keys;
-//                        char_input.cpp: typed characters (WMChar)
+// This header is the control's manual: its public part reads from life
+// cycle and properties through the document, editing, undo, layout, cells,
+// caret and selection, keys and markers to painting. Each section names the
+// file that implements it; docs/ARCHITECTURE.md maps them all.
 #pragma once
 
 #include <array>
@@ -32,11 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "hexeditor/view/colors.h"
 #include "hexeditor/document/document.h"
 #include "hexeditor/document/translation.h"
+#include "hexeditor/input/selection.h"
 #include "hexeditor/layout/hex_layout.h"
 #include "hexeditor/layout/offset_column.h"
+#include "hexeditor/view/colors.h"
 #include "platform/ui/grid.h"
 
 struct TPaintContext;
@@ -63,60 +48,21 @@ class THexEditor : public TCustomGrid {
   explicit THexEditor(TControlHost& host);
   ~THexEditor() override;
 
-  // ---- State. Read it here; only the control's own operations change it.
-  int CharWidth() const { return FCharWidth; }
-  int RowHeight() const { return FRowHeight; }
-  bool InsertMode() const { return FInsertMode; }
-  // Insert mode as the user chooses it; in effect only as InsertModeActive says.
-  void SetInsertMode(bool value) { FInsertMode = value; }
-  const TCaretBitmap& CaretBitmap() const { return FCaretBitmap; }
-  int OffsetChars() const { return FOffsetColumn.Chars(); }
-  int HexColumns() const { return FLayout.HexColumns(); }
-  int HexGroupColumns() const { return FLayout.HexGroupColumns(); }
-  int HighNibbleOffset() const { return FHighNibbleOffset; }
-  // The undo journal's bytes (see document/undo_journal.h); none until the
-  // first record and after ResetUndo.
-  const std::vector<std::uint8_t>* UndoJournal() const {
-    return FDocument.UndoJournal() ? &FDocument.UndoJournal()->Bytes() : nullptr;
-  }
-  bool CharField() const { return FCharField; }
-  const std::array<int, MarkerCount>& Markers() const { return FMarkers; }
-  int SelStart() const { return FSelStart; }
-  int SelAnchor() const { return FSelAnchor; }
-  int SelEnd() const { return FSelEnd; }
-  bool Selecting() const { return FSelecting; }
-  // The undo state follows the journal: CanUndo while it holds a record,
-  // UndoDescription names the newest record's kind ("No Undo" without one).
-  bool CanUndo() const { return UndoCount() > 0; }
-  const std::string& UndoDescription() const;
-  int UndoCount() const { return FDocument.UndoCount(); }
-  bool CanRedo() const { return FDocument.CanRedo(); }
-  bool AltCodeInput() const { return FAltCodeInput; }
-  // Lines take their lengths from the line map; code that uses the control
-  // sets it, writing BytesPerLine clears it.
-  bool VariableLineLength() const { return FLayout.VariableLineLength(); }
-  void SetVariableLineLength(bool value) { FLayout = FLayout.WithVariableLineLength(value); }
-  const std::vector<int>& LineMap() const { return FLayout.LineMap(); }
-  // The columns and lines as they are laid out now.
-  const THexLayout& Layout() const { return FLayout; }
-
-  // ---- The document's state.
-  const THexDocument& Document() const { return FDocument; }
-  const std::string& FileName() const { return FDocument.FileName(); }
-  const std::string& WorkingFileName() const { return FDocument.WorkingFileName(); }
-  bool ReadOnlyFile() const { return FDocument.ReadOnlyFile(); }
-  bool Modified() const { return FDocument.Modified(); }
-  const std::vector<bool>& ChangedBytes() const { return FDocument.ChangedBytes(); }
-  int WindowStart() const { return FDocument.WindowStart(); }
-  int CachedSize() const { return FDocument.CachedSize(); }
-  const std::uint8_t* ReadWindow() const { return FDocument.ReadWindow(); }
+  // ---- Life cycle.
+  // A form's stored properties are set: start the empty document "Untitled".
+  void Loaded() override;
+  // A control created in code gets its empty document with its first window.
+  void CreateWnd() override;
+  void WndProc(TMessage& message) override;
+  // Raised from the message queue after the selection, insert mode or the
+  // undo state changed, never from inside the change itself.
+  TNotifyEvent OnStateChanged;
 
   // ---- Published properties.
   bool ShowMarkerColumn() const { return FShowMarkerColumn; }
   void SetShowMarkerColumn(bool value);
   int BytesPerColumn() const { return FLayout.BytesPerColumn(); }
   void SetBytesPerColumn(int value);
-  TNotifyEvent OnStateChanged;
   TTranslationType Translation() const { return FTranslation; }
   void SetTranslation(TTranslationType value);
   bool CreateBackup = true;
@@ -148,52 +94,18 @@ class THexEditor : public TCustomGrid {
   void SetAllowInsertMode(bool value);
   bool AutoCaretMode() const { return FAutoCaretMode; }
   void SetAutoCaretMode(bool value);
-
-  // ---- Life cycle and state notification.
-  // A form's stored properties are set: start the empty document "Untitled".
-  void Loaded() override;
-  // A control created in code gets its empty document with its first window.
-  void CreateWnd() override;
-  void WndProc(TMessage& message) override;
-
+  bool InsertMode() const { return FInsertMode; }
+  // Insert mode as the user chooses it; in effect only as InsertModeActive says.
+  void SetInsertMode(bool value) { FInsertMode = value; }
   bool InsertModeActive() const { return FInsertMode && FAllowInsertMode && !FNoSizeChange; }
-  void ResetUndo();
-  void NotifyStateChanged();
-  void CloseWorkingFile() { FDocument.CloseWorkingFile(); }
 
-  // ---- Markers (markers.cpp): the grid rows of markers 0 to 9, -1 when unset.
-  // Raises "SetMarker : Invalid marker index" for an index outside 0 to 9.
-  void SetMarker(int index, int row);
-  // The marker's row, or the caret's row while the marker is unset.
-  int GetMarker(int index) const;
-  // The lowest marker set to the row; -1 when none is.
-  int MarkerOfRow(int row) const;
-
-  // ---- Caret and focus (caret.cpp). The caret exists while the control
-  // has the focus; CreateCaretShape makes it anew, hidden, from CaretBitmap.
-  void CreateCaretShape();
-
-  // ---- Keys (keyboard/). The control binds no keys to Undo or Redo; a key
-  // it does not take reaches OnKeyDown and the grid's own navigation.
-  // Insert flips InsertMode; Backspace and Delete delete in insert mode (and
-  // Ctrl+Delete in either mode); every other key goes to NavigateKey.
-  void KeyDown(std::uint16_t& key, TShiftState shift) override;
-  // Notes whether Alt was the key released: the next character typed is
-  // then an Alt+keypad code.
-  void KeyUp(std::uint16_t& key, TShiftState shift) override;
-  // Handles one key with the modifiers that came with it; true when taken,
-  // also when the caret cannot move.
-  bool NavigateKey(TShiftState shift, std::uint8_t key);
-  // Deletes the byte before the caret (backward) or under it, when the undo
-  // gate allows it.
-  void DeleteAtCaret(bool backward);
-
-  // ---- Painting (view/draw_cells.cpp, view/painters.*).
-  // Paints in the control's Font; the grid asks DrawCell for each cell.
-  void Paint(TCanvas& canvas, const TRect& updateRect) override;
-
-  // ---- The document's operations, with what they mean for the view
-  // (document_access.cpp). Long ones show the hourglass.
+  // ---- The document and its file (document_access.cpp). Long operations
+  // show the hourglass.
+  const THexDocument& Document() const { return FDocument; }
+  const std::string& FileName() const { return FDocument.FileName(); }
+  const std::string& WorkingFileName() const { return FDocument.WorkingFileName(); }
+  bool ReadOnlyFile() const { return FDocument.ReadOnlyFile(); }
+  bool Modified() const { return FDocument.Modified(); }
   // True only when the file's bytes have become the document. A file that
   // cannot be read, or of 2 GiB or more, leaves the document as it was; a
   // copy that fails midway leaves an empty "Untitled" document.
@@ -205,9 +117,9 @@ class THexEditor : public TCustomGrid {
   // act on, the system's text and the file concerned.
   const TFileError& LastFileError() const { return FDocument.LastError(); }
   void CreateEmptyFile(const std::string& name);
-  int DataSize() { return FDocument.DataSize(); }
-  // Makes the read window hold the line's worth of bytes from position on.
-  void LoadWindow(int position) { FDocument.LoadWindow(position, BytesPerLine()); }
+
+  // ---- Bytes.
+  int DataSize() const { return FDocument.DataSize(); }
   // Raw write of one byte: no undo, no repaint. Raises "Invalid SetMemory
   // index" outside 0 .. DataSize - 1.
   void SetMemory(int position, std::uint8_t value) { FDocument.SetMemory(position, value); }
@@ -215,10 +127,22 @@ class THexEditor : public TCustomGrid {
   std::uint8_t GetMemory(int position) { return FDocument.GetMemory(position); }
   // A run of bytes, as a host copies a selection. Raises "Invalid GetMemory
   // index" unless they all lie in the document.
-  std::vector<std::uint8_t> GetBytes(int position, int count) { return FDocument.GetBytes(position, count); }
+  std::vector<std::uint8_t> GetBytes(int position, int count) const { return FDocument.GetBytes(position, count); }
   // The first occurrence of the pattern in startPos .. endPos, or -1; with
   // translate, the pattern is first brought into the Translation's code page.
   int Find(std::uint8_t* pattern, int count, int startPos, int endPos, bool ignoreCase, bool translate);
+  // Whether a byte counts as overwritten since the last load or save; never
+  // in insert mode.
+  bool IsByteChanged(int position) const;
+  const std::vector<bool>& ChangedBytes() const { return FDocument.ChangedBytes(); }
+
+  // ---- Character translation, with the control's Translation and mask.
+  // The ANSI character a document byte shows in the character pane.
+  char TranslateToDisplay(std::uint8_t code) const {
+    return ::TranslateToDisplay(FTranslation, FMaskChar, FMaskWhiteSpaces, code);
+  }
+  // The byte a typed ANSI character stores; 0 when it cannot be entered.
+  std::uint8_t TranslateFromInput(char character) const { return ::TranslateFromInput(FTranslation, character); }
 
   // ---- Undo gate and editing operations (editing.cpp).
   // Every change to the document first asks CreateUndo. The gate refuses
@@ -229,9 +153,6 @@ class THexEditor : public TCustomGrid {
   // Allowed or not, it posts the state notification. An allowed change
   // empties the redo list.
   bool CreateUndo(TUndoKind kind, int position, int count, int oldCount);
-  // Whether a byte counts as overwritten since the last load or save; never
-  // in insert mode.
-  bool IsByteChanged(int position) const;
   //
   // The operations below take positions and counts as signed 32-bit values
   // and data as count bytes owned by the caller. Choices made where the
@@ -282,6 +203,19 @@ class THexEditor : public TCustomGrid {
   void DeleteRange(int start, int endExclusive, int col, int row);
 
   // ---- Undo and redo (undo_redo.cpp). The control binds no keys to them.
+  // The undo state follows the journal: CanUndo while it holds a record,
+  // UndoDescription names the newest record's kind ("No Undo" without one).
+  bool CanUndo() const { return UndoCount() > 0; }
+  const std::string& UndoDescription() const;
+  int UndoCount() const { return FDocument.UndoCount(); }
+  bool CanRedo() const { return FDocument.CanRedo(); }
+  // The undo journal's bytes (see document/undo_journal.h); none until the
+  // first record and after ResetUndo.
+  const std::vector<std::uint8_t>* UndoJournal() const {
+    return FDocument.UndoJournal() ? &FDocument.UndoJournal()->Bytes() : nullptr;
+  }
+  // Forgets every undo and redo step.
+  void ResetUndo();
   // Reverses the newest recorded change: the document gets its bytes back,
   // Modified, the caret (byte, hex column, pane) and the selection are as
   // they were before the change, and the record moves to the redo list. An
@@ -297,19 +231,23 @@ class THexEditor : public TCustomGrid {
   // now refuse the change (then nothing changes).
   bool Redo();
 
-  // ---- Character translation, with the control's Translation and mask.
-  // The ANSI character a document byte shows in the character pane.
-  char TranslateToDisplay(std::uint8_t code) const {
-    return ::TranslateToDisplay(FTranslation, FMaskChar, FMaskWhiteSpaces, code);
-  }
-  // The byte a typed ANSI character stores; 0 when it cannot be entered.
-  std::uint8_t TranslateFromInput(char character) const { return ::TranslateFromInput(FTranslation, character); }
-
   // ---- Grid layout and line map (view/grid_sizing.cpp).
+  // The columns and lines as they are laid out now.
+  const THexLayout& Layout() const { return FLayout; }
+  int CharWidth() const { return FCharWidth; }
+  int RowHeight() const { return FRowHeight; }
+  int OffsetChars() const { return FOffsetColumn.Chars(); }
+  int HexColumns() const { return FLayout.HexColumns(); }
+  int HexGroupColumns() const { return FLayout.HexGroupColumns(); }
   // Recomputes rows and columns after the document's size or line layout
   // changed; the document empties its size cache and read window and cuts
   // ChangedBytes back to its size.
   void UpdateGridSize();
+  // Lines take their lengths from the line map; code that uses the control
+  // sets it, writing BytesPerLine clears it.
+  bool VariableLineLength() const { return FLayout.VariableLineLength(); }
+  void SetVariableLineLength(bool value) { FLayout = FLayout.WithVariableLineLength(value); }
+  const std::vector<int>& LineMap() const { return FLayout.LineMap(); }
   int LineStart(int line) const { return FLayout.LineStart(line); }
   int LineLength(int line) const { return FLayout.LineLength(line); }
   // Raises "Invalid Line Length argument" outside 1 .. BytesPerLine.
@@ -317,10 +255,14 @@ class THexEditor : public TCustomGrid {
   void ClearLineMap() { FLayout = FLayout.WithoutLineMap(); }
   bool IsPastLineEnd(int col, int row) const { return FLayout.IsPastLineEnd(col, row); }
 
-  // ---- Cell and position mapping (cell_mapping.cpp); the columns are
-  // THexLayout's. The byte a cell shows, clamped at 0 but not at the end of the data; sets
+  // ---- Cells and positions (input/cell_mapping.cpp); the columns are
+  // THexLayout's.
+  // The byte a cell shows, clamped at 0 but not at the end of the data; sets
   // CharField to whether the column lies in the character pane.
   int PositionOfCell(int col, int row);
+  // Whether the character pane holds the cell last given to PositionOfCell
+  // or, when the caret moved since, the caret's cell.
+  bool CharField() const { return FCharField; }
   // The row that holds a position (-1 for a negative one with variable lines).
   int LineOfPosition(int position) const { return FLayout.LineOfPosition(position); }
   // The cell that shows a position: the byte's first hex column, or its
@@ -330,27 +272,23 @@ class THexEditor : public TCustomGrid {
   // whether col itself is in the character pane.
   int TwinColumn(int col, bool& inCharPane) const { return FLayout.TwinColumn(col, inCharPane); }
   int TwinColumn(int col) const;
-  // The caret's byte, clamped to 0 .. DataSize - 1 (0 when empty); sets
-  // CharField to the caret's pane.
-  int CaretPosition();
 
-  // ---- Selection and mouse (selection.cpp).
-  // Reading SelStart and SelEnd gives the lowest and the
-  // highest selected position, both -1 when nothing is selected, as every
-  // position field says "none". The caret is CaretPosition. Writing goes
-  // through SetSelStart and SetSelEnd.
-  // In insert mode a drag back onto the anchor's own byte leaves
-  // SelEnd = SelStart - 1: no byte is selected, and SelLength reports 0 for
-  // it, so that the keys that act on a non-empty selection treat it as none.
-  bool IsSelected(int position) const;
-  int SelLength() const;
-  int AnchorOrCaret();
-  int ActiveEndOrCaret();
-  // Extends the selection from its anchor (or, first, from the From cell) to
-  // the To cell, and repaints the rows whose selection changed.
-  void ExtendSelection(int fromCol, int fromRow, int toCol, int toRow);
-  // Repaints the two panes of the rows that hold the positions between the two.
-  void InvalidateRows(int position1, int position2);
+  // ---- Caret and selection (input/selection.cpp). The caret is the grid's
+  // current cell; moves go through the cell rules (input/cell_rules.cpp),
+  // which keep it on the data and extend or clear the selection.
+  // The caret's byte, clamped to 0 .. DataSize - 1 (0 when empty).
+  int CaretPosition() const;
+  // The selection: SelStart and SelEnd are the lowest and the highest
+  // selected position, SelAnchor where the selecting began; all three -1
+  // when nothing is selected. Writing goes through SetSelStart and
+  // SetSelEnd. An insert-mode selection may hold no byte (see TSelection).
+  const TSelection& Selection() const { return FSelection; }
+  int SelStart() const { return FSelection.Start; }
+  int SelAnchor() const { return FSelection.Anchor; }
+  int SelEnd() const { return FSelection.End; }
+  bool Selecting() const { return FSelection.Selecting; }
+  bool IsSelected(int position) const { return FSelection.Contains(position); }
+  int SelLength() const { return FSelection.Length(); }
   void ClearSelection(bool repaint);
   // Places the caret on a byte, in the caret's pane, and selects nothing.
   // Raises "Invalid SelStart" outside 0 .. DataSize - 1.
@@ -363,23 +301,50 @@ class THexEditor : public TCustomGrid {
   // goes to its first or last byte; with Strict it changes nothing and gives
   // False, as does an empty document.
   bool Seek(int offset, int origin, bool strict);
+  // A left click clears the selection and, unless it is a double click,
+  // arms Selecting, so that dragging selects.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   // Scrolls as the grid does; the caret follows its cell.
   void MouseWheel(TShiftState shift, int delta, int x, int y) override;
-
-  // ---- Cell selection rules (cell_rules.cpp).
-  // True except while CanSelectCell applies its rules; moves that the rules
-  // start themselves then meet only the short-row rule. One for all controls.
+  // True except while the cell rules apply; moves that the rules start
+  // themselves then meet only the short-row rule. One for all controls.
   static inline bool SelectCellGuard = true;
-  // Whether a key or mouse button was down when the current input arrived.
-  bool KeyIsDown(int virtualKey) const { return Host().KeyIsDown(virtualKey); }
+
+  // ---- Keys and characters (input/). The control binds no keys to Undo or
+  // Redo; a key it does not take reaches OnKeyDown and the grid's own
+  // navigation. Insert flips InsertMode; Backspace and Delete delete in
+  // insert mode (and Ctrl+Delete in either mode); arrows, Home, End, the
+  // page keys, Tab and Ctrl+T move the caret, Shift selects, Ctrl+digit
+  // jumps to a marker and Ctrl+Shift+digit sets it. A typed character edits
+  // the byte at the caret and never reaches OnKeyPress.
+  void KeyDown(std::uint16_t& key, TShiftState shift) override;
+  // Notes whether Alt was the key released: the next character typed is
+  // then an Alt+keypad code.
+  void KeyUp(std::uint16_t& key, TShiftState shift) override;
+  bool AltCodeInput() const { return FAltCodeInput; }
+
+  // ---- Markers (input/markers.cpp): the grid rows of markers 0 to 9, -1 when unset.
+  const std::array<int, MarkerCount>& Markers() const { return FMarkers; }
+  // Raises "SetMarker : Invalid marker index" for an index outside 0 to 9.
+  void SetMarker(int index, int row);
+  // The marker's row, or the caret's row while the marker is unset.
+  int GetMarker(int index) const;
+  // The lowest marker set to the row; -1 when none is.
+  int MarkerOfRow(int row) const;
+
+  // ---- Painting (view/draw_cells.cpp, view/painters.*) and the caret's
+  // shape (view/caret.cpp).
+  // Paints in the control's Font; the grid asks DrawCell for each cell.
+  void Paint(TCanvas& canvas, const TRect& updateRect) override;
+  // The bitmap the caret is shaped from while the control has the focus.
+  const TCaretBitmap& CaretBitmap() const { return FCaretBitmap; }
 
  protected:
   void WMNotifyState(const TMessage& message);
-  // A typed character (keyboard/char_input.cpp): edits the byte at the
+  // A typed character (input/char_input.cpp): edits the byte at the
   // caret. Characters never go on to OnKeyPress.
   void WMChar(const TMessage& message);
-  // ---- Caret and focus (caret.cpp), each after the grid's own handling.
+  // ---- Caret and focus (view/caret.cpp), each after the grid's own handling.
   void WMSetFocus();
   void WMKillFocus();
   // WM_VSCROLL and WM_HSCROLL.
@@ -387,17 +352,25 @@ class THexEditor : public TCustomGrid {
 
   void DrawCell(int col, int row, const TRect& rect, std::uint8_t state) override;
 
-  // ---- Cell selection rules (cell_rules.cpp).
+  // ---- Cell selection rules (input/cell_rules.cpp).
   // Keeps the caret on the data, and the selection and the mirror cells in
   // step with every change of the current cell.
   bool SelectCell(int col, int row) override;
-  bool CanSelectCell(int col, int row);
 
  private:
+  // Posts the message that raises OnStateChanged later; nothing without a window.
+  void NotifyStateChanged();
   void ColorsChanged(TColors::TChange change);
+  // Makes the caret anew, hidden, from CaretBitmap; it exists while the
+  // control has the focus.
+  void CreateCaretShape();
   // The caret to the current cell's corner, or to the parking place when
   // the cell is out of view.
   void CaretToCurrentCell();
+  // Makes the read window hold the line's worth of bytes from position on.
+  void LoadWindow(int position) { FDocument.LoadWindow(position, BytesPerLine()); }
+  int WindowStart() const { return FDocument.WindowStart(); }
+  const std::uint8_t* ReadWindow() const { return FDocument.ReadWindow(); }
   // ---- Grid layout (view/grid_sizing.cpp).
   // Measures the font; sets the row height and every column's width.
   void UpdateColumnWidths();
@@ -428,7 +401,32 @@ class THexEditor : public TCustomGrid {
   void RestoreCaret(const TUndoCaret& caret);
   // Removes count recorded bytes at position, for a redo.
   void RedoRemoval(int position, int count);
-  // ---- Key handlers (keyboard/): each says whether it took the key.
+
+  // ---- Caret and selection (input/).
+  // The caret's cell as a place: its byte (not clamped at the end of the
+  // data), its pane and, in the hex pane, which of the byte's two columns.
+  TCellPlace CaretPlace() const { return FLayout.PlaceOfCell(Col(), Row()); }
+  // The selection's anchor, or the caret's byte when nothing is selected.
+  int AnchorOrCaret() const { return FSelection.AnchorOr(CaretPlace().Position); }
+  // The end away from the anchor, or the caret's byte.
+  int ActiveEndOrCaret() const { return FSelection.ActiveEndOr(CaretPlace().Position); }
+  // Extends the selection from its anchor (or, first, from the From cell) to
+  // the To cell, and repaints the rows whose selection changed.
+  void ExtendSelection(int fromCol, int fromRow, int toCol, int toRow);
+  // Repaints the two panes of the rows that hold the positions between the two.
+  void InvalidateRows(int position1, int position2);
+  // The rules of SelectCell for a cell the grid itself accepts.
+  bool CanSelectCell(int col, int row);
+  // Whether a key or mouse button was down when the current input arrived.
+  bool KeyIsDown(int virtualKey) const { return Host().KeyIsDown(virtualKey); }
+
+  // ---- Key handlers (input/): each says whether it took the key.
+  // Handles one key with the modifiers that came with it; true when taken,
+  // also when the caret cannot move.
+  bool NavigateKey(TShiftState shift, std::uint8_t key);
+  // Deletes the byte before the caret (backward) or under it, when the undo
+  // gate allows it.
+  void DeleteAtCaret(bool backward);
   bool TakeInsertKey(std::uint16_t& key);
   // Backspace and Delete: edit, and leave the key that goes on (0, or Left
   // for Backspace in overwrite mode).
@@ -446,7 +444,7 @@ class THexEditor : public TCustomGrid {
   bool IsAtLineEnd(int col, int row) const;
   // The last cell of the row in the pane of col.
   int LineEndColumn(int col, int row) const;
-  void TypeIntoHexPane(char typed, int position);
+  void TypeIntoHexPane(char typed, const TCellPlace& caret);
   void TypeIntoCharPane(char typed, int position);
   void MoveOnAfterTyping();
 
@@ -459,13 +457,11 @@ class THexEditor : public TCustomGrid {
   TCaretBitmap FCaretBitmap;
   // The offset style and the width that holds the last line's offset.
   TOffsetColumn FOffsetColumn;
+  // Which of a byte's two hex columns shows its high nibble: the storage of SwapNibbles.
   int FHighNibbleOffset = 0;
   bool FCharField = false;
   std::array<int, MarkerCount> FMarkers;
-  int FSelStart = -1;
-  int FSelAnchor = -1;
-  int FSelEnd = -1;
-  bool FSelecting = false;
+  TSelection FSelection;
   bool FAltCodeInput = false;
   bool FFocusFrame = true;
   TTranslationType FTranslation = ttAnsi;

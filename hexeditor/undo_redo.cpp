@@ -16,9 +16,7 @@ void THexEditor::RestoreCaret(const TUndoCaret& caret) {
   }
   MoveColRow(cell.X, cell.Y, true, true);
   // After the move, which clears or extends the selection.
-  FSelAnchor = caret.SelAnchor;
-  FSelStart = caret.SelStart;
-  FSelEnd = caret.SelEnd;
+  FSelection.TakePositions(TSelection{caret.SelAnchor, caret.SelStart, caret.SelEnd});
 }
 
 namespace {
@@ -63,8 +61,9 @@ void THexEditor::RedoRemoval(int position, int count) {
   // held) or the caret stood elsewhere (Backspace), else its own cell, also
   // beside an insert-mode selection that holds no byte.
   TGridCoord cell{Col(), Row()};
-  const bool removedSelection = FSelAnchor != -1 && SelLength() == count;
-  if (PositionOfCell(Col(), Row()) != position || removedSelection) cell = CellOfPosition(position, FCharField);
+  const bool removedSelection = FSelection.Exists() && SelLength() == count;
+  const TCellPlace caret = CaretPlace();
+  if (caret.Position != position || removedSelection) cell = CellOfPosition(position, caret.InCharPane);
   if (RecordRemoval(position, position + count)) ShowRemoval(cell.X, cell.Y, DataSize());
 }
 

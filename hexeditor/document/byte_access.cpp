@@ -6,7 +6,7 @@
 
 #include "hexeditor/document/document.h"
 
-int THexDocument::DataSize() {
+int THexDocument::DataSize() const {
   if (FCachedSize == -1 || FWindowStart == -1) {
     const std::int64_t size = WorkingFile ? WorkingFile->Size() : 0;
     // Positions are signed 32-bit; a larger working file cannot be addressed.
@@ -61,7 +61,7 @@ std::uint8_t THexDocument::GetMemory(int position) {
   return FReadWindow[static_cast<std::size_t>(position - FWindowStart)];
 }
 
-std::vector<std::uint8_t> THexDocument::GetBytes(int position, int count) {
+std::vector<std::uint8_t> THexDocument::GetBytes(int position, int count) const {
   if (position < 0 || count < 0 || count > DataSize() - position) throw Exception("Invalid GetMemory index");
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
   ReadBlockAt(bytes.data(), position, count);

@@ -126,7 +126,7 @@ class THexDocument {
   // window, the size cache or Modified.
   std::uint8_t ReadByteAt(int position);
   void WriteByteAt(int position, std::uint8_t value);
-  void ReadBlockAt(void* buffer, int position, int count);
+  void ReadBlockAt(void* buffer, int position, int count) const;
   void WriteBlockAt(const void* buffer, int position, int count);
   // Moves count bytes in bounded chunks. When it raises, the source range
   // holds its bytes again; what lies outside it may have changed.
@@ -139,7 +139,7 @@ class THexDocument {
   void MarkChanged(int position);
 
   // ---- Size, read window and search (byte_access.cpp, search.cpp).
-  int DataSize();
+  int DataSize() const;
   // Makes the window hold count bytes from position on (as far as the
   // document goes).
   void LoadWindow(int position, int count);
@@ -155,7 +155,7 @@ class THexDocument {
   std::uint8_t GetMemory(int position);
   // The count bytes from position on, read from the working copy. Raises
   // "Invalid GetMemory index" unless they all lie in the document.
-  std::vector<std::uint8_t> GetBytes(int position, int count);
+  std::vector<std::uint8_t> GetBytes(int position, int count) const;
   // Whether the range startPos .. endPos, cut at the end of the document,
   // can hold count bytes. Find gives -1 at once when it cannot.
   bool SearchFits(int count, int startPos, int endPos);
@@ -246,7 +246,8 @@ class THexDocument {
   std::vector<bool> FChangedBytes;
   std::unique_ptr<std::uint8_t[]> FReadWindow;
   int FWindowStart = -1;
-  int FCachedSize = -1;
+  // Read from the working file on demand, so that reading the size stays const.
+  mutable int FCachedSize = -1;
   std::optional<TUndoJournal> FUndoJournal;
   std::vector<TRedoStep> FRedo;
   // Numbers the side files of the working copy.

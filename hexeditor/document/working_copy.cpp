@@ -233,7 +233,7 @@ std::uint8_t THexDocument::ReadByteAt(int position) {
 
 void THexDocument::WriteByteAt(int position, std::uint8_t value) { WriteBlockAt(&value, position, 1); }
 
-void THexDocument::ReadBlockAt(void* buffer, int position, int count) {
+void THexDocument::ReadBlockAt(void* buffer, int position, int count) const {
   if (count > 0) WorkingFile->ReadAt(position, buffer, static_cast<std::size_t>(count));
 }
 

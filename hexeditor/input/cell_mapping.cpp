@@ -1,6 +1,7 @@
 // Cells and byte positions, as the control's layout places them. The mapping
-// itself is THexLayout's; the control adds CharField, which every
-// cell-to-position conversion sets, and the caret.
+// itself is THexLayout's; the control adds CharField, which PositionOfCell
+// sets for the code that uses the control. The control's own operations ask
+// the layout for the place of a cell instead.
 #include <algorithm>
 
 #include "hexeditor/hexeditor.h"
@@ -21,7 +22,7 @@ int THexEditor::TwinColumn(int col) const {
   return TwinColumn(col, inCharPane);
 }
 
-int THexEditor::CaretPosition() {
-  const int position = std::max(PositionOfCell(Col(), Row()), 0);
+int THexEditor::CaretPosition() const {
+  const int position = std::max(CaretPlace().Position, 0);
   return std::min(position, std::max(0, DataSize() - 1));
 }

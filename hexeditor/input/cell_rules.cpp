@@ -13,10 +13,12 @@ bool THexEditor::SelectCell(int col, int row) {
 
   InvalidateClientRect(CellRect(TwinColumn(Col()), oldRow));
   InvalidateClientRect(CellRect(TwinColumn(col), row));
-  if (FSelecting)
+  if (FSelection.Selecting)
     ExtendSelection(Col(), oldRow, col, row);
   else
     ClearSelection(true);
+  // The caret's cell is now the one last mapped to a byte.
+  FCharField = FLayout.PlaceOfCell(col, row).InCharPane;
   // The caret belongs to the focused window; moving it for another one
   // would move that window's caret.
   if (Focused()) {
@@ -36,11 +38,9 @@ bool THexEditor::CanSelectCell(int col, int row) {
   const TScopeExit rulesDone{[] { SelectCellGuard = true; }};
   if (!result) return false;
   if (!KeyIsDown(vk::Shift) && !KeyIsDown(vk::LButton)) ClearSelection(true);
-  const int position = PositionOfCell(col, row);
-  if (position >= DataSize()) {
+  if (FLayout.PlaceOfCell(col, row).Position >= DataSize()) {
     // Past the data: the last byte instead, in the pane the caret was in.
-    PositionOfCell(Col(), Row());
-    const TGridCoord last = CellOfPosition(DataSize() - 1, FCharField);
+    const TGridCoord last = CellOfPosition(DataSize() - 1, CaretPlace().InCharPane);
     MoveColRow(last.X, last.Y, true, true);
     return false;
   }

@@ -14,20 +14,20 @@ constexpr std::string_view HexDigits = "0123456789abcdef0123456789ABCDEF";
 
 void THexEditor::WMChar(const TMessage& message) {
   const auto typed = static_cast<char>(message.WParam & 0xFF);
-  const int position = PositionOfCell(Col(), Row());
+  const TCellPlace caret = CaretPlace();
   // Outside insert mode only existing bytes change: an empty document stays empty.
-  if (position >= DataSize() && !InsertModeActive()) return;
-  if (FCharField)
-    TypeIntoCharPane(typed, position);
+  if (caret.Position >= DataSize() && !InsertModeActive()) return;
+  if (caret.InCharPane)
+    TypeIntoCharPane(typed, caret.Position);
   else
-    TypeIntoHexPane(typed, position);
+    TypeIntoHexPane(typed, caret);
 }
 
 // A character typed with Shift held (an upper-case letter) is typing, not
 // selecting: the move on must not extend a selection from the new byte,
 // which the next character would then replace.
 void THexEditor::MoveOnAfterTyping() {
-  FSelecting = false;
+  FSelection.Selecting = false;
   NavigateKey(TShiftState::None, vk::Right);
 }
 
@@ -49,19 +49,19 @@ void THexEditor::TypeIntoCharPane(char typed, int position) {
   MoveOnAfterTyping();
 }
 
-void THexEditor::TypeIntoHexPane(char typed, int position) {
+void THexEditor::TypeIntoHexPane(char typed, const TCellPlace& caret) {
+  const int position = caret.Position;
   const std::size_t index = HexDigits.find(typed);
   if (index == std::string_view::npos) return;
   const int digit = static_cast<int>(index % 16);
   const bool insert = InsertModeActive();
   if (!insert) ClearSelection(true);
-  const int firstColumn = CellOfPosition(position, false).X;
   const std::uint8_t old = position < DataSize() ? FDocument.ReadByteAt(position) : 0;
 
-  if (insert && (Col() == firstColumn || SelLength() > 0)) {
+  if (insert && (caret.Digit == 0 || SelLength() > 0)) {
     // A new byte: the digit in the nibble the first column shows, the other 0.
     const auto value =
-        static_cast<std::uint8_t>(THexLayout::ShowsHighNibble(firstColumn, SwapNibbles()) ? digit * 16 : digit);
+        static_cast<std::uint8_t>(THexLayout::DigitShowsHighNibble(0, SwapNibbles()) ? digit * 16 : digit);
     if (DataSize() == 0)
       AppendBuffer(&value, 1);
     else if (SelLength() == 0)
@@ -72,10 +72,10 @@ void THexEditor::TypeIntoHexPane(char typed, int position) {
     return;
   }
 
-  const bool highNibble = THexLayout::ShowsHighNibble(Col(), SwapNibbles());
+  const bool highNibble = THexLayout::DigitShowsHighNibble(caret.Digit, SwapNibbles());
   const auto value = static_cast<std::uint8_t>(highNibble ? digit * 16 + (old & 0x0F) : (old & 0xF0) + digit);
   ChangeByte(old, value, position, Row());
-  if (insert && Col() != firstColumn && DataSize() == position + 1) {
+  if (insert && caret.Digit != 0 && DataSize() == position + 1) {
     // The last byte is complete: a zero byte follows, selected with the
     // caret on it, so that the next digit replaces it as a new byte.
     const std::uint8_t zero = 0;

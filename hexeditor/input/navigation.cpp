@@ -47,15 +47,14 @@ bool THexEditor::TakePaneKey(TShiftState shift, int key) {
 bool THexEditor::TakeSelectingKey(TShiftState shift, int key) {
   // Shift pressed on its own; with Ctrl already held it starts nothing.
   if (key != vk::Shift || ModifiersOf(shift) != TShiftState::Shift) return false;
-  if (!FSelecting) ClearSelection(true);
-  FSelecting = true;
+  if (!FSelection.Selecting) ClearSelection(true);
+  FSelection.Selecting = true;
   return true;
 }
 
 bool THexEditor::TakeMoveKey(TShiftState shift, int key) {
   const bool ctrl = HasFlag(shift, TShiftState::Ctrl);
-  PositionOfCell(Col(), Row());
-  const bool inCharPane = FCharField;
+  const bool inCharPane = CaretPlace().InCharPane;
   // A page keeps one row of the old one in view.
   const int pageStep = VisibleRowCount() - 1;
   switch (key) {
@@ -82,7 +81,7 @@ bool THexEditor::TakeMoveKey(TShiftState shift, int key) {
       return true;
     case vk::End: {
       int last = DataSize() - 1;
-      if (!ctrl) last = std::min(last, PositionOfCell(THexLayout::FirstHexColumn, Row() + 1) - 1);
+      if (!ctrl) last = std::min(last, FLayout.PlaceOfCell(THexLayout::FirstHexColumn, Row() + 1).Position - 1);
       MoveTo(CellOfPosition(last, inCharPane));
       return true;
     }
@@ -127,7 +126,7 @@ void THexEditor::MoveToRow(int row) {
 // The steps go by columns, not by nibble values: with SwapNibbles the
 // first column shows the low nibble, and the steps are the same.
 void THexEditor::StepLeft(bool inCharPane) {
-  const int position = PositionOfCell(Col(), Row());
+  const int position = CaretPlace().Position;
   if (inCharPane) {
     MoveTo(CellOfPosition(std::max(position - 1, 0), true));
     return;
@@ -142,7 +141,7 @@ void THexEditor::StepLeft(bool inCharPane) {
 }
 
 void THexEditor::StepRight(bool inCharPane) {
-  const int position = PositionOfCell(Col(), Row());
+  const int position = CaretPlace().Position;
   if (inCharPane) {
     MoveTo(CellOfPosition(std::min(position + 1, DataSize() - 1), true));
     return;

@@ -73,7 +73,8 @@ class THexLayout {
   static int DigitOfColumn(int col) { return (col - FirstHexColumn) % 2; }
   // Whether a hex column shows the high nibble of its byte: the first column
   // does, the second with swapNibbles.
-  static bool ShowsHighNibble(int col, bool swapNibbles) { return DigitOfColumn(col) == (swapNibbles ? 1 : 0); }
+  static bool ShowsHighNibble(int col, bool swapNibbles) { return DigitShowsHighNibble(DigitOfColumn(col), swapNibbles); }
+  static bool DigitShowsHighNibble(int digit, bool swapNibbles) { return digit == (swapNibbles ? 1 : 0); }
   // Whether a hex column lies in the 1st, 3rd, 5th ... group of
   // BytesPerColumn bytes of its line.
   bool InOddGroup(int col) const { return (col - FirstHexColumn) / FHexGroupColumns % 2 == 0; }

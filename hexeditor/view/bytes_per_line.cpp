@@ -13,15 +13,11 @@ void THexEditor::SetBytesPerLine(int value) {
   // the selection as it was whatever the caret move does to it. The caret's
   // byte is read while the lines still have their own lengths, else it
   // would be found on the fixed grid that replaces them.
-  const int anchor = FSelAnchor;
-  const int start = FSelStart;
-  const int end = FSelEnd;
-  const int caret = PositionOfCell(Col(), Row());
+  const TSelection kept = FSelection;
+  const TCellPlace caret = CaretPlace();
   FLayout = FLayout.WithBytesPerLine(value);  // also drops the line lengths
   UpdateGridSize();
-  const TGridCoord cell = CellOfPosition(caret, FCharField);
+  const TGridCoord cell = CellOfPosition(caret.Position, caret.InCharPane);
   MoveColRow(cell.X, cell.Y, true, true);
-  FSelAnchor = anchor;
-  FSelStart = start;
-  FSelEnd = end;
+  FSelection.TakePositions(kept);
 }

@@ -55,7 +55,7 @@ void THexEditor::WMKillFocus() {
   Host().HideCaret();
   Host().DestroyCaret();
   // A selection drag in progress ends with the focus.
-  FSelecting = false;
+  FSelection.Selecting = false;
   // Repaints without the twin cell's frame.
   Invalidate();
 }

@@ -393,7 +393,7 @@ TEST_F(Editing, InsertAndDeleteAcrossTheReadWindow) {
   for (std::size_t i = 0; i < model.size(); ++i) model[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
   LoadDocument(hex, model);
   ASSERT_EQ(hex.GetMemory(100000), model[100000]);  // the window now holds 67232 .. 132767
-  const int windowStart = hex.WindowStart();
+  const int windowStart = hex.Document().WindowStart();
   Bytes8 block(70000);
   for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(255 - i % 253);
 

@@ -23,15 +23,15 @@ TEST_F(HexEditorState, ConstructorGivesEveryFieldItsInitialValue) {
   EXPECT_FALSE(hex.InsertMode());
   EXPECT_EQ(hex.OffsetChars(), -1);
   EXPECT_EQ(hex.HexColumns(), 32);
-  EXPECT_EQ(hex.CachedSize(), -1);
+  EXPECT_EQ(hex.Document().CachedSize(), -1);
   EXPECT_FALSE(hex.Document().HasWorkingFile());
-  EXPECT_EQ(hex.HighNibbleOffset(), 0);
+  EXPECT_FALSE(hex.SwapNibbles()) << "the first hex column shows the high nibble";
   EXPECT_EQ(hex.UndoJournal(), nullptr);
   EXPECT_TRUE(hex.ReadOnlyFile());
   EXPECT_EQ(hex.HexGroupColumns(), 4);
   EXPECT_FALSE(hex.CharField());
-  EXPECT_NE(hex.ReadWindow(), nullptr);
-  EXPECT_EQ(hex.WindowStart(), -1);
+  EXPECT_NE(hex.Document().ReadWindow(), nullptr);
+  EXPECT_EQ(hex.Document().WindowStart(), -1);
   EXPECT_EQ(hex.FileName(), "---");
   EXPECT_TRUE(hex.ChangedBytes().empty());
   for (int marker : hex.Markers()) EXPECT_EQ(marker, -1);
@@ -259,7 +259,7 @@ TEST_F(HexEditorState, MarkersHoldRowsAndRepaintWhenTheyChange) {
 TEST_F(HexEditorState, NotificationIsPostedOnlyWithAWindow) {
   int calls = 0;
   hex.OnStateChanged = [&](TObject*) { ++calls; };
-  hex.NotifyStateChanged();
+  hex.SetAllowInsertMode(false);  // notifies, as every state change does
   EXPECT_EQ(host.PendingMessages(), 0u);
 
   host.CreateHandle(hex);

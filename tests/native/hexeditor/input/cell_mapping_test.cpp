@@ -114,4 +114,26 @@ TEST_F(CellMapping, BothDirectionsAgreeAndSetCharField) {
   }
 }
 
+// CharField answers for the cell last given to PositionOfCell, or for the
+// caret's cell once the caret moved: the control's own work (painting every
+// cell, recording an edit, selecting) maps cells without touching it.
+TEST_F(CellMapping, CharFieldFollowsTheCaretAndPositionOfCellOnly) {
+  Load(64);
+  Click(40, 1);  // byte 21, character pane
+  EXPECT_TRUE(hex.CharField());
+  hex.PositionOfCell(12, 0);
+  EXPECT_FALSE(hex.CharField());
+  host.Paint();
+  hex.ChangeByte(hex.GetMemory(21), 0x41, 21, 1);
+  hex.SetSelEnd(30);
+  EXPECT_EQ(hex.CaretPosition(), 21);
+  EXPECT_FALSE(hex.CharField()) << "still the cell PositionOfCell was given";
+  host.PressKey(vk::Left);
+  EXPECT_TRUE(hex.CharField()) << "the caret moved, in the character pane";
+  hex.PositionOfCell(12, 0);
+  hex.SetSelStart(3);
+  EXPECT_EQ(Caret(), hex.CellOfPosition(3, true)) << "in the caret's pane, whatever CharField said";
+  EXPECT_TRUE(hex.CharField());
+}
+
 }  // namespace

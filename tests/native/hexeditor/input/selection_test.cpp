@@ -135,8 +135,8 @@ TEST_F(Selection, DraggingBackOverTheAnchorReversesTheSelection) {
   DragAlong(path);
   ExpectSelection(2, 5, 5);
   EXPECT_EQ(hex.SelAnchor(), hex.SelEnd()) << "the anchor is now the end";
-  EXPECT_EQ(hex.AnchorOrCaret(), 5);
-  EXPECT_EQ(hex.ActiveEndOrCaret(), 2);
+  EXPECT_EQ(hex.Selection().AnchorOr(hex.CaretPosition()), 5);
+  EXPECT_EQ(hex.Selection().ActiveEndOr(hex.CaretPosition()), 2);
 }
 
 TEST_F(Selection, InsertModeReturnToTheAnchorByteSelectsNothing) {
@@ -149,11 +149,11 @@ TEST_F(Selection, InsertModeReturnToTheAnchorByteSelectsNothing) {
 
 TEST_F(Selection, AnchorAndActiveEndWithoutASelectionAreTheCaret) {
   Click(40, 2);
-  EXPECT_EQ(hex.AnchorOrCaret(), 37);
-  EXPECT_EQ(hex.ActiveEndOrCaret(), 37);
+  EXPECT_EQ(hex.Selection().AnchorOr(hex.CaretPosition()), 37);
+  EXPECT_EQ(hex.Selection().ActiveEndOr(hex.CaretPosition()), 37);
   DragAlong({CharCell(10), CharCell(12)});
-  EXPECT_EQ(hex.AnchorOrCaret(), 10);
-  EXPECT_EQ(hex.ActiveEndOrCaret(), 12);
+  EXPECT_EQ(hex.Selection().AnchorOr(hex.CaretPosition()), 10);
+  EXPECT_EQ(hex.Selection().ActiveEndOr(hex.CaretPosition()), 12);
 }
 
 TEST_F(Selection, RightClickLeavesTheSelection) {

@@ -160,10 +160,10 @@ TEST_F(Layout, FixedLinesKeepTheGridWhenALineLengthIsGiven) {
 
 TEST_F(Layout, UpdateGridSizeDropsTheReadWindow) {
   Load(40);
-  hex.LoadWindow(0);
-  ASSERT_NE(hex.WindowStart(), -1);
+  hex.GetMemory(0);  // read through the window
+  ASSERT_NE(hex.Document().WindowStart(), -1);
   hex.UpdateGridSize();
-  EXPECT_EQ(hex.WindowStart(), -1);
+  EXPECT_EQ(hex.Document().WindowStart(), -1);
   EXPECT_EQ(hex.DataSize(), 40);
   EXPECT_EQ(hex.RowCount(), 3);
 }
