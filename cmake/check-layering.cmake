@@ -2,7 +2,8 @@
 #   - platform/ and hexeditor/ include nothing of the patch utility (app/);
 #   - the hex editor program (hexedit/) and the patch utility include nothing of each other;
 #   - the portable core (everything outside the win32/ folders) includes no Windows header
-#     and nothing of platform/win32/.
+#     and nothing of platform/win32/;
+#   - nothing above the document includes its raw primitives.
 # Run as: cmake -DROOT=<source dir> -P check-layering.cmake
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT (the source directory) is not set")
@@ -39,6 +40,13 @@ file(GLOB_RECURSE core "${ROOT}/platform/*.h" "${ROOT}/platform/*.cpp" "${ROOT}/
 list(FILTER core EXCLUDE REGEX "/win32/")
 find_includes("^[ \t]*#[ \t]*include[ \t]*[\"<]((windows|windowsx|commctrl|shellapi|shlobj)\\.h|platform/win32/)"
               "the portable core stays off Windows" ${core})
+
+# The document's raw primitives stay below its edit engine: the control and
+# the programs change a document through the engine only.
+set(above_document ${core})
+list(FILTER above_document EXCLUDE REGEX "/hexeditor/document/")
+find_includes("^[ \t]*#[ \t]*include[ \t]*\"hexeditor/document/raw_document\\.h\""
+              "only the document's own floor uses its raw primitives" ${above_document})
 
 if(violations)
   list(JOIN violations "\n  " text)

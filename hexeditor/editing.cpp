@@ -1,8 +1,7 @@
-// The undo gate and the operations that change the document: the document
-// moves the bytes, the control keeps the change marks, the caret and the
-// selection in step and repaints.
+// The undo gate and the editing operations as the control offers them: the
+// document's edit engine records and makes each change; the control tells it
+// where the caret and the selection stand, places them afterwards and repaints.
 #include <algorithm>
-#include <functional>
 
 #include "hexeditor/hexeditor.h"
 #include "platform/scope_exit.h"
@@ -13,112 +12,48 @@ const std::string& THexEditor::UndoDescription() const {
   return UndoDescriptionOf(journal->Newest().Header.Kind);
 }
 
-namespace {
-bool HasChangeMark(const std::vector<bool>& marks, int position) {
-  return position >= 0 && position < static_cast<int>(marks.size()) && marks[static_cast<std::size_t>(position)];
-}
-}  // namespace
+bool THexEditor::IsByteChanged(int position) const { return !InsertModeActive() && FDocument.HasChangeMark(position); }
 
-bool THexEditor::IsByteChanged(int position) const {
-  return !InsertModeActive() && HasChangeMark(FDocument.ChangedBytes(), position);
-}
+TEditMode THexEditor::EditMode() const { return {FNoSizeChange, InsertModeActive()}; }
 
-bool THexEditor::UndoAllowed(TUndoKind kind, int count, int oldCount) {
-  // On an empty document only bytes can be added.
-  bool allowed = DataSize() > 0 || kind == ukInsertBuffer || kind == ukAppendBuffer;
-  if (allowed && FNoSizeChange) {
-    switch (kind) {
-      case ukByteChanged:
-      case ukConvert:
-        break;
-      case ukReplaceSelection:
-        allowed = count == oldCount;
-        break;
-      default:
-        allowed = false;
-        break;
-    }
-  }
-  return allowed;
+TUndoCaret THexEditor::CaretToRemember() const {
+  const TCellPlace place = CaretPlace();
+  TUndoCaret caret;
+  caret.CaretByte = place.Position;
+  if (!place.InCharPane) caret.CaretNibble = static_cast<std::uint8_t>(place.Digit);
+  caret.CaretInCharField = place.InCharPane;
+  caret.SelStart = FSelection.Start;
+  caret.SelEnd = FSelection.End;
+  caret.SelAnchor = FSelection.Anchor;
+  return caret;
 }
 
 bool THexEditor::CreateUndo(TUndoKind kind, int position, int count, int oldCount) {
-  const bool allowed = UndoAllowed(kind, count, oldCount);
-  if (allowed) {
-    // A failed record leaves the journal as it was; the host still hears of it.
-    const TScopeExit notify{[this] { NotifyStateChanged(); }};
-    WriteUndoRecord(kind, position, count, oldCount);
-    FDocument.MarkModified();
-    if (!FRedoing) FDocument.ClearRedo();
-  } else {
-    NotifyStateChanged();
-  }
-  return allowed;
+  // Allowed or refused, and also when the record fails, the host hears of it.
+  const TScopeExit notify{[this] { NotifyStateChanged(); }};
+  return FDocument.CreateUndo({kind, position, count, oldCount}, EditMode(), CaretToRemember());
 }
 
-bool THexEditor::RecordAndApply(TUndoKind kind, int position, int count, int oldCount,
-                                const std::function<void()>& apply) {
-  FDocument.BeginChange();
-  bool allowed = false;
-  try {
-    allowed = CreateUndo(kind, position, count, oldCount);
-    if (allowed) apply();
-  } catch (...) {
-    FDocument.CancelChange();
-    throw;
-  }
-  FDocument.EndChange();
-  return allowed;
+bool THexEditor::MakeChange(const TChange& change, const std::uint8_t* data, int count) {
+  // Too large a change is refused before the gate is asked, unheard of.
+  FDocument.CheckGrowth(GrowthOf(change));
+  const TScopeExit notify{[this] { NotifyStateChanged(); }};
+  return FDocument.MakeChange(change, EditMode(), CaretToRemember(), TBytesIn(data, count));
 }
 
 bool THexEditor::RecordRemoval(int start, int endExclusive) {
-  return RecordAndApply(ukBytesRemoved, start, endExclusive - start, 0, [&] {
-    FDocument.RemoveRange(start, endExclusive);
-    FDocument.TruncateChangedBytes(start);
-  });
-}
-
-void THexEditor::WriteUndoRecord(TUndoKind kind, int position, int count, int oldCount) {
-  TUndoHeader header;
-  header.Kind = kind;
-  const TCellPlace caret = CaretPlace();
-  header.Caret.CaretByte = caret.Position;
-  if (!caret.InCharPane) header.Caret.CaretNibble = static_cast<std::uint8_t>(caret.Digit);
-  header.Caret.CaretInCharField = caret.InCharPane;
-  header.Caret.SelStart = FSelection.Start;
-  header.Caret.SelEnd = FSelection.End;
-  header.Caret.SelAnchor = FSelection.Anchor;
-  header.Position = position;
-  header.Count = count;
-  header.OldCount = oldCount;
-  // The mark as stored, not as insert mode hides it: undoing a change made
-  // in insert mode must not clear the mark of an earlier overwrite.
-  if (kind == ukByteChanged || kind == ukInsertNibble || kind == ukDeleteNibble)
-    header.WasChanged = HasChangeMark(FDocument.ChangedBytes(), position);
-  FDocument.WriteUndoRecord(header);
+  return MakeChange({ukBytesRemoved, start, endExclusive - start, 0});
 }
 
 void THexEditor::ChangeByte(std::uint8_t oldValue, std::uint8_t newValue, int position, int row) {
   if (oldValue == newValue) return;
   if (DataSize() > 0 && (position < 0 || position >= DataSize())) throw Exception("Invalid ChangeByte position");
-  if (!RecordAndApply(ukByteChanged, position, 1, 0, [&] { FDocument.WriteByteAt(position, newValue); })) return;
-  FDocument.UpdateWindowByte(position, newValue);
-  if (!InsertModeActive()) FDocument.MarkChanged(position);
+  if (!MakeChange({ukByteChanged, position, 1, 0}, &newValue, 1)) return;
   // The byte's two hex digits and its character; nothing else changed.
   const int hex = CellOfPosition(position, false).X;
   InvalidateClientRect(BoxRect(hex, row, hex + 1, row));
   const int twin = TwinColumn(hex);
   InvalidateClientRect(BoxRect(twin, row, twin, row));
-}
-
-void THexEditor::InsertData(const std::uint8_t* data, int count, int position) {
-  FDocument.InsertData(data, count, position);
-  UpdateGridSize();
-}
-
-void THexEditor::AppendData(const std::uint8_t* data, int count) {
-  FDocument.AppendData(data, count);
-  UpdateGridSize();
 }
 
 void THexEditor::SelectNewBytes(int start, int count) {
@@ -129,12 +64,7 @@ void THexEditor::SelectNewBytes(int start, int count) {
 void THexEditor::InsertBuffer(const std::uint8_t* data, int count, int position) {
   if (count < 1) return;
   if (position < 0 || position > DataSize()) throw Exception("Invalid InsertBuffer position");
-  FDocument.CheckGrowth(count);
-  const bool made = RecordAndApply(ukInsertBuffer, position, count, 0, [&] {
-    FDocument.InsertData(data, count, position);
-    FDocument.TruncateChangedBytes(position);
-  });
-  if (!made) return;
+  if (!MakeChange({ukInsertBuffer, position, count, 0}, data, count)) return;
   UpdateGridSize();
   if (position == CaretPlace().Position) {
     SelectNewBytes(position, count);
@@ -144,13 +74,8 @@ void THexEditor::InsertBuffer(const std::uint8_t* data, int count, int position)
 
 void THexEditor::AppendBuffer(const std::uint8_t* data, int count) {
   if (count < 1) return;
-  FDocument.CheckGrowth(count);
   const int old = DataSize();
-  const bool made = RecordAndApply(ukAppendBuffer, old, count, 0, [&] {
-    FDocument.AppendData(data, count);
-    FDocument.TruncateChangedBytes(old);
-  });
-  if (!made) return;
+  if (!MakeChange({ukAppendBuffer, old, count, 0}, data, count)) return;
   UpdateGridSize();
   const TGridCoord first = CellOfPosition(old, CaretPlace().InCharPane);
   MoveColRow(first.X, first.Y, true, true);
@@ -173,7 +98,6 @@ void THexEditor::ReplaceSelection(const std::uint8_t* data, int count) {
       SetSelEnd(AnchorOrCaret() + count - 1);
     }
   }
-  FDocument.CheckGrowth(std::int64_t{count} - SelLength());
   const int caretCol = Col();
   const int caretRow = Row();
   int start = 0;
@@ -182,11 +106,7 @@ void THexEditor::ReplaceSelection(const std::uint8_t* data, int count) {
   int row = 0;
   DeletionRange(start, endExclusive, col, row);
   // One splice: a replacement that fails leaves the selection's bytes.
-  const bool made = RecordAndApply(ukReplaceSelection, start, count, endExclusive - start, [&] {
-    FDocument.Splice(start, endExclusive - start, data, count);
-    FDocument.TruncateChangedBytes(start);
-  });
-  if (!made) return;
+  if (!MakeChange({ukReplaceSelection, start, count, endExclusive - start}, data, count)) return;
   // The caret goes where the removal alone would have put it.
   ShowRemoval(col, row, DataSize() - count);
   if (FLayout.PlaceOfCell(caretCol, caretRow).Position == start && start < DataSize()) {
@@ -208,11 +128,6 @@ void THexEditor::DeletionRange(int& start, int& endExclusive, int& col, int& row
   const TGridCoord cell = CellOfPosition(FSelection.Start, CaretPlace().InCharPane);
   col = cell.X;
   row = cell.Y;
-}
-
-void THexEditor::DeleteRange(int start, int endExclusive, int col, int row) {
-  FDocument.RemoveRange(start, endExclusive);
-  ShowRemoval(col, row, DataSize());
 }
 
 void THexEditor::ShowRemoval(int col, int row, int size) {

@@ -193,14 +193,6 @@ class THexEditor : public TCustomGrid {
   void ReplaceSelection(const std::uint8_t* data, int count);
   // Deletes the selection, or the byte under the caret.
   void DeleteSelection();
-  // Grow the document without asking the gate, then lay out again.
-  void InsertData(const std::uint8_t* data, int count, int position);
-  void AppendData(const std::uint8_t* data, int count);
-  // The range DeleteSelection removes and the cell the caret goes to.
-  void DeletionRange(int& start, int& endExclusive, int& col, int& row);
-  // Removes start .. endExclusive - 1 without asking the gate; the caret goes
-  // to (col, row), or to the last byte when that cell is now past the end.
-  void DeleteRange(int start, int endExclusive, int col, int row);
 
   // ---- Undo and redo (undo_redo.cpp). The control binds no keys to them.
   // The undo state follows the journal: CanUndo while it holds a record,
@@ -385,15 +377,19 @@ class THexEditor : public TCustomGrid {
   void HomeCaret() { MoveColRow(THexLayout::FirstHexColumn, 0, true, true); }
   // Selects count bytes from start, anchored at start, as an insertion leaves them.
   void SelectNewBytes(int start, int count);
-  // Steps 1 and 2 of the gate: whether a change of this kind may be made now.
-  bool UndoAllowed(TUndoKind kind, int count, int oldCount);
-  void WriteUndoRecord(TUndoKind kind, int position, int count, int oldCount);
-  // The gate, then the change: apply runs only when the gate allows it, and
-  // when it raises, the document takes back the record, Modified and the
-  // redo list before the error goes on, so a failed change leaves no trace.
-  bool RecordAndApply(TUndoKind kind, int position, int count, int oldCount, const std::function<void()>& apply);
+  // ---- Editing (editing.cpp, undo_redo.cpp).
+  // What the document's edit engine needs to know of the control.
+  TEditMode EditMode() const;
+  // Where the caret and the selection stand, for a record to give back.
+  TUndoCaret CaretToRemember() const;
+  // The gate, then the change through the document's engine, all or
+  // nothing; data are the bytes it puts in. Too large a change raises
+  // before the gate is asked; once asked, the host hears of it.
+  bool MakeChange(const TChange& change, const std::uint8_t* data = nullptr, int count = 0);
   // The gate, then the removal of start .. endExclusive - 1 with its marks.
   bool RecordRemoval(int start, int endExclusive);
+  // The range DeleteSelection removes and the cell the caret goes to.
+  void DeletionRange(int& start, int& endExclusive, int& col, int& row);
   // After bytes went: the caret to (col, row), or to the last byte when that
   // cell lies at or past size; the grid laid out; nothing selected.
   void ShowRemoval(int col, int row, int size);
@@ -419,6 +415,9 @@ class THexEditor : public TCustomGrid {
   bool CanSelectCell(int col, int row);
   // Whether a key or mouse button was down when the current input arrived.
   bool KeyIsDown(int virtualKey) const { return Host().KeyIsDown(virtualKey); }
+
+  // Makes an undone change again through the operation that first made it.
+  void ReplayChange(const TUndoHeader& header, const std::vector<std::uint8_t>& written);
 
   // ---- Key handlers (input/): each says whether it took the key.
   // Handles one key with the modifiers that came with it; true when taken,
@@ -473,6 +472,4 @@ class THexEditor : public TCustomGrid {
   bool FNoSizeChange = false;
   bool FAllowInsertMode = false;
   bool FAutoCaretMode = true;
-  // The redo list survives only the changes that Redo itself makes.
-  bool FRedoing = false;
 };

@@ -1,12 +1,12 @@
-// Undo applies the newest journal record in reverse; Redo makes an undone
-// change again through the operation that made it, so that it is recorded,
-// marked and shown exactly as the first time.
+// Undo and Redo as the control offers them. The document's engine reverses
+// the newest record and gives back the caret and the selection to restore;
+// a redo makes the change again through the operation that made it, so that
+// it is recorded, marked and shown exactly as the first time.
 #include <algorithm>
-#include <utility>
+#include <optional>
 #include <vector>
 
 #include "hexeditor/hexeditor.h"
-#include "platform/scope_exit.h"
 
 void THexEditor::RestoreCaret(const TUndoCaret& caret) {
   TGridCoord cell{THexLayout::FirstHexColumn, 0};
@@ -19,37 +19,15 @@ void THexEditor::RestoreCaret(const TUndoCaret& caret) {
   FSelection.TakePositions(TSelection{caret.SelAnchor, caret.SelStart, caret.SelEnd});
 }
 
-namespace {
-// The change an undo makes, as the gate sees it: the reverse of the record's.
-TUndoHeader Reversal(TUndoHeader header) {
-  switch (header.Kind) {
-    case ukBytesRemoved:
-      header.Kind = ukInsertBuffer;
-      break;
-    case ukInsertBuffer:
-    case ukAppendBuffer:
-      header.Kind = ukBytesRemoved;
-      break;
-    case ukReplaceSelection:
-      std::swap(header.Count, header.OldCount);
-      break;
-    default:
-      break;
-  }
-  return header;
-}
-}  // namespace
-
 bool THexEditor::Undo() {
   if (!CanUndo()) return false;
-  const TUndoHeader reversal = Reversal(FDocument.UndoJournal()->Newest().Header);
-  if (!UndoAllowed(reversal.Kind, reversal.Count, reversal.OldCount)) {
+  const std::optional<TUndoCaret> caret = FDocument.Undo(EditMode());
+  if (!caret) {
     NotifyStateChanged();
     return false;
   }
-  const TUndoHeader header = FDocument.Undo();
   UpdateGridSize();
-  RestoreCaret(header.Caret);
+  RestoreCaret(*caret);
   Invalidate();
   NotifyStateChanged();
   return true;
@@ -69,22 +47,16 @@ void THexEditor::RedoRemoval(int position, int count) {
 
 bool THexEditor::Redo() {
   if (!CanRedo()) return false;
-  const TUndoHeader& next = FDocument.NextRedo().Header;
-  if (!UndoAllowed(next.Kind, next.Count, next.OldCount)) {
-    NotifyStateChanged();
-    return false;
-  }
-  if (next.Kind == ukInsertBuffer || next.Kind == ukAppendBuffer) FDocument.CheckGrowth(next.Count);
-  if (next.Kind == ukReplaceSelection) FDocument.CheckGrowth(std::int64_t{next.Count} - next.OldCount);
+  const bool made =
+      FDocument.Redo(EditMode(), [this](const TUndoHeader& header, const std::vector<std::uint8_t>& written) {
+        RestoreCaret(header.Caret);
+        ReplayChange(header, written);
+      });
+  if (!made) NotifyStateChanged();
+  return made;
+}
 
-  // The step leaves the redo list only once its change is made: a change
-  // that fails keeps it for another try.
-  const TUndoHeader header = FDocument.NextRedo().Header;
-  const std::vector<std::uint8_t> written = FDocument.NextRedo().Bytes.ReadAll();
-  FRedoing = true;
-  const TScopeExit redoing{[this] { FRedoing = false; }};
-
-  RestoreCaret(header.Caret);
+void THexEditor::ReplayChange(const TUndoHeader& header, const std::vector<std::uint8_t>& written) {
   const std::uint8_t* bytes = written.data();
   switch (header.Kind) {
     case ukByteChanged:
@@ -106,13 +78,7 @@ bool THexEditor::Redo() {
     case ukDeleteNibble:
     case ukConvert:
       // Kinds this control never records itself: their bytes go back in place.
-      if (RecordAndApply(header.Kind, header.Position, header.Count, header.OldCount, [&] {
-            const int count = static_cast<int>(written.size());
-            FDocument.Splice(header.Position, count, bytes, count);
-          }))
-        Invalidate();
+      if (MakeChange(header.Change(), bytes, static_cast<int>(written.size()))) Invalidate();
       break;
   }
-  FDocument.TakeRedo();
-  return true;
 }

@@ -8,8 +8,12 @@
 //   byte_access.cpp   size, read window, SetMemory, GetMemory
 //   search.cpp        Find (pattern_search.cpp: the in-memory scan)
 //   translation.cpp   character translations (translation_tables.h)
-//   byte_edits.cpp    inserting, appending and removing bytes
-//   undo.cpp          the undo journal (undo_journal.cpp) and the redo list
+//   byte_edits.cpp    splicing bytes in bounded moves, all or nothing
+//   edit_engine.cpp   the changes that can be undone: the gate, the record
+//                     (undo_journal.cpp), the change marks, undo and redo;
+//                     undo_kinds.h says what each kind of change means
+// The raw primitives below the engine are private: only the floor itself and
+// its tests (raw_document.h) reach them.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +48,13 @@ struct TBytesIn {
   TBytesIn() = default;
   TBytesIn(const std::uint8_t* memory, int count) : Memory(memory), Count(count) {}
   explicit TBytesIn(const TKeptBytes& kept) : Kept(&kept), Count(kept.Size()) {}
+};
+
+// How the control edits: NoSizeChange lets through only the changes that keep
+// the size; in insert mode an overwritten byte gets no change mark.
+struct TEditMode {
+  bool NoSizeChange = false;
+  bool InsertMode = false;
 };
 
 // Returns the full name of a temporary file that does not exist yet: the
@@ -121,29 +132,14 @@ class THexDocument {
   // Empties and closes the working file; the name stays for the next
   // document, and the empty file stays held until then.
   void CloseWorkingFile();
-  void EnsureWorkingFile();
-  // Raw stream access to the working copy; none of these touches the read
-  // window, the size cache or Modified.
+  // Reads one byte of the working copy, past the read window.
   std::uint8_t ReadByteAt(int position);
-  void WriteByteAt(int position, std::uint8_t value);
-  void ReadBlockAt(void* buffer, int position, int count) const;
-  void WriteBlockAt(const void* buffer, int position, int count);
-  // Moves count bytes in bounded chunks. When it raises, the source range
-  // holds its bytes again; what lies outside it may have changed.
-  void MoveBlock(int source, int dest, int count);
-  // Truncates or extends the working copy, then as SizeChanged.
-  void SetSize(int size);
-  // Marks the document as changed by an undoable edit.
-  void MarkModified() { FModified = true; }
-  // Flags a byte overwritten in overwrite mode, for painting in its colours.
-  void MarkChanged(int position);
 
   // ---- Size, read window and search (byte_access.cpp, search.cpp).
   int DataSize() const;
   // Makes the window hold count bytes from position on (as far as the
   // document goes).
   void LoadWindow(int position, int count);
-  void UpdateWindowByte(int position, std::uint8_t value);
   // After the working copy changed size: empties the read window and the
   // size cache and cuts ChangedBytes back to the size.
   void SizeChanged();
@@ -165,12 +161,78 @@ class THexDocument {
   int Find(std::uint8_t* pattern, int count, int startPos, int endPos, bool ignoreCase,
            TTranslationType patternTranslation = ttAnsi);
 
-  // ---- Inserting, appending and removing bytes (byte_edits.cpp). None of
-  // these records undo; each ends as SizeChanged. Positions and sizes are
-  // signed 32-bit, so a document never reaches 2 GiB.
   // Raises "The document cannot grow to 2 GiB or more" when growing by
-  // growth bytes would reach 2 GiB.
+  // growth bytes would reach 2 GiB. Positions and sizes are signed 32-bit,
+  // so a document never reaches 2 GiB.
   void CheckGrowth(std::int64_t growth);
+
+  // ---- The edit engine (edit_engine.cpp): every change to the bytes that
+  // can be undone. The caller passes the caret and selection to remember;
+  // an undo gives them back. Loading, saving and a new document empty the
+  // journal and the redo list.
+  //
+  // The gate: whether the change may be made now (undo_kinds.h).
+  bool MayChange(const TChange& change, const TEditMode& mode);
+  // The gate, and when it allows the change, a record of it: the caret, the
+  // arguments and the bytes the change destroys, read before it is made.
+  // Sets Modified once the record is written. A change that a redo makes
+  // keeps the redo list; any other empties it. The change itself is left to
+  // the caller.
+  bool CreateUndo(const TChange& change, const TEditMode& mode, const TUndoCaret& caret);
+  // The gate, the record and the change, completely or not at all: when the
+  // change fails (a full disk says "The temporary folder is full"), the
+  // bytes, the size, Modified, the change marks, the journal and the redo
+  // list are as before. bytes are what the change puts in: the new byte,
+  // the inserted, appended or replacing bytes, or what overwrites in place;
+  // none for a removal. A changed byte gets its change mark unless in insert
+  // mode; a size change drops the marks from its position on.
+  bool MakeChange(const TChange& change, const TEditMode& mode, const TUndoCaret& caret, TBytesIn bytes);
+  // Reverses the newest recorded change, when the gate allows the reverse
+  // change: the old bytes, Modified and a changed byte's mark come back; the
+  // marks that a size change dropped stay dropped. The record moves to the
+  // redo list. Gives the caret to restore; none when there is nothing to
+  // undo or the gate refuses.
+  std::optional<TUndoCaret> Undo(const TEditMode& mode);
+  // Makes the newest undone change again, when the gate allows it now:
+  // replay makes it from the step's header (the caret it was made at) and
+  // the bytes it wrote, through MakeChange or CreateUndo, so it is recorded
+  // again; without replay it is made here, with the recorded caret. The step
+  // leaves the redo list only once its change is made. False when there is
+  // nothing to redo or the gate refuses.
+  using TReplay = std::function<void(const TUndoHeader& header, const std::vector<std::uint8_t>& written)>;
+  bool Redo(const TEditMode& mode, const TReplay& replay = {});
+  bool CanRedo() const { return !FRedo.empty(); }
+  // None until the first record, and after ResetUndo.
+  const TUndoJournal* UndoJournal() const { return FUndoJournal ? &*FUndoJournal : nullptr; }
+  int UndoCount() const { return FUndoJournal ? FUndoJournal->Count() : 0; }
+  void ResetUndo();
+  // Whether the byte was overwritten since the last load, save or new
+  // document, as stored: insert mode hides the marks, but keeps them.
+  bool HasChangeMark(int position) const;
+  // Forgets every change mark: once bytes may shift under them they mean nothing.
+  void DropChangeMarks() { FChangedBytes.clear(); }
+
+ private:
+  friend class TRawDocument;
+
+  // ---- Raw primitives: none of them records undo (working_copy.cpp,
+  // byte_access.cpp, byte_edits.cpp).
+  void EnsureWorkingFile();
+  // Stream access to the working copy; none of these touches the read
+  // window, the size cache or Modified.
+  void WriteByteAt(int position, std::uint8_t value);
+  void ReadBlockAt(void* buffer, int position, int count) const;
+  void WriteBlockAt(const void* buffer, int position, int count);
+  // Moves count bytes in bounded chunks. When it raises, the source range
+  // holds its bytes again; what lies outside it may have changed.
+  void MoveBlock(int source, int dest, int count);
+  // Truncates or extends the working copy, then as SizeChanged.
+  void SetSize(int size);
+  // Marks the document as changed by an undoable edit.
+  void MarkModified() { FModified = true; }
+  // Flags a byte overwritten in overwrite mode, for painting in its colours.
+  void MarkChanged(int position);
+  void UpdateWindowByte(int position, std::uint8_t value);
   // Removes removeCount bytes at position and puts the bytes of insert in
   // their place, moving the tail once. Creates the working file when there
   // is none; growing an empty document clears ChangedBytes. All or nothing:
@@ -178,45 +240,27 @@ class THexDocument {
   // document's bytes and size are as before. removed holds the bytes being
   // removed where the caller keeps them already; otherwise they come from
   // the record of the change in progress or are kept here for the time of
-  // the splice.
+  // the splice. Ends as SizeChanged.
   void Splice(int position, int removeCount, TBytesIn insert, const TKeptBytes* removed = nullptr);
-  void Splice(int position, int removeCount, const std::uint8_t* data, int insertCount) {
-    Splice(position, removeCount, TBytesIn(data, insertCount));
-  }
-  void InsertData(const std::uint8_t* data, int count, int position) { Splice(position, 0, data, count); }
-  void AppendData(const std::uint8_t* data, int count) { Splice(DataSize(), 0, data, count); }
-  void RemoveRange(int start, int endExclusive) { Splice(start, endExclusive - start, nullptr, 0); }
   // Drops the change marks from size on: the bytes there moved.
   void TruncateChangedBytes(int size);
 
-  // ---- Undo journal and redo list (undo.cpp). Loading, saving and a new
-  // document empty both.
-  // None until the first record, and after ResetUndo.
-  const TUndoJournal* UndoJournal() const { return FUndoJournal ? &*FUndoJournal : nullptr; }
-  int UndoCount() const { return FUndoJournal ? FUndoJournal->Count() : 0; }
-  void ResetUndo();
-  // Appends a record of a change about to be made: the header as given, with
-  // WasModified from Modified and the payload read from the working copy.
-  // For the kinds that change the size the read window is emptied, also when
-  // reading or appending fails. Modified is left to the caller.
+  // ---- The engine's steps (edit_engine.cpp).
+  // Appends a record of a change about to be made: the header as given,
+  // with WasModified from Modified, a changed byte's mark, and the payload
+  // read from the working copy. For the kinds that leave the read window
+  // stale it is emptied, also when reading or appending fails. Modified is
+  // left to the caller.
   void WriteUndoRecord(TUndoHeader header);
-  // Reverses the newest record's change to the bytes: the old bytes go back,
-  // Modified and the byte's change mark as the record says; change marks
-  // from a size change's position on stay dropped. The record moves to the
-  // redo list and its header is returned, for the caret and the selection.
-  // The journal must not be empty.
-  TUndoHeader Undo();
-  bool CanRedo() const { return !FRedo.empty(); }
-  // The step the next redo makes; CanRedo must be true.
-  const TRedoStep& NextRedo() const { return FRedo.back(); }
-  TRedoStep TakeRedo();
+  // The change itself, as its kind says; the gate has allowed it.
+  void ApplyChange(const TChange& change, TBytesIn bytes);
+  // Reverses the newest record's change; the journal must not be empty.
+  TUndoHeader UndoNewest();
   // Empties the redo list; within a change it is only set aside.
   void ClearRedo();
-
-  // ---- Changes that happen completely or not at all (undo.cpp). Between
-  // BeginChange and EndChange, what a record pushes out of the journal and
-  // what ClearRedo empties are set aside; CancelChange puts the journal, the
-  // redo list and Modified back as they were at BeginChange.
+  // Between BeginChange and EndChange, what a record pushes out of the
+  // journal and what ClearRedo empties are set aside; CancelChange puts the
+  // journal, the redo list and Modified back as they were at BeginChange.
   void BeginChange();
   void EndChange();
   void CancelChange();
@@ -225,7 +269,6 @@ class THexDocument {
   // temporary folder is full" and leaves nothing behind.
   TKeptBytes KeepBytes(int position, int count);
 
- private:
   void CreateWorkingFile();
   // Rethrows the error being handled; a full disk under the working copy is
   // said as such, without the hidden file's name.
@@ -250,6 +293,8 @@ class THexDocument {
   mutable int FCachedSize = -1;
   std::optional<TUndoJournal> FUndoJournal;
   std::vector<TRedoStep> FRedo;
+  // The redo list survives only the changes that Redo itself makes.
+  bool FRedoing = false;
   // Numbers the side files of the working copy.
   int FSideFiles = 0;
   // What the change in progress may have to give back.

@@ -22,28 +22,17 @@ int GetInt32(const std::uint8_t* in) {
 }  // namespace
 
 const std::string& UndoDescriptionOf(TUndoKind kind) {
-  static const std::array<std::string, UndoKindCount> descriptions{
-      "Byte changed",  "Byte(s) removed", "Insert buffer", "Replace selection",
-      "Append buffer", "Insert nibble",   "Delete nibble", "Convert",
-  };
+  static const std::array<std::string, UndoKindCount> descriptions = [] {
+    std::array<std::string, UndoKindCount> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = UndoKinds[i].Description;
+    return texts;
+  }();
   return descriptions.at(static_cast<std::size_t>(kind));
 }
 
 const std::string& NoUndoDescription() {
   static const std::string text = "No Undo";
   return text;
-}
-
-int UndoPayloadSize(TUndoKind kind, int count, int oldCount) {
-  switch (kind) {
-    case ukBytesRemoved:
-    case ukConvert:
-      return count > 0 ? count : 0;
-    case ukReplaceSelection:
-      return oldCount > 0 ? oldCount : 0;
-    default:
-      return 1;
-  }
 }
 
 void EncodeUndoHeader(const TUndoHeader& header, std::uint8_t* out) {

@@ -11,6 +11,7 @@
 //   9  SelStart, 13 SelEnd, 17 SelAnchor   4 bytes each, signed; SelAnchor -1: nothing selected
 //  21  Position, 25 Count, 29 OldCount     4 bytes each, signed
 //  33  payload           1 byte for kinds 0, 2, 4, 5, 6; Count bytes for 1 and 7; OldCount for 3
+//                        (undo_kinds.h says which)
 //  33+n TotalLength      4 bytes, signed: 33 + n + 4
 //
 // At most MaxRecords records are kept; the oldest goes first. A payload
@@ -27,21 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "hexeditor/document/undo_kinds.h"
 #include "platform/system/file_stream.h"
-
-enum class TUndoKind : std::uint8_t {
-  ukByteChanged,
-  ukBytesRemoved,
-  ukInsertBuffer,
-  ukReplaceSelection,
-  ukAppendBuffer,
-  ukInsertNibble,
-  ukDeleteNibble,
-  ukConvert,
-};
-using enum TUndoKind;
-
-constexpr int UndoKindCount = 8;
 
 // The text a host shows for the newest change of a kind ("Byte changed", ...).
 const std::string& UndoDescriptionOf(TUndoKind kind);
@@ -69,13 +57,11 @@ struct TUndoHeader {
   int Count = 0;
   int OldCount = 0;
   bool operator==(const TUndoHeader&) const = default;
+  TChange Change() const { return {Kind, Position, Count, OldCount}; }
 };
 
 constexpr int UndoHeaderSize = 33;
 constexpr int UndoLengthSize = 4;
-
-// Payload bytes of a record; 0 for a negative count.
-int UndoPayloadSize(TUndoKind kind, int count, int oldCount);
 
 // Writes the 33 header bytes; reads them back.
 void EncodeUndoHeader(const TUndoHeader& header, std::uint8_t* out);

@@ -42,7 +42,7 @@ bool THexEditor::TakeInsertKey(std::uint16_t& key) {
   FInsertMode = !FInsertMode;
   if (FAutoCaretMode) SetAutoCaretMode(true);
   // Marks of overwritten bytes mean nothing once bytes may shift under them.
-  FDocument.TruncateChangedBytes(0);
+  FDocument.DropChangeMarks();
   Invalidate();
   NotifyStateChanged();
   return true;

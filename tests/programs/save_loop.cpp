@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "hexeditor/document/document.h"
+#include "hexeditor/document/raw_document.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     doc.SetMemory(0, static_cast<std::uint8_t>(doc.GetMemory(0) + 1));
-    doc.MarkModified();
+    TRawDocument(doc).MarkModified();
     if (!doc.SaveToFile(target)) {
       std::fprintf(stderr, "cannot save %s: %s\n", target.c_str(), doc.LastError().Text.c_str());
       return 1;

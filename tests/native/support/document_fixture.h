@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hexeditor/document/document.h"
+#include "hexeditor/document/raw_document.h"
 #include "temp_folder.h"
 
 inline std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
@@ -58,10 +59,11 @@ class DocumentTest : public ::testing::Test {
   // The whole document, read through the stream primitives.
   std::vector<std::uint8_t> Content() {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(doc.DataSize()));
-    doc.ReadBlockAt(bytes.data(), 0, static_cast<int>(bytes.size()));
+    raw.ReadBlockAt(bytes.data(), 0, static_cast<int>(bytes.size()));
     return bytes;
   }
 
   TTempFolder folder{"document"};
   THexDocument doc;
+  TRawDocument raw{doc};
 };

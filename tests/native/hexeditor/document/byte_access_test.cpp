@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "document_fixture.h"
-#include "platform/system/filesystem.h"
 #include "expect_error.h"
+#include "platform/system/filesystem.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ TEST_F(ByteAccess, SetMemoryWritesInsideTheDocumentOnly) {
 
 TEST_F(ByteAccess, GetMemoryReadsInsideTheDocumentOnly) {
   Load("abcd");
-  for (int position = 0; position < 4; ++position)
-    EXPECT_EQ(doc.GetMemory(position), 'a' + position) << position;
+  for (int position = 0; position < 4; ++position) EXPECT_EQ(doc.GetMemory(position), 'a' + position) << position;
   for (int position : {4, 5, -1}) {
     ExpectError([&] { doc.GetMemory(position); }, "Invalid GetMemory index", std::to_string(position));
   }
@@ -121,8 +120,8 @@ TEST_F(ByteAccess, WindowReloadsOnlyWhenTheLineIsNotHeld) {
   };
   constexpr Case cases[] = {
       {0, 16, 0},
-      {65'520, 16, 0},                     // the line ends on the window's last byte
-      {65'521, 16, 65'521 - 32'768},       // one byte beyond: reload, centred
+      {65'520, 16, 0},                // the line ends on the window's last byte
+      {65'521, 16, 65'521 - 32'768},  // one byte beyond: reload, centred
       {65'535, 1, 0},
       {65'536, 1, 65'536 - 32'768},
       {10, 0, 0},
@@ -139,8 +138,8 @@ TEST_F(ByteAccess, WindowReloadsOnlyWhenTheLineIsNotHeld) {
 
 TEST_F(ByteAccess, ChangeMarksGrowToTheHighestMarkedByte) {
   Load(CountingBytes(40));
-  doc.MarkChanged(5);
-  doc.MarkChanged(2);
+  raw.MarkChanged(5);
+  raw.MarkChanged(2);
   std::vector<bool> expected(6, false);
   expected[2] = expected[5] = true;
   EXPECT_EQ(doc.ChangedBytes(), expected);
@@ -148,17 +147,17 @@ TEST_F(ByteAccess, ChangeMarksGrowToTheHighestMarkedByte) {
 
 TEST_F(ByteAccess, ShrinkingEmptiesTheWindowAndCutsTheChangeMarks) {
   Load(CountingBytes(40));
-  doc.MarkChanged(35);
-  doc.MarkChanged(10);
+  raw.MarkChanged(35);
+  raw.MarkChanged(10);
   doc.LoadWindow(0, 16);
   ASSERT_NE(doc.WindowStart(), -1);
-  doc.SetSize(30);
+  raw.SetSize(30);
   EXPECT_EQ(doc.WindowStart(), -1);
   EXPECT_EQ(doc.DataSize(), 30);
   ASSERT_EQ(doc.ChangedBytes().size(), 30u);
   EXPECT_TRUE(doc.ChangedBytes()[10]);
   // Growing again keeps the marks as they are.
-  doc.SetSize(50);
+  raw.SetSize(50);
   EXPECT_EQ(doc.ChangedBytes().size(), 30u);
 }
 

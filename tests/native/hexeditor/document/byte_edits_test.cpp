@@ -30,10 +30,10 @@ TEST_F(ByteEdits, SpliceMovesTheTailOnceEitherWay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.result));
     Load("abcdef");
-    doc.MarkChanged(1);
-    doc.MarkChanged(5);
+    raw.MarkChanged(1);
+    raw.MarkChanged(5);
     const auto insert = Bytes(c.insert);
-    doc.Splice(c.position, c.remove, insert.data(), static_cast<int>(insert.size()));
+    raw.Splice(c.position, c.remove, insert.data(), static_cast<int>(insert.size()));
     EXPECT_EQ(Content(), Bytes(c.result));
     EXPECT_EQ(doc.DataSize(), static_cast<int>(Bytes(c.result).size()));
     EXPECT_EQ(doc.WindowStart(), -1);
@@ -45,8 +45,8 @@ TEST_F(ByteEdits, AnEmptyDocumentGetsItsWorkingFileWithTheFirstBytes) {
   doc.CreateEmptyFile("Untitled");
   ASSERT_FALSE(doc.HasWorkingFile());
   const auto bytes = Bytes("ab");
-  doc.AppendData(bytes.data(), 2);
-  doc.InsertData(bytes.data() + 1, 1, 0);
+  raw.Splice(0, 0, bytes.data(), 2);
+  raw.Splice(0, 0, bytes.data() + 1, 1);
   EXPECT_TRUE(doc.HasWorkingFile());
   EXPECT_EQ(Content(), Bytes("bab"));
 }
@@ -54,16 +54,16 @@ TEST_F(ByteEdits, AnEmptyDocumentGetsItsWorkingFileWithTheFirstBytes) {
 // A sparse working copy one byte short of 2 GiB: one more byte fits, the next does not.
 TEST_F(ByteEdits, TheDocumentStopsShortOf2GiB) {
   Load("a");
-  doc.SetSize(INT_MAX - 1);
+  raw.SetSize(INT_MAX - 1);
   const auto byte = Bytes("z");
-  doc.AppendData(byte.data(), 1);
+  raw.Splice(INT_MAX - 1, 0, byte.data(), 1);
   EXPECT_EQ(doc.DataSize(), INT_MAX);
-  ExpectError([&] { doc.AppendData(byte.data(), 1); }, "The document cannot grow to 2 GiB or more");
-  ExpectError([&] { doc.Splice(0, 1, Bytes("xy").data(), 2); }, "The document cannot grow to 2 GiB or more");
+  ExpectError([&] { raw.Splice(INT_MAX, 0, byte.data(), 1); }, "The document cannot grow to 2 GiB or more");
+  ExpectError([&] { raw.Splice(0, 1, Bytes("xy").data(), 2); }, "The document cannot grow to 2 GiB or more");
   EXPECT_EQ(doc.DataSize(), INT_MAX);
   EXPECT_EQ(doc.GetMemory(INT_MAX - 1), 'z');
   EXPECT_EQ(doc.GetMemory(0), 'a');
-  doc.SetSize(0);
+  raw.SetSize(0);
 }
 
 // Bytes that do not repeat within any shift a splice makes, so a byte put
@@ -118,7 +118,7 @@ TEST_F(ByteEdits, ASpliceThatFailsAnywherePutsEveryByteBack) {
         (resize ? InjectResizeFailure : InjectWriteFailure)(failing);
         bool failed = false;
         try {
-          doc.Splice(c.position, c.remove, insert.data(), c.insert);
+          raw.Splice(c.position, c.remove, insert.data(), c.insert);
         } catch (const Exception& error) {
           failed = true;
           if (!resize || c.insert > c.remove) {
@@ -144,12 +144,8 @@ TEST_F(ByteEdits, LargePayloadsLiveInSideFilesThatGoWithTheirRecords) {
   const int removed = TUndoJournal::SideFileThreshold + 1;
   const auto original = UnrepeatingBytes(3 * removed);
   Load(original);
-  TUndoHeader header;
-  header.Kind = ukBytesRemoved;
-  header.Position = 10;
-  header.Count = removed;
-  doc.WriteUndoRecord(header);
-  doc.RemoveRange(10, 10 + removed);
+  const TEditMode mode;
+  ASSERT_TRUE(doc.MakeChange({ukBytesRemoved, 10, removed, 0}, mode, {}, {}));
   ASSERT_EQ(SideFiles(doc).size(), 1u);
 
   const std::vector<std::uint8_t>& journal = doc.UndoJournal()->Bytes();
@@ -159,21 +155,19 @@ TEST_F(ByteEdits, LargePayloadsLiveInSideFilesThatGoWithTheirRecords) {
   const int length = journal[journal.size() - 4] | journal[journal.size() - 3] << 8 | journal[journal.size() - 2] << 16;
   EXPECT_EQ(length, static_cast<int>(journal.size()));
 
-  doc.Undo();
+  ASSERT_TRUE(doc.Undo(mode));
   EXPECT_TRUE(Content() == original);
   EXPECT_TRUE(SideFiles(doc).empty()) << "a removal's redo keeps nothing";
 
-  header.Kind = ukReplaceSelection;
-  header.Count = 1;
-  header.OldCount = removed;
-  doc.WriteUndoRecord(header);
-  doc.Splice(10, removed, Bytes("x").data(), 1);
-  doc.Undo();
+  const TChange replacement{ukReplaceSelection, 10, 1, removed};
+  const auto x = Bytes("x");
+  ASSERT_TRUE(doc.MakeChange(replacement, mode, {}, TBytesIn(x.data(), 1)));
+  ASSERT_TRUE(doc.Undo(mode));
   EXPECT_TRUE(Content() == original);
   EXPECT_EQ(SideFiles(doc).size(), 0u) << "one byte written, kept in memory for the redo";
 
-  doc.WriteUndoRecord(header);
-  doc.WriteUndoRecord(header);
+  ASSERT_TRUE(doc.CreateUndo(replacement, mode, {}));
+  ASSERT_TRUE(doc.CreateUndo(replacement, mode, {}));
   EXPECT_EQ(SideFiles(doc).size(), 2u);
   doc.ResetUndo();
   EXPECT_TRUE(SideFiles(doc).empty());

@@ -48,7 +48,7 @@ TEST_P(CreationRace, WorkingCopyAndSideFileKeepTheirNamesAndTheirBytes) {
   ASSERT_EQ(made, std::set<std::string>{doc.WorkingFileName()}) << "the tidy-up never ran";
   EXPECT_TRUE(FileExists(doc.WorkingFileName()));
 
-  const TKeptBytes kept = doc.KeepBytes(0, size);
+  const TKeptBytes kept = TRawDocument(doc).KeepBytes(0, size);
   ASSERT_FALSE(kept.SideFileName().empty());
   EXPECT_EQ(made.count(kept.SideFileName()), 1u) << "the tidy-up never ran";
   EXPECT_TRUE(FileExists(kept.SideFileName()));
@@ -133,7 +133,7 @@ TEST_P(CreationRace, DocumentsMadeWhileAnotherProcessTidiesKeepTheirFiles) {
       continue;
     }
     if (!FileExists(doc.WorkingFileName())) lost.push_back(doc.WorkingFileName());
-    const TKeptBytes kept = doc.KeepBytes(0, size);
+    const TKeptBytes kept = TRawDocument(doc).KeepBytes(0, size);
     if (!FileExists(kept.SideFileName())) lost.push_back(kept.SideFileName());
     ++documents;
   }

@@ -80,7 +80,7 @@ TEST(FullDisk, SaveFailsWithTheCauseAndLosesNothing) {
     THexDocument doc;
     ASSERT_TRUE(doc.LoadFromFile(name)) << c.Name;
     doc.SetMemory(0, 0x33);
-    doc.MarkModified();
+    TRawDocument(doc).MarkModified();
     EXPECT_FALSE(doc.SaveToFile(name)) << c.Name;
     EXPECT_EQ(doc.LastError().Kind, TFileErrorKind::DiskFull) << c.Name << ": " << doc.LastError().Text;
     EXPECT_EQ(ExtractFolder(doc.LastError().Path), ExtractFolder(name)) << c.Name;

@@ -22,7 +22,9 @@ constexpr int Kills = 8;
 
 // Byte 0 counts the saves; every other byte is fixed, so a torn or short
 // file shows.
-std::uint8_t PatternByte(std::size_t position) { return static_cast<std::uint8_t>(position * 131 + (position >> 16) + 1); }
+std::uint8_t PatternByte(std::size_t position) {
+  return static_cast<std::uint8_t>(position * 131 + (position >> 16) + 1);
+}
 
 std::vector<std::uint8_t> PatternFile() {
   std::vector<std::uint8_t> bytes(FileSize);
@@ -81,7 +83,7 @@ TEST(KilledSave, LeavesWholeFilesAndTheNextSaveCleansUp) {
   THexDocument doc;
   ASSERT_TRUE(doc.LoadFromFile(target));
   doc.SetMemory(0, 0xEE);
-  doc.MarkModified();
+  TRawDocument(doc).MarkModified();
   ASSERT_TRUE(doc.SaveToFile(target)) << doc.LastError().Text;
   EXPECT_EQ(Listing(folder), (std::vector<std::string>{"big.bak", "big.bin"}));
   EXPECT_EQ(WholeVersion(target), "");

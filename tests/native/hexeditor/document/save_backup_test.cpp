@@ -31,7 +31,7 @@ class SaveBackup : public DocumentTest {
   }
   void Edit(int position, char value) {
     doc.SetMemory(position, static_cast<std::uint8_t>(value));
-    doc.MarkModified();
+    raw.MarkModified();
   }
 };
 

@@ -25,7 +25,7 @@ class WorkingCopy : public DocumentTest {};
 TEST_F(WorkingCopy, LoadBringsTheFileInAndResetsTheDocumentState) {
   const auto name = folder.File("D3D.EXE");
   WriteFileBytes(name, Bytes("xx4.07yy"));
-  doc.MarkModified();
+  raw.MarkModified();
   ASSERT_TRUE(doc.LoadFromFile(name));
   EXPECT_EQ(Content(), Bytes("xx4.07yy"));
   EXPECT_EQ(doc.DataSize(), 8);
@@ -110,8 +110,7 @@ TEST_F(WorkingCopy, WorkingFileIsNeverOpenedThroughAPlantedLink) {
   Load("document");
   EXPECT_EQ(ReadFileBytes(victim), Bytes("precious"));
   EXPECT_FALSE(std::filesystem::is_symlink(PathFromUtf8(doc.WorkingFileName())));
-  EXPECT_EQ(std::filesystem::status(PathFromUtf8(doc.WorkingFileName())).permissions() &
-                std::filesystem::perms::all,
+  EXPECT_EQ(std::filesystem::status(PathFromUtf8(doc.WorkingFileName())).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 #endif
 }
@@ -139,7 +138,7 @@ TEST_F(WorkingCopy, BackupOnlyWhenWantedModifiedAndSavedUnderItsOwnName) {
     ASSERT_TRUE(doc.LoadFromFile(name));
     doc.SetMemory(3, '8');
     doc.CreateBackup = c.createBackup;
-    if (c.modified) doc.MarkModified();
+    if (c.modified) raw.MarkModified();
     const auto target = c.sameName ? name : other;
     ASSERT_TRUE(doc.SaveToFile(target));
     EXPECT_EQ(ReadFileBytes(target), Bytes("4.08"));
@@ -159,7 +158,7 @@ TEST_F(WorkingCopy, BackupTakesTheBackupExtension) {
   WriteFileBytes(name, Bytes("4.07"));
   ASSERT_TRUE(doc.LoadFromFile(name));
   doc.BackupExtension = ".old";
-  doc.MarkModified();
+  raw.MarkModified();
   ASSERT_TRUE(doc.SaveToFile(name));
   EXPECT_EQ(ReadFileBytes(folder.File("D3D.old")), Bytes("4.07"));
   EXPECT_FALSE(FileExists(folder.File("D3D.bak")));
@@ -170,7 +169,7 @@ TEST_F(WorkingCopy, SecondSaveWithoutEditWritesNoNewBackup) {
   WriteFileBytes(name, Bytes("one"));
   ASSERT_TRUE(doc.LoadFromFile(name));
   doc.SetMemory(0, 'O');
-  doc.MarkModified();
+  raw.MarkModified();
   ASSERT_TRUE(doc.SaveToFile(name));
   doc.SetMemory(1, 'N');
   ASSERT_TRUE(doc.SaveToFile(name));
@@ -242,7 +241,7 @@ TEST_F(WorkingCopy, NewEmptyDocumentCannotBeSavedAndSaysSo) {
 TEST_F(WorkingCopy, EnsureWorkingFileStartsAnEmptyWorkingCopy) {
   EXPECT_EQ(doc.FileName(), "---");
   EXPECT_FALSE(doc.HasWorkingFile());
-  doc.EnsureWorkingFile();
+  raw.EnsureWorkingFile();
   ASSERT_TRUE(doc.HasWorkingFile());
   EXPECT_TRUE(doc.ChangedBytes().empty());
   EXPECT_EQ(doc.DataSize(), 0);
@@ -250,12 +249,12 @@ TEST_F(WorkingCopy, EnsureWorkingFileStartsAnEmptyWorkingCopy) {
 }
 
 TEST_F(WorkingCopy, SetSizeCutsAndExtendsTheDocument) {
-  doc.SetSize(5);
+  raw.SetSize(5);
   ASSERT_TRUE(doc.HasWorkingFile());
   EXPECT_EQ(Content(), std::vector<std::uint8_t>(5, 0));
   Load("abcdef");
   doc.LoadWindow(0, 16);
-  doc.SetSize(3);
+  raw.SetSize(3);
   EXPECT_EQ(doc.WindowStart(), -1);
   EXPECT_EQ(Content(), Bytes("abc"));
 }
@@ -308,7 +307,7 @@ TEST(OrphanedWorkingCopies, OnlyUnheldOnesGo) {
   WriteFileBytes(source, std::vector<std::uint8_t>(TUndoJournal::SideFileThreshold + 10, 7));
   THexDocument live(folder.File("0000AAAA.KWAZ"));
   ASSERT_TRUE(live.LoadFromFile(source));
-  const TKeptBytes liveSide = live.KeepBytes(0, TUndoJournal::SideFileThreshold + 1);
+  const TKeptBytes liveSide = TRawDocument(live).KeepBytes(0, TUndoJournal::SideFileThreshold + 1);
   ASSERT_FALSE(liveSide.SideFileName().empty());
   const std::vector<std::string> orphans = {folder.File("0000BBBB.KWAZ"), folder.File("0000BBBB.KWAZ.3")};
   const std::vector<std::string> strangers = {folder.File("0000abcd.KWAZ"), folder.File("0000BBBB.KWAZ.x"),
@@ -342,7 +341,7 @@ TEST(OrphanedWorkingCopies, TheNextDocumentRemovesThoseOfKilledProcesses) {
       ::close(channel[0]);
       THexDocument doc(folder.File(name));
       if (!doc.LoadFromFile(source)) ::_exit(1);
-      const TKeptBytes side = doc.KeepBytes(0, TUndoJournal::SideFileThreshold + 1);
+      const TKeptBytes side = TRawDocument(doc).KeepBytes(0, TUndoJournal::SideFileThreshold + 1);
       const std::string report = doc.WorkingFileName() + "\n" + side.SideFileName() + "\n";
       if (::write(channel[1], report.data(), report.size()) != static_cast<ssize_t>(report.size())) ::_exit(1);
       for (;;) ::pause();
@@ -399,7 +398,7 @@ TEST_F(WorkingCopy, MoveBlockMatchesAnInMemoryMove) {
     std::vector<std::uint8_t> model(size);
     for (std::size_t i = 0; i < model.size(); ++i) model[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
     Load(model);
-    doc.MoveBlock(c.source, c.dest, c.count);
+    raw.MoveBlock(c.source, c.dest, c.count);
     std::vector<std::uint8_t> moved(model.begin() + c.source, model.begin() + c.source + c.count);
     std::copy(moved.begin(), moved.end(), model.begin() + c.dest);
     EXPECT_TRUE(Content() == model) << c.source << "->" << c.dest;
