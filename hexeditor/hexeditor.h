@@ -65,6 +65,9 @@ class THexEditor : public TCustomGrid {
   bool InsertMode() const { return FInsertMode; }
   // Insert mode as the user chooses it; in effect only as InsertModeActive says.
   void SetInsertMode(bool value) { FInsertMode = value; }
+  // What the Insert key does: flips InsertMode, drops the change marks and
+  // reshapes an automatic caret.
+  void ToggleInsertMode();
   const TCaretBitmap& CaretBitmap() const { return FCaretBitmap; }
   int OffsetChars() const { return FOffsetChars; }
   int HexColumns() const { return FLayout.HexColumns(); }
