@@ -157,7 +157,10 @@ std::string ShortcutText(const TCommandKey& key) {
 namespace {
 
 std::string WithShortcut(std::string caption, const TCommandKey& key) {
-  if (key.Key != 0) caption += "\t" + ShortcutText(key);
+  if (key.Key != 0) {
+    caption += '\t';
+    caption += ShortcutText(key);
+  }
   return caption;
 }
 
