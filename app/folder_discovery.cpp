@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/paths.h"
+
 namespace {
 
 // 1-based position of the first occurrence of needle, 0 when absent.
@@ -24,27 +26,10 @@ std::optional<TQuotedProgram> LeadingQuotedProgram(std::string_view text) {
   if (closing == std::string_view::npos) return std::nullopt;
   auto next = std::min(text.find_first_not_of(' ', closing + 1), text.size());
   if (next < text.size() && text[next] == '"') ++next;
-  return TQuotedProgram{static_cast<int>(next) + 1, ExtractFilePath(text.substr(1, closing - 1))};
+  return TQuotedProgram{static_cast<int>(next) + 1, FolderPartOf(text.substr(1, closing - 1))};
 }
 
 }  // namespace
-
-std::string ExtractFilePath(std::string_view path) {
-  const auto last = path.find_last_of("\\:");
-  return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last + 1));
-}
-
-std::string ExtractFileDrive(std::string_view path) {
-  if (path.size() >= 2 && path[1] == ':') return std::string(path.substr(0, 2));
-  if (path.size() >= 2 && path[0] == '\\' && path[1] == '\\') {
-    // \\server\share: up to, not including, the backslash after the share.
-    const auto afterServer = path.find('\\', 2);
-    if (afterServer == std::string_view::npos) return std::string(path);
-    const auto afterShare = path.find('\\', afterServer + 1);
-    return std::string(path.substr(0, afterShare));
-  }
-  return {};
-}
 
 std::string FolderFromUninstallString(std::string_view text) {
   if (text.empty()) return {};
@@ -77,7 +62,7 @@ std::string FolderFromUninstallString(std::string_view text) {
   std::string folder;
   if (end > start && start <= length) {
     const auto count = static_cast<std::size_t>(std::min(end - start, length - start + 1));
-    folder = ExtractFilePath(text.substr(static_cast<std::size_t>(start - 1), count));
+    folder = FolderPartOf(text.substr(static_cast<std::size_t>(start - 1), count));
   }
   // A program given without a usable argument names its own folder.
   return folder.empty() && program ? program->Folder : folder;

@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
-// Everything up to and including the last backslash or colon; empty when there is none.
-std::string ExtractFilePath(std::string_view path);
-// The drive part of a path: "C:" for a drive letter, "\\server\share" for a network path.
-std::string ExtractFileDrive(std::string_view path);
+// Where the game's installer left its uninstall command line: a string
+// value under HKEY_LOCAL_MACHINE.
+inline constexpr const char* UninstallKey =
+    "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Korvane: Tessarune(TM)";
+inline constexpr const char* UninstallValue = "UninstallString";
 
 // The game folder, with its trailing backslash, named by an uninstall
 // command line. An empty text gives an empty folder.

@@ -1,10 +1,7 @@
 #include "app/instalace.h"
 
-#include <filesystem>
-
 #include "app/folder_discovery.h"
-#include "platform/system/filesystem.h"
-#include "platform/scope_exit.h"
+#include "app/paths.h"
 
 std::string GameFolder;
 char ProgramDrive = '\0';
@@ -47,7 +44,7 @@ const std::vector<TControlDescription>& TForm1::Description() {
 }
 
 TForm1::TForm1(TAppPlatform& platform, TTextControl& edit1, TControlHost& hexHost)
-    : Edit1(edit1), Hex(hexHost), FPlatform(platform) {
+    : Edit1(edit1), Hex(hexHost), FPlatform(platform), FPatchRun(platform, Hex) {
   // The hex editor's stored properties, in the order a form stores them.
   const TControlDescription& stored = Description().back();
   Hex.Bounds = {stored.Left, stored.Top, stored.Left + stored.Width, stored.Top + stored.Height};
@@ -85,7 +82,7 @@ TForm1::TForm1(TAppPlatform& platform, TTextControl& edit1, TControlHost& hexHos
 }
 
 void TForm1::FormCreate(TObject* /*sender*/) {
-  const std::string drive = ExtractFileDrive(FPlatform.ProgramFileName());
+  const std::string drive = DrivePartOf(FPlatform.ProgramFileName());
   ProgramDrive = drive.empty() ? '\0' : drive.front();
   if (GameFolder.empty()) GameFolder = FPlatform.ReadMachineString(UninstallKey, UninstallValue);
   GameFolder = FolderFromUninstallString(GameFolder);
@@ -93,57 +90,10 @@ void TForm1::FormCreate(TObject* /*sender*/) {
   Edit1.SetText(GameFolder);
 }
 
-std::string AddBackslash(const std::string& text) {
-  if (text.empty() || text.back() == '\\' || text.back() == PathDelimiter) return text;
-  return text + PathDelimiter;
-}
-
-std::int64_t FileSizeOf(const std::string& name) {
-  std::error_code error;
-  const auto path = std::filesystem::absolute(PathFromUtf8(name), error);
-  if (error) return -1;
-  const auto status = std::filesystem::status(path, error);
-  if (error || !std::filesystem::exists(status)) return -1;
-  if (!std::filesystem::is_regular_file(status)) return 0;
-  const auto size = std::filesystem::file_size(path, error);
-  return error ? -1 : static_cast<std::int64_t>(size & 0xFFFFFFFFu);
-}
-
 void TForm1::Button1Click(TObject* /*sender*/) {
-  if (FPatchRunning) return;
-  FPatchRunning = true;
-  const TScopeExit runEnd{[this] { FPatchRunning = false; }};
-
+  if (FPatchRun.Running()) return;
   GameFolder = AddBackslash(Edit1.Text());
-  // The game's names are case-insensitive, as on the file system it was made for.
-  const auto gameFile = [](const char* name) { return MatchFileNameCase(GameFolder + name); };
-  if (!FileExists(gameFile("Korvane.exe"))) {
-    FPlatform.MessageDlg("Toto není herní adresář", mtError);
-    return;
-  }
-  if (FileSizeOf(gameFile("KORVANE.EXE")) == SizeBeforeUpdate)
-    RunAndWait(FPlatform, std::string(1, ProgramDrive) + ":\\Updates\\Korvane\\kor_1_2.exe", SW_SHOWNORMAL_VALUE);
-  for (const char* name : {"D3D.EXE", "3DFX.EXE", "software.exe"}) SetArchiveOnlyAttribute(gameFile(name));
-  for (const char* name : {"D3D.EXE", "3Dfx.EXE", "software.exe"})
-    if (FileExists(gameFile(name))) Fix(gameFile(name));
-  FPlatform.MessageDlg(
-      "Toto je neoficiální update -  pokud chcete po jeho instalaci nainstalovavat oficiální patch, musíte hru "
-      "nejprve ODINSTALOVAT a poté znovu nainstalovat.",
-      mtInformation);
-  FPlatform.Terminate();
+  FPatchRun.Run(GameFolder, ProgramDrive);
 }
 
-void TForm1::Fix(const std::string& fileName) {
-  if (!Hex.LoadFromFile(fileName)) {
-    FPlatform.MessageDlg("Chyba během upravování souboru " + fileName, mtError);
-    return;
-  }
-  std::uint8_t pattern[] = {'4', '.', '0', '7'};
-  const int position = Hex.Find(pattern, 4, 1, 2000000, false, false);
-  if (position == -1) {
-    FPlatform.MessageDlg("Soubor " + fileName + " je již upraven.", mtInformation);
-    return;
-  }
-  Hex.SetMemory(position + 3, '8');
-  if (!Hex.SaveToFile(fileName)) FPlatform.MessageDlg("Chyba během upravování souboru " + fileName, mtError);
-}
+void TForm1::Fix(const std::string& fileName) { FPatchRun.Fix(fileName); }

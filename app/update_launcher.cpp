@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/folder_discovery.h"
+#include "app/paths.h"
 #include "platform/system/filesystem.h"
 #include "platform/scope_exit.h"
 
@@ -34,7 +34,7 @@ std::string RemoveQuotes(std::string_view text) {
 std::string WorkingFolderOf(std::string_view commandLine) {
   const std::string text = RemoveQuotes(commandLine);
   if (text.find(' ') == std::string::npos) {
-    std::string folder = ExtractFilePath(text);
+    std::string folder = FolderPartOf(text);
     return folder.empty() ? "C:\\" : folder;
   }
   std::string result;
@@ -43,7 +43,7 @@ std::string WorkingFolderOf(std::string_view commandLine) {
     const auto found = upper.find(extension);
     if (found == std::string::npos) continue;
     const std::string candidate = text.substr(0, found + 5);
-    if (CandidateExists(candidate)) result = ExtractFilePath(candidate);
+    if (CandidateExists(candidate)) result = FolderPartOf(candidate);
   }
   return result.empty() ? "C:\\" : result;
 }

@@ -9,10 +9,3 @@ std::string UndoDescriptionOf(const THexEditor& editor) { return std::string(edi
 bool CanRedoEdit(const THexEditor& editor) { return editor.CanRedo(); }
 bool UndoEdit(THexEditor& editor) { return editor.Undo(); }
 bool RedoEdit(THexEditor& editor) { return editor.Redo(); }
-
-void ToggleInsertMode(THexEditor& editor) {
-  // The control's own Insert key also drops the change marks and reshapes the caret.
-  std::uint16_t key = vk::Insert;
-  editor.KeyDown(key, TShiftState::None);
-}
-

@@ -1,5 +1,5 @@
-// The program's Undo, Redo and insert-mode commands. The control does the
-// editing; these only ask it.
+// The program's Undo and Redo commands. The control does the editing; these
+// only ask it.
 #pragma once
 
 #include <string>
@@ -13,6 +13,3 @@ bool CanRedoEdit(const THexEditor& editor);
 bool UndoEdit(THexEditor& editor);
 bool RedoEdit(THexEditor& editor);
 std::string UndoDescriptionOf(const THexEditor& editor);
-
-// Switches between insert and overwrite as the Insert key does.
-void ToggleInsertMode(THexEditor& editor);

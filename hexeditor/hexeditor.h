@@ -97,6 +97,9 @@ class THexEditor : public TCustomGrid {
   bool InsertMode() const { return FInsertMode; }
   // Insert mode as the user chooses it; in effect only as InsertModeActive says.
   void SetInsertMode(bool value) { FInsertMode = value; }
+  // What the Insert key does: flips InsertMode, drops the change marks and
+  // reshapes an automatic caret.
+  void ToggleInsertMode();
   bool InsertModeActive() const { return FInsertMode && FAllowInsertMode && !FNoSizeChange; }
 
   // ---- The document and its file (document_access.cpp). Long operations

@@ -2,7 +2,7 @@
 // message dialogs, the update program and the end of the program.
 #pragma once
 
-#include "app/instalace.h"
+#include "app/app_platform.h"
 
 class TWin32AppPlatform final : public TAppPlatform {
  public:

@@ -1,61 +1,60 @@
 #include "hexedit/win32/commands.h"
 
-#include "hexedit/editing_commands.h"
+#include <algorithm>
+
+namespace {
+
+// The submenu of items captioned so, made when it is not there yet.
+std::vector<TMenuBarItem>& Submenu(std::vector<TMenuBarItem>& items, std::string_view caption) {
+  const auto found = std::ranges::find_if(
+      items, [caption](const TMenuBarItem& item) { return item.Id == 0 && item.Caption == caption; });
+  if (found != items.end()) return found->Items;
+  items.push_back({0, std::string(caption), {}});
+  return items.back().Items;
+}
+
+BYTE AcceleratorModifiers(TShiftState modifiers) {
+  BYTE flags = 0;
+  if (HasFlag(modifiers, TShiftState::Ctrl)) flags |= FCONTROL;
+  if (HasFlag(modifiers, TShiftState::Shift)) flags |= FSHIFT;
+  if (HasFlag(modifiers, TShiftState::Alt)) flags |= FALT;
+  return flags;
+}
+
+}  // namespace
 
 std::vector<TMenuBarItem> MainMenu() {
-  return {
-      {0,
-       "&File",
-       {{cmOpen, "&Open...\tCtrl+O"}, {cmSave, "&Save\tCtrl+S"}, {cmSaveAs, "Save &As..."}, {}, {cmExit, "E&xit"}}},
-      {0,
-       "&Edit",
-       {{cmUndo, "&Undo\tCtrl+Z"},
-        {cmRedo, "&Redo\tCtrl+Y"},
-        {},
-        {cmSelectAll, "Select &All\tCtrl+A"},
-        {},
-        {cmFind, "&Find...\tCtrl+F"},
-        {cmFindNext, "Find &Next\tF3"},
-        {cmGoTo, "&Go To...\tCtrl+G"}}},
-      {0,
-       "&View",
-       {{0,
-         "&Bytes per Line",
-         {{cmBytesPerLine8, "&8"},
-          {cmBytesPerLine16, "&16"},
-          {cmBytesPerLine32, "&32"},
-          {cmBytesPerLineCustom, "&Custom..."}}},
-        {0,
-         "&Character Set",
-         {{cmTranslationFirst + 0, "&ANSI (Windows)"},
-          {cmTranslationFirst + 1, "&OEM (DOS)"},
-          {cmTranslationFirst + 2, "&7-bit ASCII"},
-          {cmTranslationFirst + 3, "&Macintosh"},
-          {cmTranslationFirst + 4, "&EBCDIC"}}},
-        {0,
-         "&Offsets",
-         {{cmOffsetFirst + 0, "&Hexadecimal"},
-          {cmOffsetFirst + 1, "&Decimal"},
-          {cmOffsetFirst + 2, "&Octal"},
-          {cmOffsetFirst + 3, "&None"}}},
-        {0,
-         "C&aret",
-         {{cmCaretFirst + 0, "&Block"},
-          {cmCaretFirst + 1, "&Vertical Line"},
-          {cmCaretFirst + 2, "&Underline"},
-          {},
-          {cmCaretAutomatic, "&Automatic (by Mode)"}}},
-        {},
-        {cmMarkerColumn, "&Marker Column"},
-        {cmSwapNibbles, "&Swap Nibbles"},
-        {cmInsertMode, "&Insert Mode\tIns"}}},
-  };
+  std::vector<TMenuBarItem> bar;
+  for (const TCommandInfo& command : Commands()) {
+    std::vector<TMenuBarItem>* items = &bar;
+    for (std::string_view path = command.Menu; !path.empty();) {
+      const auto cut = path.find('|');
+      items = &Submenu(*items, path.substr(0, cut));
+      path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
+    }
+    if (command.SeparatorBefore) items->push_back({});
+    items->push_back({command.Id, MenuCaption(command), {}});
+  }
+  return bar;
 }
 
 std::vector<TShortcut> MainShortcuts() {
-  // The Insert key is the control's own: it switches the mode itself.
-  return {
-      {FCONTROL, 'O', cmOpen},      {FCONTROL, 'S', cmSave}, {FCONTROL, 'Z', cmUndo}, {FCONTROL, 'Y', cmRedo},
-      {FCONTROL, 'A', cmSelectAll}, {FCONTROL, 'F', cmFind}, {0, VK_F3, cmFindNext},  {FCONTROL, 'G', cmGoTo},
-  };
+  std::vector<TShortcut> shortcuts;
+  for (const TCommandInfo& command : Commands())
+    if (command.Shortcut.Key != 0 && !command.Shortcut.ControlsOwn)
+      shortcuts.push_back({AcceleratorModifiers(command.Shortcut.Modifiers),
+                           static_cast<WORD>(command.Shortcut.Key), command.Id});
+  return shortcuts;
+}
+
+void UpdateMenuState(HMENU menu, THexEditor& editor) {
+  for (const TCommandInfo& command : Commands()) {
+    if (command.EnabledWhen) EnableCommand(menu, command.Id, IsEnabled(command, editor));
+    if (command.CaptionNow) SetCommandCaption(menu, command.Id, MenuCaption(command, editor));
+    const bool checked = IsChecked(command, editor);
+    if (command.Check == TCheckStyle::Choice && checked)
+      CheckChoice(menu, command.Id, command.Id, command.Id);
+    else if (command.Check != TCheckStyle::None)
+      CheckCommand(menu, command.Id, checked);
+  }
 }

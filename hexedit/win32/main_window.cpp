@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "hexedit/editing_commands.h"
 #include "hexedit/goto_offset.h"
 #include "hexedit/search_pattern.h"
 #include "hexedit/value_panel.h"
@@ -212,121 +211,21 @@ void TMainWindow::OnEditorStateChanged() {
   UpdateCommands();
 }
 
-void TMainWindow::UpdateCommands() {
-  THexEditor& editor = *FEditor;
-  const bool hasData = editor.DataSize() > 0;
-  const bool hasFile = editor.FileName() != UntitledName;
-  // A new document without a byte has nothing to write.
-  EnableCommand(FMenu, cmSave, hasData || hasFile);
-  EnableCommand(FMenu, cmSaveAs, hasData || hasFile);
-  SetCommandCaption(FMenu, cmUndo, UndoCommandText(CanUndoEdit(editor), UndoDescriptionOf(editor)) + "\tCtrl+Z");
-  EnableCommand(FMenu, cmUndo, CanUndoEdit(editor));
-  EnableCommand(FMenu, cmRedo, CanRedoEdit(editor));
-  for (const int id : {cmSelectAll, cmFind, cmFindNext, cmGoTo}) EnableCommand(FMenu, id, hasData);
-
-  const int bytesPerLine = editor.BytesPerLine();
-  CheckChoice(FMenu, cmBytesPerLine8, cmBytesPerLineCustom,
-              bytesPerLine == 8    ? cmBytesPerLine8
-              : bytesPerLine == 16 ? cmBytesPerLine16
-              : bytesPerLine == 32 ? cmBytesPerLine32
-                                   : cmBytesPerLineCustom);
-  CheckChoice(FMenu, cmTranslationFirst, cmTranslationLast,
-              cmTranslationFirst + static_cast<int>(editor.Translation()));
-  CheckChoice(FMenu, cmOffsetFirst, cmOffsetLast, cmOffsetFirst + static_cast<int>(editor.OffsetDisplay()));
-  CheckChoice(FMenu, cmCaretFirst, cmCaretLast, cmCaretFirst + static_cast<int>(editor.CaretStyle()));
-  CheckCommand(FMenu, cmCaretAutomatic, editor.AutoCaretMode());
-  CheckCommand(FMenu, cmMarkerColumn, editor.ShowMarkerColumn());
-  CheckCommand(FMenu, cmSwapNibbles, editor.SwapNibbles());
-  CheckCommand(FMenu, cmInsertMode, editor.InsertModeActive());
-}
+void TMainWindow::UpdateCommands() { UpdateMenuState(FMenu, *FEditor); }
 
 // ---- Commands
 
 void TMainWindow::OnCommand(int id) {
   // A command that arrives while a search pumps messages waits for none: it is dropped.
   if (FSearching) return;
-  THexEditor& editor = *FEditor;
-  switch (id) {
-    case cmOpen:
-      FSession->OpenChosen();
-      break;
-    case cmSave:
-      FSession->Save();
-      break;
-    case cmSaveAs:
-      FSession->SaveAs();
-      break;
-    case cmExit:
-      ::PostMessageW(FHandle, WM_CLOSE, 0, 0);
-      break;
-    case cmUndo:
-      UndoEdit(editor);
-      break;
-    case cmRedo:
-      RedoEdit(editor);
-      break;
-    case cmSelectAll:
-      SelectAll();
-      break;
-    case cmFind:
-      Find();
-      break;
-    case cmFindNext:
-      FindNext();
-      break;
-    case cmGoTo:
-      GoTo();
-      break;
-    case cmBytesPerLine8:
-      editor.SetBytesPerLine(8);
-      break;
-    case cmBytesPerLine16:
-      editor.SetBytesPerLine(16);
-      break;
-    case cmBytesPerLine32:
-      editor.SetBytesPerLine(32);
-      break;
-    case cmBytesPerLineCustom:
-      AskBytesPerLine();
-      break;
-    case cmCaretAutomatic:
-      editor.SetAutoCaretMode(true);
-      break;
-    case cmMarkerColumn:
-      editor.SetShowMarkerColumn(!editor.ShowMarkerColumn());
-      break;
-    case cmSwapNibbles:
-      editor.SetSwapNibbles(!editor.SwapNibbles());
-      break;
-    case cmInsertMode:
-      ToggleInsertMode(editor);
-      break;
-    default:
-      if (id >= cmTranslationFirst && id <= cmTranslationLast)
-        editor.SetTranslation(static_cast<TTranslationType>(id - cmTranslationFirst));
-      else if (id >= cmOffsetFirst && id <= cmOffsetLast)
-        editor.SetOffsetDisplay(static_cast<TOffsetDisplayStyle>(id - cmOffsetFirst));
-      else if (id >= cmCaretFirst && id <= cmCaretLast)
-        SetCaretStyle(static_cast<TCaretStyle>(id - cmCaretFirst));
-      else
-        return;
-  }
+  const TCommandInfo* command = FindCommand(id);
+  if (!command) return;
+  command->Action(*this);
   // Settings of the view change no selection, so the control reports none of them.
   if (FHandle) OnEditorStateChanged();
 }
 
-void TMainWindow::SelectAll() {
-  THexEditor& editor = *FEditor;
-  if (editor.DataSize() <= 0) return;
-  editor.SetSelStart(0);
-  editor.SetSelEnd(editor.DataSize() - 1);
-}
-
-void TMainWindow::SetCaretStyle(TCaretStyle style) {
-  // A style chosen by hand stays whatever the mode.
-  FEditor->SetAutoCaretMode(false);
-  FEditor->SetCaretStyle(style);
-}
+void TMainWindow::Close() { ::PostMessageW(FHandle, WM_CLOSE, 0, 0); }
 
 void TMainWindow::Find() {
   const auto options = AskFind(FHandle, FLastFind.value_or(TFindOptions{}),

@@ -1,6 +1,7 @@
 // The hex editor's main window: the menu bar, the control, the data
 // inspector beside it and the status bar below. One short handler per
-// message; the work is done by the control and the portable commands.
+// message; the work is done by the control and the portable commands, whose
+// table (hexedit/command_table.h) gives the menus, shortcuts and dispatch.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "hexedit/chunked_search.h"
+#include "hexedit/command_table.h"
 #include "hexedit/file_session.h"
 #include "hexedit/win32/dialogs.h"
 #include "hexeditor/hexeditor.h"
@@ -18,7 +20,7 @@
 #include "platform/win32/menu_bar.h"
 #include "platform/win32/status_bar.h"
 
-class TMainWindow final : private TSessionUi {
+class TMainWindow final : private TSessionUi, private TCommandWindow {
  public:
   TMainWindow();
   ~TMainWindow() override;
@@ -45,14 +47,16 @@ class TMainWindow final : private TSessionUi {
   void OnEditorStateChanged();
   void UpdateCommands();
 
-  // ---- Commands
-  void Find();
-  void FindNext();
+  // ---- TCommandWindow
+  THexEditor& Editor() override { return *FEditor; }
+  TFileSession& Session() override { return *FSession; }
+  void Close() override;
+  void Find() override;
+  void FindNext() override;
+  void GoTo() override;
+  void AskBytesPerLine() override;
+
   void RunSearch(const TFindOptions& options);
-  void GoTo();
-  void SelectAll();
-  void AskBytesPerLine();
-  void SetCaretStyle(TCaretStyle style);
   void ShowStatus(const std::string& text);
 
   // ---- TSessionUi

@@ -37,6 +37,11 @@ void THexEditor::KeyUp(std::uint16_t& key, TShiftState shift) {
 bool THexEditor::TakeInsertKey(std::uint16_t& key) {
   if (key != vk::Insert) return false;
   key = 0;
+  ToggleInsertMode();
+  return true;
+}
+
+void THexEditor::ToggleInsertMode() {
   // The switch flips even while insert mode is not allowed; it takes effect
   // once it is.
   FInsertMode = !FInsertMode;
@@ -45,7 +50,6 @@ bool THexEditor::TakeInsertKey(std::uint16_t& key) {
   FDocument.DropChangeMarks();
   Invalidate();
   NotifyStateChanged();
-  return true;
 }
 
 void THexEditor::EditWithKey(std::uint16_t& key, TShiftState shift) {

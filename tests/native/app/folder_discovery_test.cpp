@@ -45,16 +45,4 @@ TEST(FolderFromUninstallString, SampleTable) {
     EXPECT_EQ(FolderFromUninstallString(sample.text), sample.folder) << "uninstall text: " << sample.text;
 }
 
-TEST(ExtractFileDrive, LetterNetworkAndNone) {
-  EXPECT_EQ(ExtractFileDrive(R"(D:\Tools\korvane-fix.exe)"), "D:");
-  EXPECT_EQ(ExtractFileDrive(R"(\\server\share\korvane-fix.exe)"), R"(\\server\share)");
-  EXPECT_EQ(ExtractFileDrive("korvane-fix.exe"), "");
-}
-
-TEST(ExtractFilePath, UpToLastBackslashOrColon) {
-  EXPECT_EQ(ExtractFilePath(R"(C:\a\b.exe)"), R"(C:\a\)");
-  EXPECT_EQ(ExtractFilePath("C:b.exe"), "C:");
-  EXPECT_EQ(ExtractFilePath("b.exe"), "");
-}
-
 }  // namespace

@@ -184,19 +184,4 @@ TEST_F(PatchRun, NoRendererGivesOnlyTheFinalNotice) {
   EXPECT_EQ(platform.Terminations, 1);
 }
 
-TEST(AddBackslash, AddsOneOnlyWhenMissing) {
-  const std::string separator(1, PathDelimiter);
-  EXPECT_EQ(AddBackslash(""), "");
-  EXPECT_EQ(AddBackslash("Hry"), "Hry" + separator);
-  EXPECT_EQ(AddBackslash(R"(C:\Hry\)"), R"(C:\Hry\)");
-  EXPECT_EQ(AddBackslash(R"(C:\Hry\\)"), R"(C:\Hry\\)");
-}
-
-TEST(FileSizeOf, SizeOrMinusOne) {
-  TTempFolder folder("size-of");
-  WriteFileBytes(folder.File("a.exe"), std::vector<std::uint8_t>(95232));
-  EXPECT_EQ(FileSizeOf(folder.File("a.exe")), 95232);
-  EXPECT_EQ(FileSizeOf(folder.File("missing.exe")), -1);
-}
-
 }  // namespace

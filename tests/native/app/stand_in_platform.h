@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/instalace.h"
+#include "app/app_platform.h"
 
 class TStandInPlatform final : public TAppPlatform {
  public:

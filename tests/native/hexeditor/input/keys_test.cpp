@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -256,24 +257,29 @@ TEST_F(Keys, InsertFlipsTheModeAndDropsTheChangeMarks) {
   Load(40);
   std::vector<std::uint16_t> heard;
   hex.OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) { heard.push_back(key); };
+  // The Insert key, and the same switch for a program's menu.
+  const std::function<void()> switches[] = {[&] { EXPECT_EQ(Press(vk::Insert), 0); },
+                                            [&] { hex.ToggleInsertMode(); }};
   constexpr InsertKeyCase kCases[] = {{true, true}, {false, true}, {true, false}};
-  for (const InsertKeyCase& c : kCases) {
-    const std::string name = std::to_string(c.allowInsertMode) + std::to_string(c.autoCaretMode);
-    hex.SetAllowInsertMode(c.allowInsertMode);
-    hex.SetAutoCaretMode(c.autoCaretMode);
-    ASSERT_FALSE(hex.InsertMode());
-    hex.ChangeByte(hex.GetMemory(5), static_cast<std::uint8_t>(hex.GetMemory(5) + 1), 5, 0);
-    ASSERT_TRUE(hex.IsByteChanged(5));
+  for (const auto& flip : switches) {
+    for (const InsertKeyCase& c : kCases) {
+      const std::string name = std::to_string(c.allowInsertMode) + std::to_string(c.autoCaretMode);
+      hex.SetAllowInsertMode(c.allowInsertMode);
+      hex.SetAutoCaretMode(c.autoCaretMode);
+      ASSERT_FALSE(hex.InsertMode());
+      hex.ChangeByte(hex.GetMemory(5), static_cast<std::uint8_t>(hex.GetMemory(5) + 1), 5, 0);
+      ASSERT_TRUE(hex.IsByteChanged(5));
 
-    EXPECT_EQ(Press(vk::Insert), 0) << name;
-    EXPECT_TRUE(hex.InsertMode()) << name;
-    EXPECT_EQ(hex.InsertModeActive(), c.allowInsertMode) << name;
-    EXPECT_TRUE(hex.ChangedBytes().empty()) << name << ": the marks are dropped, allowed or not";
-    EXPECT_EQ(hex.CaretStyle(), c.allowInsertMode && c.autoCaretMode ? csLeftLine : csFull) << name;
+      flip();
+      EXPECT_TRUE(hex.InsertMode()) << name;
+      EXPECT_EQ(hex.InsertModeActive(), c.allowInsertMode) << name;
+      EXPECT_TRUE(hex.ChangedBytes().empty()) << name << ": the marks are dropped, allowed or not";
+      EXPECT_EQ(hex.CaretStyle(), c.allowInsertMode && c.autoCaretMode ? csLeftLine : csFull) << name;
 
-    EXPECT_EQ(Press(vk::Insert), 0) << name;
-    EXPECT_FALSE(hex.InsertMode()) << name;
-    EXPECT_EQ(hex.CaretStyle(), csFull) << name;
+      flip();
+      EXPECT_FALSE(hex.InsertMode()) << name;
+      EXPECT_EQ(hex.CaretStyle(), csFull) << name;
+    }
   }
   EXPECT_TRUE(heard.empty()) << "Insert never reaches OnKeyDown";
 }

@@ -1,0 +1,183 @@
+#include "hexedit/command_table.h"
+
+#include <algorithm>
+
+#include "hexedit/editing_commands.h"
+#include "hexedit/file_session.h"
+#include "hexedit/window_texts.h"
+#include "hexeditor/hexeditor.h"
+
+namespace {
+
+constexpr int KeyF1 = 0x70;
+
+constexpr TCommandKey Ctrl(char key) { return {TShiftState::Ctrl, key}; }
+
+bool HasData(THexEditor& editor) { return editor.DataSize() > 0; }
+// A new document without a byte has nothing to write.
+bool HasSomethingToSave(THexEditor& editor) { return HasData(editor) || editor.FileName() != UntitledName; }
+
+// A choice among the values of one property.
+template <auto Get, auto Value>
+bool Is(THexEditor& editor) {
+  return (editor.*Get)() == Value;
+}
+template <auto Set, auto Value>
+void SetTo(TCommandWindow& window) {
+  (window.Editor().*Set)(Value);
+}
+bool CustomBytesPerLine(THexEditor& editor) {
+  const int bytes = editor.BytesPerLine();
+  return bytes != 8 && bytes != 16 && bytes != 32;
+}
+template <TCaretStyle Style>
+void ChooseCaretStyle(TCommandWindow& window) {
+  // A style chosen by hand stays whatever the mode.
+  window.Editor().SetAutoCaretMode(false);
+  window.Editor().SetCaretStyle(Style);
+}
+
+void SelectAll(TCommandWindow& window) {
+  THexEditor& editor = window.Editor();
+  if (editor.DataSize() <= 0) return;
+  editor.SetSelStart(0);
+  editor.SetSelEnd(editor.DataSize() - 1);
+}
+
+constexpr std::string_view File = "&File";
+constexpr std::string_view Edit = "&Edit";
+constexpr std::string_view View = "&View";
+constexpr std::string_view BytesPerLine = "&View|&Bytes per Line";
+constexpr std::string_view CharacterSet = "&View|&Character Set";
+constexpr std::string_view Offsets = "&View|&Offsets";
+constexpr std::string_view Caret = "&View|C&aret";
+constexpr auto Choice = TCheckStyle::Choice;
+constexpr auto Mark = TCheckStyle::Mark;
+
+constexpr TCommandInfo kCommands[] = {
+    {.Id = cmOpen, .Menu = File, .Caption = "&Open...", .Shortcut = Ctrl('O'),
+     .Action = [](TCommandWindow& w) { w.Session().OpenChosen(); }},
+    {.Id = cmSave, .Menu = File, .Caption = "&Save", .Shortcut = Ctrl('S'), .EnabledWhen = HasSomethingToSave,
+     .Action = [](TCommandWindow& w) { w.Session().Save(); }},
+    {.Id = cmSaveAs, .Menu = File, .Caption = "Save &As...", .EnabledWhen = HasSomethingToSave,
+     .Action = [](TCommandWindow& w) { w.Session().SaveAs(); }},
+    {.Id = cmExit, .Menu = File, .Caption = "E&xit", .SeparatorBefore = true,
+     .Action = [](TCommandWindow& w) { w.Close(); }},
+
+    {.Id = cmUndo, .Menu = Edit, .Caption = "&Undo", .Shortcut = Ctrl('Z'),
+     .EnabledWhen = [](THexEditor& e) { return CanUndoEdit(e); },
+     .Action = [](TCommandWindow& w) { UndoEdit(w.Editor()); },
+     .CaptionNow = [](THexEditor& e) { return UndoCommandText(CanUndoEdit(e), UndoDescriptionOf(e)); }},
+    {.Id = cmRedo, .Menu = Edit, .Caption = "&Redo", .Shortcut = Ctrl('Y'),
+     .EnabledWhen = [](THexEditor& e) { return CanRedoEdit(e); },
+     .Action = [](TCommandWindow& w) { RedoEdit(w.Editor()); }},
+    {.Id = cmSelectAll, .Menu = Edit, .Caption = "Select &All", .Shortcut = Ctrl('A'), .SeparatorBefore = true,
+     .EnabledWhen = HasData, .Action = SelectAll},
+    {.Id = cmFind, .Menu = Edit, .Caption = "&Find...", .Shortcut = Ctrl('F'), .SeparatorBefore = true,
+     .EnabledWhen = HasData, .Action = [](TCommandWindow& w) { w.Find(); }},
+    {.Id = cmFindNext, .Menu = Edit, .Caption = "Find &Next", .Shortcut = {TShiftState::None, KeyF1 + 2},
+     .EnabledWhen = HasData, .Action = [](TCommandWindow& w) { w.FindNext(); }},
+    {.Id = cmGoTo, .Menu = Edit, .Caption = "&Go To...", .Shortcut = Ctrl('G'), .EnabledWhen = HasData,
+     .Action = [](TCommandWindow& w) { w.GoTo(); }},
+
+    {.Id = cmBytesPerLine8, .Menu = BytesPerLine, .Caption = "&8", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::BytesPerLine, 8>, .Action = SetTo<&THexEditor::SetBytesPerLine, 8>},
+    {.Id = cmBytesPerLine16, .Menu = BytesPerLine, .Caption = "&16", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::BytesPerLine, 16>, .Action = SetTo<&THexEditor::SetBytesPerLine, 16>},
+    {.Id = cmBytesPerLine32, .Menu = BytesPerLine, .Caption = "&32", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::BytesPerLine, 32>, .Action = SetTo<&THexEditor::SetBytesPerLine, 32>},
+    {.Id = cmBytesPerLineCustom, .Menu = BytesPerLine, .Caption = "&Custom...", .Check = Choice,
+     .CheckedWhen = CustomBytesPerLine, .Action = [](TCommandWindow& w) { w.AskBytesPerLine(); }},
+
+    {.Id = cmTranslationFirst + 0, .Menu = CharacterSet, .Caption = "&ANSI (Windows)", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::Translation, ttAnsi>, .Action = SetTo<&THexEditor::SetTranslation, ttAnsi>},
+    {.Id = cmTranslationFirst + 1, .Menu = CharacterSet, .Caption = "&OEM (DOS)", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::Translation, ttDos8>, .Action = SetTo<&THexEditor::SetTranslation, ttDos8>},
+    {.Id = cmTranslationFirst + 2, .Menu = CharacterSet, .Caption = "&7-bit ASCII", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::Translation, ttASCII>, .Action = SetTo<&THexEditor::SetTranslation, ttASCII>},
+    {.Id = cmTranslationFirst + 3, .Menu = CharacterSet, .Caption = "&Macintosh", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::Translation, ttMac>, .Action = SetTo<&THexEditor::SetTranslation, ttMac>},
+    {.Id = cmTranslationFirst + 4, .Menu = CharacterSet, .Caption = "&EBCDIC", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::Translation, ttEBCDIC>, .Action = SetTo<&THexEditor::SetTranslation, ttEBCDIC>},
+
+    {.Id = cmOffsetFirst + 0, .Menu = Offsets, .Caption = "&Hexadecimal", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::OffsetDisplay, odHex>, .Action = SetTo<&THexEditor::SetOffsetDisplay, odHex>},
+    {.Id = cmOffsetFirst + 1, .Menu = Offsets, .Caption = "&Decimal", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::OffsetDisplay, odDec>, .Action = SetTo<&THexEditor::SetOffsetDisplay, odDec>},
+    {.Id = cmOffsetFirst + 2, .Menu = Offsets, .Caption = "&Octal", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::OffsetDisplay, odOctal>,
+     .Action = SetTo<&THexEditor::SetOffsetDisplay, odOctal>},
+    {.Id = cmOffsetFirst + 3, .Menu = Offsets, .Caption = "&None", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::OffsetDisplay, odNone>, .Action = SetTo<&THexEditor::SetOffsetDisplay, odNone>},
+
+    {.Id = cmCaretFirst + 0, .Menu = Caret, .Caption = "&Block", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::CaretStyle, csFull>, .Action = ChooseCaretStyle<csFull>},
+    {.Id = cmCaretFirst + 1, .Menu = Caret, .Caption = "&Vertical Line", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::CaretStyle, csLeftLine>, .Action = ChooseCaretStyle<csLeftLine>},
+    {.Id = cmCaretFirst + 2, .Menu = Caret, .Caption = "&Underline", .Check = Choice,
+     .CheckedWhen = Is<&THexEditor::CaretStyle, csBottomLine>, .Action = ChooseCaretStyle<csBottomLine>},
+    {.Id = cmCaretAutomatic, .Menu = Caret, .Caption = "&Automatic (by Mode)", .SeparatorBefore = true,
+     .Check = Mark, .CheckedWhen = Is<&THexEditor::AutoCaretMode, true>,
+     .Action = SetTo<&THexEditor::SetAutoCaretMode, true>},
+
+    {.Id = cmMarkerColumn, .Menu = View, .Caption = "&Marker Column", .SeparatorBefore = true, .Check = Mark,
+     .CheckedWhen = Is<&THexEditor::ShowMarkerColumn, true>,
+     .Action = [](TCommandWindow& w) { w.Editor().SetShowMarkerColumn(!w.Editor().ShowMarkerColumn()); }},
+    {.Id = cmSwapNibbles, .Menu = View, .Caption = "&Swap Nibbles", .Check = Mark,
+     .CheckedWhen = Is<&THexEditor::SwapNibbles, true>,
+     .Action = [](TCommandWindow& w) { w.Editor().SetSwapNibbles(!w.Editor().SwapNibbles()); }},
+    {.Id = cmInsertMode, .Menu = View, .Caption = "&Insert Mode",
+     .Shortcut = {TShiftState::None, vk::Insert, /*ControlsOwn=*/true}, .Check = Mark,
+     .CheckedWhen = Is<&THexEditor::InsertModeActive, true>,
+     .Action = [](TCommandWindow& w) { w.Editor().ToggleInsertMode(); }},
+};
+
+}  // namespace
+
+std::span<const TCommandInfo> Commands() { return kCommands; }
+
+const TCommandInfo* FindCommand(int id) {
+  const auto found = std::ranges::find(kCommands, id, &TCommandInfo::Id);
+  return found == std::end(kCommands) ? nullptr : found;
+}
+
+std::string ShortcutText(const TCommandKey& key) {
+  if (key.Key == 0) return {};
+  std::string text;
+  if (HasFlag(key.Modifiers, TShiftState::Ctrl)) text += "Ctrl+";
+  if (HasFlag(key.Modifiers, TShiftState::Shift)) text += "Shift+";
+  if (HasFlag(key.Modifiers, TShiftState::Alt)) text += "Alt+";
+  if (key.Key >= KeyF1 && key.Key < KeyF1 + 12) return text + "F" + std::to_string(key.Key - KeyF1 + 1);
+  if (key.Key == vk::Insert) return text + "Ins";
+  if (key.Key == vk::Delete) return text + "Del";
+  // Letters and digits are their own key codes.
+  return text + static_cast<char>(key.Key);
+}
+
+namespace {
+
+std::string WithShortcut(std::string caption, const TCommandKey& key) {
+  if (key.Key != 0) {
+    caption += '\t';
+    caption += ShortcutText(key);
+  }
+  return caption;
+}
+
+}  // namespace
+
+std::string MenuCaption(const TCommandInfo& command) {
+  return WithShortcut(std::string(command.Caption), command.Shortcut);
+}
+
+std::string MenuCaption(const TCommandInfo& command, THexEditor& editor) {
+  return command.CaptionNow ? WithShortcut(command.CaptionNow(editor), command.Shortcut) : MenuCaption(command);
+}
+
+bool IsEnabled(const TCommandInfo& command, THexEditor& editor) {
+  return !command.EnabledWhen || command.EnabledWhen(editor);
+}
+
+bool IsChecked(const TCommandInfo& command, THexEditor& editor) {
+  return command.CheckedWhen && command.CheckedWhen(editor);
+}

@@ -1,0 +1,203 @@
+// The program's table of commands: what each command does to the control or
+// asks of the window, and when the menus show it enabled and checked.
+#include "hexedit/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hexedit/file_session.h"
+#include "hexeditor_fixture.h"
+
+namespace {
+
+// Asks nothing of a user: every dialog is cancelled, and noted.
+class TCancellingUi final : public TSessionUi {
+ public:
+  std::optional<std::string> ChooseFileToOpen() override { return Note("open dialog"); }
+  std::optional<std::string> ChooseFileToSave(const std::string&) override { return Note("save dialog"); }
+  TSaveChangesAnswer AskSaveChanges(const std::string&) override {
+    Note("save changes");
+    return TSaveChangesAnswer::Cancel;
+  }
+  bool OfferSaveAs(const std::string&) override { return Note("offer save as").has_value(); }
+  bool ConfirmWrite(const std::string&) override { return Note("confirm write").has_value(); }
+  void ShowError(const std::string&) override { Note("error"); }
+  void ShowBusy(const std::string&) override {}
+
+  std::vector<std::string> Asked;
+
+ private:
+  std::optional<std::string> Note(const char* what) {
+    Asked.emplace_back(what);
+    return std::nullopt;
+  }
+};
+
+// The commands run against a control in a headless window; what only the
+// real window does is noted, and Custom bytes per line answers 12.
+class CommandTable : public HexEditorWindow, public TCommandWindow {
+ protected:
+  THexEditor& Editor() override { return hex; }
+  TFileSession& Session() override { return session; }
+  void Close() override { asked.emplace_back("close"); }
+  void Find() override { asked.emplace_back("find"); }
+  void FindNext() override { asked.emplace_back("find next"); }
+  void GoTo() override { asked.emplace_back("go to"); }
+  void AskBytesPerLine() override {
+    asked.emplace_back("bytes per line");
+    hex.SetBytesPerLine(12);
+  }
+
+  void Run(int id) {
+    const TCommandInfo* command = FindCommand(id);
+    ASSERT_NE(command, nullptr) << id;
+    command->Action(*this);
+  }
+  bool Enabled(int id) { return IsEnabled(*FindCommand(id), hex); }
+  bool Checked(int id) { return IsChecked(*FindCommand(id), hex); }
+
+  TCancellingUi ui;
+  TFileSession session{hex, ui};
+  std::vector<std::string> asked;
+};
+
+TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
+  std::set<int> ids;
+  std::set<std::pair<int, int>> keys;
+  for (const TCommandInfo& command : Commands()) {
+    EXPECT_TRUE(ids.insert(command.Id).second) << "id " << command.Id << " twice";
+    EXPECT_NE(command.Action, nullptr) << command.Caption;
+    EXPECT_EQ(command.Check == TCheckStyle::None, command.CheckedWhen == nullptr) << command.Caption;
+    if (command.Shortcut.Key != 0) {
+      EXPECT_TRUE(keys.insert({static_cast<int>(command.Shortcut.Modifiers), command.Shortcut.Key}).second)
+          << command.Caption << ": a key of another command";
+    }
+  }
+  for (int id = cmOpen; id <= cmInsertMode; ++id) EXPECT_NE(FindCommand(id), nullptr) << id;
+  EXPECT_EQ(FindCommand(cmOpen - 1), nullptr);
+  EXPECT_EQ(FindCommand(cmInsertMode + 1), nullptr);
+}
+
+TEST(ShortcutText, NamesTheModifiersThenTheKey) {
+  const std::pair<TCommandKey, const char*> cases[] = {
+      {{TShiftState::Ctrl, 'O'}, "Ctrl+O"},
+      {{TShiftState::None, 0x72}, "F3"},
+      {{TShiftState::None, 0x7B}, "F12"},
+      {{TShiftState::None, vk::Insert, true}, "Ins"},
+      {{TShiftState::Ctrl | TShiftState::Shift, 'Z'}, "Ctrl+Shift+Z"},
+      {{TShiftState::Alt, '1'}, "Alt+1"},
+      {{TShiftState::Ctrl, 0}, ""},
+  };
+  for (const auto& [key, text] : cases) EXPECT_EQ(ShortcutText(key), text);
+}
+
+// Which of the commands that depend on the document are enabled, in order:
+// Save, Save As, Undo, Redo, Select All, Find, Find Next, Go To.
+struct TEnabledCase {
+  const char* name;
+  int loadedSize;  // -1: the new document the control starts with
+  int changes;     // bytes changed after loading, then undone again when negative
+  std::vector<bool> enabled;
+};
+
+TEST_F(CommandTable, WhatIsEnabledFollowsTheDocumentAndItsUndoState) {
+  const int ids[] = {cmSave, cmSaveAs, cmUndo, cmRedo, cmSelectAll, cmFind, cmFindNext, cmGoTo};
+  const TEnabledCase cases[] = {
+      {"new document", -1, 0, {false, false, false, false, false, false, false, false}},
+      {"empty file", 0, 0, {true, true, false, false, false, false, false, false}},
+      {"file", 100, 0, {true, true, false, false, true, true, true, true}},
+      {"changed", 100, 1, {true, true, true, false, true, true, true, true}},
+      {"changed and undone", 100, -1, {true, true, false, true, true, true, true, true}},
+  };
+  for (const TEnabledCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.loadedSize >= 0)
+      Load(c.loadedSize);
+    else
+      hex.Loaded();
+    ASSERT_EQ(hex.FileName() == UntitledName, c.loadedSize < 0);
+    if (c.changes != 0) hex.ChangeByte(hex.GetMemory(3), 0xEE, 3, 0);
+    const TCommandInfo& undo = *FindCommand(cmUndo);
+    if (c.changes > 0) {
+      EXPECT_EQ(MenuCaption(undo, hex), "&Undo " + hex.UndoDescription() + "\tCtrl+Z");
+    } else {
+      if (c.changes < 0) {
+        ASSERT_TRUE(hex.Undo());
+      }
+      EXPECT_EQ(MenuCaption(undo, hex), "&Undo\tCtrl+Z");
+    }
+    for (std::size_t i = 0; i < std::size(ids); ++i)
+      EXPECT_EQ(Enabled(ids[i]), c.enabled[i]) << MenuCaption(*FindCommand(ids[i]));
+    // The rest are always there to choose.
+    for (const TCommandInfo& command : Commands()) {
+      if (std::ranges::find(ids, command.Id) == std::end(ids)) {
+        EXPECT_TRUE(Enabled(command.Id)) << command.Caption;
+      }
+    }
+  }
+}
+
+// Choosing any choice of a submenu checks it and no other of its neighbours.
+TEST_F(CommandTable, EachChoiceOnceChosenIsTheOneCheckedInItsSubmenu) {
+  Load(100);
+  std::map<std::string_view, std::vector<int>> groups;
+  for (const TCommandInfo& command : Commands())
+    if (command.Check == TCheckStyle::Choice) groups[command.Menu].push_back(command.Id);
+  ASSERT_EQ(groups.size(), 4u) << "bytes per line, character set, offsets, caret";
+  for (const auto& [menu, group] : groups) {
+    for (const int chosen : group) {
+      Run(chosen);
+      for (const int id : group)
+        EXPECT_EQ(Checked(id), id == chosen) << menu << ": chose " << FindCommand(chosen)->Caption << ", "
+                                             << FindCommand(id)->Caption;
+    }
+  }
+  EXPECT_EQ(hex.BytesPerLine(), 12) << "Custom asked the window";
+  EXPECT_FALSE(Checked(cmCaretAutomatic)) << "a caret chosen by hand stays";
+}
+
+TEST_F(CommandTable, MarksFlipWithTheirCommands) {
+  Load(100);
+  hex.SetAllowInsertMode(true);
+  for (const int id : {cmMarkerColumn, cmSwapNibbles, cmInsertMode}) {
+    const bool before = Checked(id);
+    Run(id);
+    EXPECT_EQ(Checked(id), !before) << FindCommand(id)->Caption;
+    Run(id);
+    EXPECT_EQ(Checked(id), before) << FindCommand(id)->Caption;
+  }
+  Run(cmCaretFirst + 2);
+  ASSERT_FALSE(Checked(cmCaretAutomatic));
+  Run(cmCaretAutomatic);
+  EXPECT_TRUE(Checked(cmCaretAutomatic));
+  Run(cmInsertMode);
+  EXPECT_TRUE(Checked(cmCaretFirst + 1)) << "the automatic caret follows the mode";
+}
+
+TEST_F(CommandTable, EditCommandsWorkOnTheControl) {
+  Load(100);
+  Run(cmSelectAll);
+  EXPECT_EQ(hex.SelStart(), 0);
+  EXPECT_EQ(hex.SelEnd(), 99);
+  hex.ChangeByte(hex.GetMemory(3), 0xEE, 3, 0);
+  Run(cmUndo);
+  EXPECT_EQ(hex.GetMemory(3), 3);
+  Run(cmRedo);
+  EXPECT_EQ(hex.GetMemory(3), 0xEE);
+}
+
+TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
+  for (const int id : {cmFind, cmFindNext, cmGoTo, cmBytesPerLineCustom, cmExit}) Run(id);
+  EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "go to", "bytes per line", "close"}));
+  Run(cmOpen);
+  EXPECT_EQ(ui.Asked, std::vector<std::string>{"open dialog"});
+}
+
+}  // namespace
