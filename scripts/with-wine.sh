@@ -10,6 +10,7 @@
 # KORVANE_WINE_PLAIN_FONTS=1 gives a prefix with only the fonts Wine finds on
 # its own, as a user's prefix has, without the ones copied in for the tests.
 # KORVANE_WINE_SCREEN sets the virtual screen (default 1024x768x24).
+# KORVANE_WINE_BOOT_SECONDS limits each step of booting a prefix (default 240).
 set -euo pipefail
 
 if [[ $# -eq 0 ]]; then
@@ -33,12 +34,26 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 workdir=$(mktemp -d "${TMPDIR:-/tmp}/korvane-wine.XXXXXX")
+# Every process still running in this run's prefix. A crashed wineserver
+# (seen now and then under the i386 emulator) cannot take its programs down
+# with it: they would wait for it for ever.
+stop_prefix_processes() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [[ $pid != "$$" ]] && { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$workdir/prefix" &&
+      kill -9 "$pid" 2>/dev/null
+  done
+  return 0
+}
 xvfb_pid=""
 cleanup() {
   local rc=$?
   set +e
   if [[ -d $workdir/prefix ]]; then
-    WINEPREFIX="$workdir/prefix" wineserver -k 2>/dev/null
+    WINEPREFIX="$workdir/prefix" timeout 30 wineserver -k 2>/dev/null
+    stop_prefix_processes
     # This Wine keeps its server socket in a folder of /tmp named in the prefix.
     local sockets
     sockets=$(cat "$workdir/prefix/wineserver" 2>/dev/null || true)
@@ -68,6 +83,23 @@ done
 export DISPLAY=":$(tr -d '[:space:]' <"$workdir/display")"
 
 export WINEPREFIX="$workdir/prefix"
+# Boots the prefix within the given seconds: wineboot, the fonts and settings
+# the tests rely on, and a server that has finished writing them.
+init_prefix() {
+  local seconds=$1
+  timeout "$seconds" wineboot --init >"$workdir/wineboot.log" 2>&1 || return 1
+  grep -q "wineserver crashed" "$workdir/wineboot.log" && return 1
+  # Wine's own fonts (MS Sans Serif, Tahoma) where it looks for installed
+  # ones; this Wine build does not load them from its data folder.
+  [[ $plain_fonts != 0 ]] || cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  # Xvfb has no window manager: Wine draws captions and frames itself, as
+  # Windows does. No debugger is started for a crashing program.
+  printf '%s\r\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Decorated"="N"' '' \
+    '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]' '"Debugger"=-' \
+    >"$workdir/settings.reg"
+  timeout "$seconds" wine regedit /S "Z:${workdir//\//\\}\\settings.reg" >>"$workdir/wineboot.log" 2>&1 || return 1
+  timeout "$seconds" wineserver -w
+}
 cache="$cache_root-$WINEARCH"
 wine_version=$(wine --version)
 plain_fonts=${KORVANE_WINE_PLAIN_FONTS:-0}
@@ -79,21 +111,20 @@ if [[ ${KORVANE_WINE_CACHE:-1} != 0 && -f $cache/.korvane-wine-version &&
 else
   started=$SECONDS
   log "initialising a Wine prefix"
-  if ! wineboot --init >"$workdir/wineboot.log" 2>&1; then
-    cat "$workdir/wineboot.log" >&2
-    log "wineboot failed"
-    exit 1
-  fi
-  # Wine's own fonts (MS Sans Serif, Tahoma) where it looks for installed
-  # ones; this Wine build does not load them from its data folder.
-  [[ $plain_fonts != 0 ]] || cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-  # Xvfb has no window manager: Wine draws captions and frames itself, as
-  # Windows does. No debugger is started for a crashing program.
-  printf '%s\r\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Decorated"="N"' '' \
-    '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]' '"Debugger"=-' \
-    >"$workdir/settings.reg"
-  wine regedit /S "Z:${workdir//\//\\}\\settings.reg"
-  wineserver -w
+  # Each step has a time limit, and a boot that crashes or hangs is tried
+  # again in a new prefix: an unattended run must end either way.
+  boot_seconds=${KORVANE_WINE_BOOT_SECONDS:-240}
+  for attempt in 1 2 3; do
+    if init_prefix "$boot_seconds"; then break; fi
+    log "the prefix did not boot (attempt $attempt): $(tail -n 1 "$workdir/wineboot.log" 2>/dev/null)"
+    stop_prefix_processes
+    rm -rf "$WINEPREFIX"
+    if [[ $attempt == 3 ]]; then
+      cat "$workdir/wineboot.log" >&2
+      log "wineboot failed"
+      exit 1
+    fi
+  done
   log "prefix ready after $((SECONDS - started)) s"
   if [[ ${KORVANE_WINE_CACHE:-1} != 0 ]]; then
     mkdir -p "$root/build"
@@ -112,7 +143,7 @@ wineserver -p
 # Start the system processes now, detached from our output: started later by
 # a test, they would inherit its pipes and keep a test runner waiting for
 # them to close.
-wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+timeout 300 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 export KORVANE_WINE_HARNESS=1
 
 set +e
