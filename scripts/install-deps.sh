@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ libgtest-dev libbenchmark-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine32:i386 wine32-preloader:i386 wine64
-          xvfb xdotool imagemagick x11-utils python3 locales ccache)
+          xvfb xdotool imagemagick x11-utils python3 locales ccache libssl-dev zlib1g-dev)
 
 as_root() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
 
