@@ -51,6 +51,7 @@ constexpr std::string_view BytesPerLine = "&View|&Bytes per Line";
 constexpr std::string_view CharacterSet = "&View|&Character Set";
 constexpr std::string_view Offsets = "&View|&Offsets";
 constexpr std::string_view Caret = "&View|C&aret";
+constexpr std::string_view Tools = "&Tools";
 constexpr auto Choice = TCheckStyle::Choice;
 constexpr auto Mark = TCheckStyle::Mark;
 
@@ -130,6 +131,10 @@ constexpr TCommandInfo kCommands[] = {
      .Shortcut = {TShiftState::None, vk::Insert, /*ControlsOwn=*/true}, .Check = Mark,
      .CheckedWhen = Is<&THexEditor::InsertModeActive, true>,
      .Action = [](TCommandWindow& w) { w.Editor().ToggleInsertMode(); }},
+
+    {.Id = cmChecksums, .Menu = Tools, .Caption = "&Checksums...",
+     .Shortcut = {TShiftState::Ctrl | TShiftState::Shift, 'H'}, .EnabledWhen = HasData,
+     .Action = [](TCommandWindow& w) { w.ShowChecksums(); }},
 };
 
 }  // namespace

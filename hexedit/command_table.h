@@ -44,6 +44,8 @@ enum TCommand : int {
   cmMarkerColumn,
   cmSwapNibbles,
   cmInsertMode,
+  // Checksums.
+  cmChecksums,
 };
 
 // What commands ask of the program's window: the control, the file
@@ -59,6 +61,8 @@ class TCommandWindow {
   virtual void FindNext() = 0;
   virtual void GoTo() = 0;
   virtual void AskBytesPerLine() = 0;
+  // Computes the checksums of the selection or the document and shows them.
+  virtual void ShowChecksums() = 0;
 };
 
 // The key that gives a command: a virtual key with Ctrl, Shift or Alt.

@@ -2,7 +2,8 @@
 # Starts hexedit.exe under Wine on a sample file, uses it as a person does
 # (Go To, typing, a marker, Find), and saves pictures of the screen to
 # build/<preset>/artifacts/: the main window with a selection, changed bytes,
-# a marker and the data inspector, then the Find and the Go To dialogs.
+# a marker and the data inspector, then the Find and the Go To dialogs and
+# the checksums of the whole sample.
 # Runs inside scripts/with-wine.sh (starts one when needed).
 # KORVANE_WINE_DPI=144 shows it on a screen of 144 pixels per inch, and
 # KORVANE_WINE_PLAIN_FONTS=1 (given to with-wine.sh) in a prefix without the
@@ -70,4 +71,7 @@ xdotool key Escape && sleep 0.7
 keys ctrl+g && dialog_open "Go To" && typed "0x40"
 import -window root "$artifacts/hexedit-goto$picture_suffix.png"
 xdotool key Escape && sleep 0.7
-echo "screenshot: $artifacts/hexedit-{main-window,find,goto}$picture_suffix.png"
+keys ctrl+a && keys ctrl+shift+h && dialog_open "Checksums"
+import -window root "$artifacts/hexedit-checksums$picture_suffix.png"
+xdotool key Escape && sleep 0.7
+echo "screenshot: $artifacts/hexedit-{main-window,find,goto,checksums}$picture_suffix.png"

@@ -55,6 +55,7 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   void FindNext() override;
   void GoTo() override;
   void AskBytesPerLine() override;
+  void ShowChecksums() override;  // main_window_checksums.cpp
 
   void RunSearch(const TFindOptions& options);
   void ShowStatus(const std::string& text);
@@ -79,7 +80,7 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   std::unique_ptr<THexEditor> FEditor;
   std::unique_ptr<TFileSession> FSession;
   std::optional<TFindOptions> FLastFind;
-  // While a search runs, messages are pumped but no command may start.
+  // While a search or the checksums run, messages are pumped but no command may start.
   bool FSearching = false;
   bool FCancelSearch = false;
   TFocusMemory FFocus;

@@ -54,6 +54,7 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
     asked.emplace_back("bytes per line");
     hex.SetBytesPerLine(12);
   }
+  void ShowChecksums() override { asked.emplace_back("checksums"); }
 
   void Run(int id) {
     const TCommandInfo* command = FindCommand(id);
@@ -80,9 +81,9 @@ TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
           << command.Caption << ": a key of another command";
     }
   }
-  for (int id = cmOpen; id <= cmInsertMode; ++id) EXPECT_NE(FindCommand(id), nullptr) << id;
+  for (int id = cmOpen; id <= cmChecksums; ++id) EXPECT_NE(FindCommand(id), nullptr) << id;
   EXPECT_EQ(FindCommand(cmOpen - 1), nullptr);
-  EXPECT_EQ(FindCommand(cmInsertMode + 1), nullptr);
+  EXPECT_EQ(FindCommand(cmChecksums + 1), nullptr);
 }
 
 TEST(ShortcutText, NamesTheModifiersThenTheKey) {
@@ -108,13 +109,13 @@ struct TEnabledCase {
 };
 
 TEST_F(CommandTable, WhatIsEnabledFollowsTheDocumentAndItsUndoState) {
-  const int ids[] = {cmSave, cmSaveAs, cmUndo, cmRedo, cmSelectAll, cmFind, cmFindNext, cmGoTo};
+  const int ids[] = {cmSave, cmSaveAs, cmUndo, cmRedo, cmSelectAll, cmFind, cmFindNext, cmGoTo, cmChecksums};
   const TEnabledCase cases[] = {
-      {"new document", -1, 0, {false, false, false, false, false, false, false, false}},
-      {"empty file", 0, 0, {true, true, false, false, false, false, false, false}},
-      {"file", 100, 0, {true, true, false, false, true, true, true, true}},
-      {"changed", 100, 1, {true, true, true, false, true, true, true, true}},
-      {"changed and undone", 100, -1, {true, true, false, true, true, true, true, true}},
+      {"new document", -1, 0, {false, false, false, false, false, false, false, false, false}},
+      {"empty file", 0, 0, {true, true, false, false, false, false, false, false, false}},
+      {"file", 100, 0, {true, true, false, false, true, true, true, true, true}},
+      {"changed", 100, 1, {true, true, true, false, true, true, true, true, true}},
+      {"changed and undone", 100, -1, {true, true, false, true, true, true, true, true, true}},
   };
   for (const TEnabledCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -201,3 +202,10 @@ TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
 }
 
 }  // namespace
+
+TEST_F(CommandTable, ChecksumsAreShownByTheWindow) {
+  Load(10);
+  Run(cmChecksums);
+  EXPECT_EQ(asked, std::vector<std::string>{"checksums"});
+  EXPECT_EQ(MenuCaption(*FindCommand(cmChecksums)), "&Checksums...\tCtrl+Shift+H");
+}

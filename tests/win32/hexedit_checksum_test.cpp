@@ -1,0 +1,139 @@
+// Black-box tests of the Checksums command of hexedit.exe: the real program
+// started on a file of known digests, the command given by its shortcut,
+// the dialog's fields and the clipboard read back.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "program_under_test.h"
+
+namespace {
+
+constexpr int RangeId = 200;
+constexpr int FirstDigestId = 201;
+constexpr int CopyId = 210;
+constexpr auto StateTimeout = 20s;
+
+template <typename TCondition>
+bool Eventually(TCondition condition) {
+  const auto deadline = std::chrono::steady_clock::now() + StateTimeout;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(100ms);
+  }
+  return true;
+}
+
+// Presses the keys together and lets them go in reverse order.
+void PressKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (const WORD key : keys) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    inputs.push_back(input);
+  }
+  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = *key;
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs.push_back(input);
+  }
+  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  std::this_thread::sleep_for(200ms);
+}
+
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (!::OpenClipboard(nullptr)) return L"<clipboard busy>";
+  if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
+      text = chars;
+      ::GlobalUnlock(data);
+    }
+  }
+  ::CloseClipboard();
+  return text;
+}
+
+void EmptyClipboard() {
+  if (!::OpenClipboard(nullptr)) return;
+  ::EmptyClipboard();
+  ::CloseClipboard();
+}
+
+// Published digests of a million 'a' and of "abc".
+const std::wstring MillionA[] = {L"dc25bfbc", L"7707d6ae4e027c70eea2a935c2296f21",
+                                 L"34aa973cd4c4daa4f61eeb2bdbad27316534016f",
+                                 L"cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"};
+const std::wstring Abc[] = {L"352441c2", L"900150983cd24fb0d6963f7d28e17f72",
+                            L"a9993e364706816aba3e25717850c26c9cd0d89d",
+                            L"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"};
+
+class HexEditChecksums : public ::testing::Test {
+ protected:
+  void TearDown() override { ::DeleteFileW(Document.c_str()); }
+
+  void Start(const std::string& bytes) {
+    {
+      std::ofstream out(Document.c_str(), std::ios::binary | std::ios::trunc);
+      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    program = std::make_unique<TProgramUnderTest>(ProgramPath, L"\"" + Document + L"\"");
+    frame = program->WaitForWindow(L"hexedit-checksums.bin - Hex Editor");
+    ASSERT_NE(frame, nullptr) << "no main window";
+    ::SetForegroundWindow(frame);
+    Eventually([&] { return ::GetForegroundWindow() == frame; });
+  }
+
+  // Ctrl+Shift+H, then the dialog it shows.
+  HWND OpenChecksums() {
+    PressKeys({VK_CONTROL, VK_SHIFT, 'H'});
+    return program->WaitForWindow(L"Checksums");
+  }
+
+  const std::wstring Document = L"C:\\hexedit-checksums.bin";
+  std::unique_ptr<TProgramUnderTest> program;
+  HWND frame = nullptr;
+};
+
+TEST_F(HexEditChecksums, OfTheWholeFileShowsTheFourDigestsAndCopiesThem) {
+  ASSERT_NO_FATAL_FAILURE(Start(std::string(1000000, 'a')));
+  HWND dialog = OpenChecksums();
+  ASSERT_NE(dialog, nullptr) << "no Checksums dialog";
+  EXPECT_EQ(WindowText(::GetDlgItem(dialog, RangeId)), L"Whole file: 1000000 bytes");
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(WindowText(::GetDlgItem(dialog, FirstDigestId + i)), MillionA[i]) << "digest " << i;
+
+  EmptyClipboard();
+  ClickButton(::GetDlgItem(dialog, CopyId));
+  const std::wstring expected = L"Whole file: 1000000 bytes\r\nCRC-32: " + MillionA[0] + L"\r\nMD5: " + MillionA[1] +
+                                L"\r\nSHA-1: " + MillionA[2] + L"\r\nSHA-256: " + MillionA[3] + L"\r\n";
+  EXPECT_TRUE(Eventually([&] { return ClipboardText() == expected; })) << "clipboard holds other text";
+
+  ClickButton(::GetDlgItem(dialog, IDOK));
+  EXPECT_TRUE(program->WaitUntilGone(dialog));
+}
+
+TEST_F(HexEditChecksums, OfTheSelectionCoverOnlyItsBytes) {
+  ASSERT_NO_FATAL_FAILURE(Start("abcxyz"));
+  // From the first byte, two steps right with Shift select "abc".
+  PressKeys({VK_SHIFT, VK_RIGHT});
+  PressKeys({VK_SHIFT, VK_RIGHT});
+  HWND dialog = OpenChecksums();
+  ASSERT_NE(dialog, nullptr) << "no Checksums dialog";
+  EXPECT_EQ(WindowText(::GetDlgItem(dialog, RangeId)), L"Selection: 0x0 (0) - 0x2 (2), 3 bytes");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(WindowText(::GetDlgItem(dialog, FirstDigestId + i)), Abc[i]) << "digest " << i;
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(program->WaitUntilGone(dialog));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgramTests(argc, argv, "hexedit.exe"); }
