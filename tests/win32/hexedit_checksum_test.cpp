@@ -123,9 +123,9 @@ TEST_F(HexEditChecksums, OfTheWholeFileShowsTheFourDigestsAndCopiesThem) {
 
 TEST_F(HexEditChecksums, OfTheSelectionCoverOnlyItsBytes) {
   ASSERT_NO_FATAL_FAILURE(Start("abcxyz"));
-  // From the first byte, two steps right with Shift select "abc".
-  PressKeys({VK_SHIFT, VK_RIGHT});
-  PressKeys({VK_SHIFT, VK_RIGHT});
+  // The caret starts on the first byte's high digit; Shift+Right moves one
+  // digit, so four of them reach the third byte and select "abc".
+  for (int i = 0; i < 4; ++i) PressKeys({VK_SHIFT, VK_RIGHT});
   HWND dialog = OpenChecksums();
   ASSERT_NE(dialog, nullptr) << "no Checksums dialog";
   EXPECT_EQ(WindowText(::GetDlgItem(dialog, RangeId)), L"Selection: 0x0 (0) - 0x2 (2), 3 bytes");
