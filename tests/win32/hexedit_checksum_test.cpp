@@ -17,37 +17,6 @@ namespace {
 constexpr int RangeId = 200;
 constexpr int FirstDigestId = 201;
 constexpr int CopyId = 210;
-constexpr auto StateTimeout = 20s;
-
-template <typename TCondition>
-bool Eventually(TCondition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + StateTimeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(100ms);
-  }
-  return true;
-}
-
-// Presses the keys together and lets them go in reverse order.
-void PressKeys(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (const WORD key : keys) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    inputs.push_back(input);
-  }
-  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = *key;
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(input);
-  }
-  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  std::this_thread::sleep_for(200ms);
-}
 
 std::wstring ClipboardText() {
   std::wstring text;

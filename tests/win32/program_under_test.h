@@ -5,8 +5,10 @@
 #include <windows.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -61,6 +63,21 @@ HWND ChildOfClass(HWND window, std::wstring_view className);
 HWND FocusedWindow(HWND topLevel);
 // Presses a button as a click does.
 void ClickButton(HWND button);
+// Presses the keys together and lets them go in reverse order.
+void PressKeys(std::initializer_list<WORD> keys);
+
+// How long a window may take to show the state a test waits for.
+constexpr std::chrono::seconds StateTimeout = 20s;
+// Whether the condition holds within StateTimeout, asked every 100 ms.
+template <typename TCondition>
+bool Eventually(TCondition condition) {
+  const auto deadline = std::chrono::steady_clock::now() + StateTimeout;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(100ms);
+  }
+  return true;
+}
 
 // The game's uninstall entry in the registry for the life of the object.
 class TUninstallEntry {
