@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "hexedit/clipboard_formats.h"
 #include "platform/ui/messages.h"
 
 class THexEditor;
@@ -44,6 +46,14 @@ enum TCommand : int {
   cmMarkerColumn,
   cmSwapNibbles,
   cmInsertMode,
+  // The clipboard.
+  cmCut,
+  cmCopy,
+  cmPaste,
+  cmDelete,
+  cmCopyAsHex,
+  cmCopyAsCArray,
+  cmCopyAsBase64,
 };
 
 // What commands ask of the program's window: the control, the file
@@ -59,6 +69,11 @@ class TCommandWindow {
   virtual void FindNext() = 0;
   virtual void GoTo() = 0;
   virtual void AskBytesPerLine() = 0;
+  // Puts the selection on the clipboard: without a format as its exact
+  // bytes and the text of the caret's pane, with one as that text alone.
+  // False when nothing was put there (the user has been told why).
+  virtual bool Copy(std::optional<TTextFormat> asText) = 0;
+  virtual void Paste() = 0;
 };
 
 // The key that gives a command: a virtual key with Ctrl, Shift or Alt.
@@ -83,6 +98,8 @@ struct TCommandInfo {
   // With & before the mnemonic.
   std::string_view Caption;
   TCommandKey Shortcut;
+  // A second key for the same command, not shown in the menu (Shift+Del for Cut).
+  TCommandKey SecondShortcut;
   bool SeparatorBefore = false;
   // Always enabled without one.
   bool (*EnabledWhen)(THexEditor& editor) = nullptr;

@@ -56,6 +56,12 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   void GoTo() override;
   void AskBytesPerLine() override;
 
+  // ---- The clipboard (main_window_clipboard.cpp)
+  bool Copy(std::optional<TTextFormat> asText) override;
+  void Paste() override;
+  // A right-click in the control, which has no menu of its own, or the menu key.
+  void OnContextMenu(LPARAM lParam);
+
   void RunSearch(const TFindOptions& options);
   void ShowStatus(const std::string& text);
 

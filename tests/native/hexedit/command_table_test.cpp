@@ -54,6 +54,11 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
     asked.emplace_back("bytes per line");
     hex.SetBytesPerLine(12);
   }
+  bool Copy(std::optional<TTextFormat> asText) override {
+    asked.push_back(asText ? "copy as text " + std::to_string(static_cast<int>(*asText)) : "copy");
+    return copyTakes;
+  }
+  void Paste() override { asked.emplace_back("paste"); }
 
   void Run(int id) {
     const TCommandInfo* command = FindCommand(id);
@@ -66,6 +71,7 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
   TCancellingUi ui;
   TFileSession session{hex, ui};
   std::vector<std::string> asked;
+  bool copyTakes = true;
 };
 
 TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
@@ -75,8 +81,9 @@ TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
     EXPECT_TRUE(ids.insert(command.Id).second) << "id " << command.Id << " twice";
     EXPECT_NE(command.Action, nullptr) << command.Caption;
     EXPECT_EQ(command.Check == TCheckStyle::None, command.CheckedWhen == nullptr) << command.Caption;
-    if (command.Shortcut.Key != 0) {
-      EXPECT_TRUE(keys.insert({static_cast<int>(command.Shortcut.Modifiers), command.Shortcut.Key}).second)
+    for (const TCommandKey& key : {command.Shortcut, command.SecondShortcut}) {
+      if (key.Key == 0) continue;
+      EXPECT_TRUE(keys.insert({static_cast<int>(key.Modifiers), key.Key}).second)
           << command.Caption << ": a key of another command";
     }
   }
@@ -99,7 +106,8 @@ TEST(ShortcutText, NamesTheModifiersThenTheKey) {
 }
 
 // Which of the commands that depend on the document are enabled, in order:
-// Save, Save As, Undo, Redo, Select All, Find, Find Next, Go To.
+// Save, Save As, Undo, Redo, Select All, Find, Find Next, Go To; then Cut,
+// Copy and Copy As, which need a selection, and Delete.
 struct TEnabledCase {
   const char* name;
   int loadedSize;  // -1: the new document the control starts with
@@ -108,13 +116,17 @@ struct TEnabledCase {
 };
 
 TEST_F(CommandTable, WhatIsEnabledFollowsTheDocumentAndItsUndoState) {
-  const int ids[] = {cmSave, cmSaveAs, cmUndo, cmRedo, cmSelectAll, cmFind, cmFindNext, cmGoTo};
+  const int ids[] = {cmSave,      cmSaveAs, cmUndo,         cmRedo,         cmSelectAll, cmFind,  cmFindNext,
+                     cmGoTo,      cmCut,    cmCopy,         cmCopyAsHex,    cmCopyAsCArray,
+                     cmCopyAsBase64, cmDelete};
   const TEnabledCase cases[] = {
-      {"new document", -1, 0, {false, false, false, false, false, false, false, false}},
-      {"empty file", 0, 0, {true, true, false, false, false, false, false, false}},
-      {"file", 100, 0, {true, true, false, false, true, true, true, true}},
-      {"changed", 100, 1, {true, true, true, false, true, true, true, true}},
-      {"changed and undone", 100, -1, {true, true, false, true, true, true, true, true}},
+      {"new document", -1, 0,
+       {false, false, false, false, false, false, false, false, false, false, false, false, false, false}},
+      {"empty file", 0, 0, {true, true, false, false, false, false, false, false, false, false, false, false, false, false}},
+      {"file", 100, 0, {true, true, false, false, true, true, true, true, false, false, false, false, false, true}},
+      {"changed", 100, 1, {true, true, true, false, true, true, true, true, false, false, false, false, false, true}},
+      {"changed and undone", 100, -1,
+       {true, true, false, true, true, true, true, true, false, false, false, false, false, true}},
   };
   for (const TEnabledCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,6 +203,34 @@ TEST_F(CommandTable, EditCommandsWorkOnTheControl) {
   EXPECT_EQ(hex.GetMemory(3), 3);
   Run(cmRedo);
   EXPECT_EQ(hex.GetMemory(3), 0xEE);
+}
+
+TEST_F(CommandTable, ClipboardCommandsNeedASelectionAndCutDeletesOnlyWhatWasCopied) {
+  Load(100);
+  hex.SetSelStart(10);
+  hex.SetSelEnd(19);
+  for (const int id : {cmCut, cmCopy, cmCopyAsHex, cmCopyAsCArray, cmCopyAsBase64, cmDelete})
+    EXPECT_TRUE(Enabled(id)) << FindCommand(id)->Caption;
+  hex.SetNoSizeChange(true);
+  EXPECT_FALSE(Enabled(cmCut)) << "a cut would change the size";
+  EXPECT_FALSE(Enabled(cmDelete));
+  EXPECT_TRUE(Enabled(cmCopy));
+  hex.SetNoSizeChange(false);
+
+  copyTakes = false;
+  Run(cmCut);
+  EXPECT_EQ(hex.DataSize(), 100) << "nothing copied, nothing deleted";
+  copyTakes = true;
+  Run(cmCut);
+  EXPECT_EQ(hex.DataSize(), 90);
+  EXPECT_EQ(hex.GetMemory(10), 20);
+  hex.SetSelStart(0);
+  hex.SetSelEnd(1);
+  Run(cmDelete);
+  EXPECT_EQ(hex.DataSize(), 88);
+  for (const int id : {cmCopy, cmCopyAsHex, cmCopyAsCArray, cmCopyAsBase64, cmPaste}) Run(id);
+  EXPECT_EQ(asked, (std::vector<std::string>{"copy", "copy", "copy", "copy as text 0", "copy as text 1",
+                                             "copy as text 2", "paste"}));
 }
 
 TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
