@@ -49,7 +49,7 @@ void SelectAll(TCommandWindow& window) {
 
 constexpr std::string_view File = "&File";
 constexpr std::string_view Edit = "&Edit";
-constexpr std::string_view CopyAs = "&Edit|Copy &As";
+constexpr std::string_view CopyAs = "&Edit|Copy A&s";
 constexpr std::string_view View = "&View";
 constexpr std::string_view BytesPerLine = "&View|&Bytes per Line";
 constexpr std::string_view CharacterSet = "&View|&Character Set";

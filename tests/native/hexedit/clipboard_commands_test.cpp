@@ -36,7 +36,8 @@ TEST_F(Paste, GoesWhereTheModeSaysAsOneUndoStep) {
     const char* After;
   } cases[] = {
       {"insert at the caret", true, false, 2, -1, "XY", "abXYcdef"},
-      {"insert over the selection", true, false, 1, 3, "XY", "aXYef"},
+      // In insert mode the caret stands between bytes: selecting up to 3 takes 1 and 2.
+      {"insert over the selection", true, false, 1, 3, "XY", "aXYdef"},
       {"overwrite at the caret", false, false, 2, -1, "XY", "abXYef"},
       {"overwrite from a longer selection's start", false, false, 1, 4, "XY", "aXYdef"},
       {"overwrite past a shorter selection", false, false, 1, 1, "XYZ", "aXYZef"},

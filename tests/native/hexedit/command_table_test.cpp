@@ -87,9 +87,9 @@ TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
           << command.Caption << ": a key of another command";
     }
   }
-  for (int id = cmOpen; id <= cmInsertMode; ++id) EXPECT_NE(FindCommand(id), nullptr) << id;
+  for (int id = cmOpen; id <= cmCopyAsBase64; ++id) EXPECT_NE(FindCommand(id), nullptr) << id;
   EXPECT_EQ(FindCommand(cmOpen - 1), nullptr);
-  EXPECT_EQ(FindCommand(cmInsertMode + 1), nullptr);
+  EXPECT_EQ(FindCommand(cmCopyAsBase64 + 1), nullptr);
 }
 
 TEST(ShortcutText, NamesTheModifiersThenTheKey) {
