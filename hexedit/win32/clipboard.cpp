@@ -102,8 +102,8 @@ std::string PutOnClipboard(HWND owner, THexEditor& editor, const TClipboardCopy&
   const TScopeExit close{[] { ::CloseClipboard(); }};
   ::EmptyClipboard();
   // The clipboard owns a block once it took it.
-  if (bytesBlock && ::SetClipboardData(OwnFormat(), bytesBlock.Get())) bytesBlock.Release();
-  if (textBlock && ::SetClipboardData(wide ? CF_UNICODETEXT : CF_TEXT, textBlock.Get())) textBlock.Release();
+  if (bytesBlock && ::SetClipboardData(OwnFormat(), bytesBlock.Get())) bytesBlock.Detach();
+  if (textBlock && ::SetClipboardData(wide ? CF_UNICODETEXT : CF_TEXT, textBlock.Get())) textBlock.Detach();
   if (bytesBlock || textBlock) {
     ::EmptyClipboard();
     return "The clipboard did not take " + ClipboardSizeText(copy.Count) + ".";
@@ -123,7 +123,7 @@ std::basic_string_view<TChar> TextOfBlock(HGLOBAL block, const void* data) {
 
 TClipboardRead AnsiFromWide(std::wstring_view wide) {
   TClipboardRead read;
-  read.Kind = TClipboardRead::Text;
+  read.Kind = ccText;
   if (wide.empty()) return read;
   const int length = static_cast<int>(wide.size());
   const int size = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0, nullptr, nullptr);
@@ -131,7 +131,7 @@ TClipboardRead AnsiFromWide(std::wstring_view wide) {
   BOOL replaced = FALSE;
   ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, read.Text.data(), size, nullptr, &replaced);
   if (size == 0 || replaced) {
-    read.Kind = TClipboardRead::Failed;
+    read.Kind = ccFailed;
     read.Text.clear();
     read.Error = "The text on the clipboard has characters that the system's ANSI code page cannot hold.";
   }
@@ -141,7 +141,7 @@ TClipboardRead AnsiFromWide(std::wstring_view wide) {
 }  // namespace
 
 TClipboardRead ReadClipboard(HWND owner, const std::function<void(const std::uint8_t*, int)>& takeBytes) {
-  if (!::OpenClipboard(owner)) return {TClipboardRead::Failed, {}, "The clipboard is in use by another program. Try again."};
+  if (!::OpenClipboard(owner)) return {ccFailed, {}, "The clipboard is in use by another program. Try again."};
   const TScopeExit close{[] { ::CloseClipboard(); }};
   for (const UINT format : {OwnFormat(), UINT{CF_UNICODETEXT}, UINT{CF_TEXT}}) {
     HGLOBAL const block = ::GetClipboardData(format);
@@ -150,16 +150,16 @@ TClipboardRead ReadClipboard(HWND owner, const std::function<void(const std::uin
     if (!data) continue;
     const TScopeExit unlock{[block] { ::GlobalUnlock(block); }};
     if (format == CF_UNICODETEXT) return AnsiFromWide(TextOfBlock<wchar_t>(block, data));
-    if (format == CF_TEXT) return {TClipboardRead::Text, std::string(TextOfBlock<char>(block, data)), {}};
+    if (format == CF_TEXT) return {ccText, std::string(TextOfBlock<char>(block, data)), {}};
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     const SIZE_T size = ::GlobalSize(block);
     std::uint32_t count = 0;
     if (size >= CountBytes)
       for (std::size_t i = 0; i < CountBytes; ++i) count |= std::uint32_t{bytes[i]} << (8 * i);
     if (size < CountBytes || count > size - CountBytes || count > MaxClipboardBytes)
-      return {TClipboardRead::Failed, {}, "The bytes on the clipboard are damaged."};
+      return {ccFailed, {}, "The bytes on the clipboard are damaged."};
     takeBytes(bytes + CountBytes, static_cast<int>(count));
-    return {TClipboardRead::Bytes, {}, {}};
+    return {ccBytes, {}, {}};
   }
   return {};
 }

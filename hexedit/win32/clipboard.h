@@ -30,8 +30,11 @@ struct TClipboardCopy {
 // otherwise what to tell the user (nothing was put on the clipboard).
 std::string PutOnClipboard(HWND owner, THexEditor& editor, const TClipboardCopy& copy);
 
+enum class TClipboardContent : std::uint8_t { ccNothing, ccBytes, ccText, ccFailed };
+using enum TClipboardContent;
+
 struct TClipboardRead {
-  enum TKind : std::uint8_t { Nothing, Bytes, Text, Failed } Kind = Nothing;
+  TClipboardContent Kind = ccNothing;
   // The text in the ANSI code page.
   std::string Text;
   std::string Error;

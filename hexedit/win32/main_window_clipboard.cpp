@@ -71,15 +71,15 @@ void TMainWindow::Paste() {
   const TClipboardRead read = ReadClipboard(FHandle, [&](const std::uint8_t* data, int count) {
     if (PasteBytes(editor, data, count)) pasted = count;
   });
-  if (read.Kind == TClipboardRead::Failed) {
+  if (read.Kind == ccFailed) {
     ShowError(read.Error);
     return;
   }
-  if (read.Kind == TClipboardRead::Nothing) {
+  if (read.Kind == ccNothing) {
     ShowStatus("The clipboard holds nothing to paste.");
     return;
   }
-  if (read.Kind == TClipboardRead::Text) {
+  if (read.Kind == ccText) {
     const TDecodedBytes bytes = BytesOfPastedText(editor, read.Text, [this] {
       return AskMessageDialog(std::string(ProgramTitle),
                               "The clipboard holds hex digits. Paste the bytes they stand for?\n\n"

@@ -27,7 +27,7 @@ class TUniqueHandle {
     FHandle = handle;
   }
   // Hands the handle to a new owner, such as the clipboard.
-  THandleType Release() { return std::exchange(FHandle, nullptr); }
+  THandleType Detach() { return std::exchange(FHandle, nullptr); }
 
  private:
   THandleType FHandle = nullptr;

@@ -126,6 +126,21 @@ class HexEditClipboard : public ::testing::Test {
     Eventually([&] { return ::GetForegroundWindow() == instance.Frame; });
   }
 
+  // Whether the caption comes to show the document modified or not.
+  static bool ShownModified(const TInstance& instance, bool modified) {
+    const std::wstring name = instance.File.substr(3);
+    return instance.Program->WaitForWindow(name + (modified ? L"* - " : L" - ") + Title) != nullptr;
+  }
+
+  // A save forgets the undo steps, so a paste is undone before it: one Undo
+  // leaves the document as loaded, and Redo brings the whole paste back.
+  static void UndoIsOneStep(const TInstance& instance) {
+    EXPECT_TRUE(ShownModified(instance, true));
+    PressKeys({VK_CONTROL, 'Z'});
+    EXPECT_TRUE(ShownModified(instance, false)) << "one undo takes the whole paste back";
+    PressKeys({VK_CONTROL, 'Y'});
+  }
+
   // Ctrl+S, then whether the file comes to hold the bytes.
   static bool SavedAs(const TInstance& instance, const TBytes& bytes) {
     Focus(instance);
@@ -153,9 +168,8 @@ TEST_F(HexEditClipboard, CopyThenPasteOverwritesAndAppendsAtTheEndAsOneUndoStep)
 
   PressKeys({VK_END});  // the last byte, 'f'
   PressKeys({VK_CONTROL, 'V'});
+  UndoIsOneStep(first);
   EXPECT_TRUE(SavedAs(first, BytesOf("0123456789abcde012"))) << "over 'f', the rest appended";
-  PressKeys({VK_CONTROL, 'Z'});
-  EXPECT_TRUE(SavedAs(first, original)) << "one undo takes the whole paste back";
 }
 
 TEST_F(HexEditClipboard, InInsertModeAPasteGoesInBeforeTheCaretAsOneUndoStep) {
@@ -167,9 +181,8 @@ TEST_F(HexEditClipboard, InInsertModeAPasteGoesInBeforeTheCaretAsOneUndoStep) {
   PressKeys({VK_END});
   PressKeys({VK_INSERT});
   PressKeys({VK_SHIFT, VK_INSERT});
+  UndoIsOneStep(first);
   EXPECT_TRUE(SavedAs(first, BytesOf("0123456789abcde012f")));
-  PressKeys({VK_CONTROL, 'Z'});
-  EXPECT_TRUE(SavedAs(first, original));
 }
 
 TEST_F(HexEditClipboard, HexTextCopiedInOneInstanceIsPastedAsBytesInAnother) {
@@ -199,15 +212,13 @@ TEST_F(HexEditClipboard, CutTakesTheSelectionAndDeleteTheByteUnderTheCaret) {
   PressKeys({VK_CONTROL, 'X'});
   EXPECT_TRUE(Eventually([] { return ClipboardText() == L"012"; }));
   EXPECT_TRUE(SavedAs(first, BytesOf("3456789abcdef")));
-  PressKeys({VK_DELETE});
+  PressKeys({VK_DELETE});  // overwrite mode, nothing selected: the caret's byte
   EXPECT_TRUE(SavedAs(first, BytesOf("456789abcdef")));
   // Shift+Del cuts as Ctrl+X does.
   ShiftRight(1);
   PressKeys({VK_SHIFT, VK_DELETE});
   EXPECT_TRUE(Eventually([] { return ClipboardText() == L"45"; }));
   EXPECT_TRUE(SavedAs(first, BytesOf("6789abcdef")));
-  for (int i = 0; i < 3; ++i) PressKeys({VK_CONTROL, 'Z'});
-  EXPECT_TRUE(SavedAs(first, original));
 }
 
 }  // namespace
