@@ -37,7 +37,7 @@ keys ctrl+t
 xdotool keydown shift key Right Right Right keyup shift
 sleep 0.7
 keys alt+e
-xdotool key Down Down Down Down Down Right
+xdotool key s  # opens Copy As
 sleep 0.7
 import -window root "$artifacts/hexedit-edit-menu$picture_suffix.png"
 xdotool key Escape Escape Escape && sleep 0.7

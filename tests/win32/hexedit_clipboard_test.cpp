@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -89,8 +91,24 @@ std::wstring ClipboardText() {
   return text;
 }
 
-bool HasOwnFormat() {
-  return ::IsClipboardFormatAvailable(::RegisterClipboardFormatW(L"Hex Editor Bytes")) != FALSE;
+UINT OwnFormat() { return ::RegisterClipboardFormatW(L"Hex Editor Bytes"); }
+
+bool HasOwnFormat() { return ::IsClipboardFormatAvailable(OwnFormat()) != FALSE; }
+
+// The bytes in the program's own format: a 32-bit count, then the bytes.
+TBytes ClipboardBytes() {
+  TBytes bytes;
+  if (!::OpenClipboard(nullptr)) return bytes;
+  if (HANDLE block = ::GetClipboardData(OwnFormat())) {
+    if (const auto* data = static_cast<const std::uint8_t*>(::GlobalLock(block))) {
+      std::uint32_t count = 0;
+      std::memcpy(&count, data, sizeof count);
+      if (count <= ::GlobalSize(block) - sizeof count) bytes.assign(data + sizeof count, data + sizeof count + count);
+      ::GlobalUnlock(block);
+    }
+  }
+  ::CloseClipboard();
+  return bytes;
 }
 
 class HexEditClipboard : public ::testing::Test {
@@ -219,6 +237,43 @@ TEST_F(HexEditClipboard, CutTakesTheSelectionAndDeleteTheByteUnderTheCaret) {
   PressKeys({VK_SHIFT, VK_DELETE});
   EXPECT_TRUE(Eventually([] { return ClipboardText() == L"45"; }));
   EXPECT_TRUE(SavedAs(first, BytesOf("6789abcdef")));
+}
+
+// Larger than a piece the program reads at once, so that the blocks are
+// filled from several pieces that must join.
+TEST_F(HexEditClipboard, ALargeSelectionArrivesWholeAsBytesHexAndCharacters) {
+  TBytes large;
+  for (int i = 0; i < (1 << 20) + 5; ++i) large.push_back(static_cast<std::uint8_t>('!' + i % 90));
+  std::wstring hex;
+  std::wstring characters;
+  for (const std::uint8_t byte : large) {
+    wchar_t digits[4];
+    std::swprintf(digits, 4, L"%02X", byte);
+    if (!hex.empty()) hex += L' ';
+    hex += digits;
+    characters += static_cast<wchar_t>(byte);
+  }
+  ASSERT_NO_FATAL_FAILURE(Start(first, L"clip-large.bin", large));
+  PressKeys({VK_CONTROL, 'A'});
+  PressKeys({VK_CONTROL, 'C'});
+  ASSERT_TRUE(Eventually([&] { return ClipboardBytes() == large; })) << "the exact bytes";
+  EXPECT_TRUE(ClipboardText() == hex) << "hex digits from the hex pane";
+  // The move to the other pane ends the selection.
+  PressKeys({VK_CONTROL, 'T'});
+  PressKeys({VK_CONTROL, 'A'});
+  PressKeys({VK_CONTROL, 'C'});
+  std::wstring copied;
+  EXPECT_TRUE(Eventually([&] { return (copied = ClipboardText()) == characters; }))
+      << "characters from the character pane; " << copied.size() << " characters: "
+      << std::string(copied.begin(), copied.begin() + std::min<std::size_t>(copied.size(), 20));
+
+  // Pasted in insert mode before the first byte, the document doubles.
+  PressKeys({VK_CONTROL, VK_HOME});
+  PressKeys({VK_INSERT});
+  PressKeys({VK_CONTROL, 'V'});
+  TBytes doubled = large;
+  doubled.insert(doubled.end(), large.begin(), large.end());
+  EXPECT_TRUE(SavedAs(first, doubled)) << ReadBytes(first.File).size();
 }
 
 }  // namespace
