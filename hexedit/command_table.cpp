@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hexedit/clipboard_commands.h"
 #include "hexedit/editing_commands.h"
 #include "hexedit/file_session.h"
 #include "hexedit/window_texts.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr int KeyF1 = 0x70;
 
 constexpr TCommandKey Ctrl(char key) { return {TShiftState::Ctrl, key}; }
+constexpr TCommandKey Ctrl(int key) { return {TShiftState::Ctrl, key}; }
+constexpr TCommandKey Shift(int key) { return {TShiftState::Shift, key}; }
 
 bool HasData(THexEditor& editor) { return editor.DataSize() > 0; }
 // A new document without a byte has nothing to write.
@@ -46,6 +49,7 @@ void SelectAll(TCommandWindow& window) {
 
 constexpr std::string_view File = "&File";
 constexpr std::string_view Edit = "&Edit";
+constexpr std::string_view CopyAs = "&Edit|Copy A&s";
 constexpr std::string_view View = "&View";
 constexpr std::string_view BytesPerLine = "&View|&Bytes per Line";
 constexpr std::string_view CharacterSet = "&View|&Character Set";
@@ -72,6 +76,25 @@ constexpr TCommandInfo kCommands[] = {
     {.Id = cmRedo, .Menu = Edit, .Caption = "&Redo", .Shortcut = Ctrl('Y'),
      .EnabledWhen = [](THexEditor& e) { return CanRedoEdit(e); },
      .Action = [](TCommandWindow& w) { RedoEdit(w.Editor()); }},
+    {.Id = cmCut, .Menu = Edit, .Caption = "Cu&t", .Shortcut = Ctrl('X'), .SecondShortcut = Shift(vk::Delete),
+     .SeparatorBefore = true, .EnabledWhen = [](THexEditor& e) { return CanCopy(e) && CanDelete(e); },
+     .Action = [](TCommandWindow& w) {
+       if (w.Copy(std::nullopt)) w.Editor().DeleteSelection();
+     }},
+    {.Id = cmCopy, .Menu = Edit, .Caption = "&Copy", .Shortcut = Ctrl('C'), .SecondShortcut = Ctrl(vk::Insert),
+     .EnabledWhen = [](THexEditor& e) { return CanCopy(e); },
+     .Action = [](TCommandWindow& w) { w.Copy(std::nullopt); }},
+    {.Id = cmCopyAsHex, .Menu = CopyAs, .Caption = "&Hex Text", .EnabledWhen = [](THexEditor& e) { return CanCopy(e); },
+     .Action = [](TCommandWindow& w) { w.Copy(tfHex); }},
+    {.Id = cmCopyAsCArray, .Menu = CopyAs, .Caption = "&C Array",
+     .EnabledWhen = [](THexEditor& e) { return CanCopy(e); }, .Action = [](TCommandWindow& w) { w.Copy(tfCArray); }},
+    {.Id = cmCopyAsBase64, .Menu = CopyAs, .Caption = "&Base64",
+     .EnabledWhen = [](THexEditor& e) { return CanCopy(e); }, .Action = [](TCommandWindow& w) { w.Copy(tfBase64); }},
+    {.Id = cmPaste, .Menu = Edit, .Caption = "&Paste", .Shortcut = Ctrl('V'), .SecondShortcut = Shift(vk::Insert),
+     .Action = [](TCommandWindow& w) { w.Paste(); }},
+    {.Id = cmDelete, .Menu = Edit, .Caption = "&Delete", .Shortcut = {TShiftState::None, vk::Delete},
+     .EnabledWhen = [](THexEditor& e) { return CanDelete(e); },
+     .Action = [](TCommandWindow& w) { w.Editor().DeleteSelection(); }},
     {.Id = cmSelectAll, .Menu = Edit, .Caption = "Select &All", .Shortcut = Ctrl('A'), .SeparatorBefore = true,
      .EnabledWhen = HasData, .Action = SelectAll},
     {.Id = cmFind, .Menu = Edit, .Caption = "&Find...", .Shortcut = Ctrl('F'), .SeparatorBefore = true,

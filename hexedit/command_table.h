@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "hexedit/clipboard_formats.h"
 #include "platform/ui/messages.h"
 
 class THexEditor;
@@ -46,6 +48,16 @@ enum TCommand : int {
   cmInsertMode,
   // Checksums.
   cmChecksums,
+  // The clipboard.
+  cmCut,
+  cmCopy,
+  cmPaste,
+  cmDelete,
+  cmCopyAsHex,
+  cmCopyAsCArray,
+  cmCopyAsBase64,
+  // Past the last command.
+  cmEnd,
 };
 
 // What commands ask of the program's window: the control, the file
@@ -63,6 +75,11 @@ class TCommandWindow {
   virtual void AskBytesPerLine() = 0;
   // Computes the checksums of the selection or the document and shows them.
   virtual void ShowChecksums() = 0;
+  // Puts the selection on the clipboard: without a format as its exact
+  // bytes and the text of the caret's pane, with one as that text alone.
+  // False when nothing was put there (the user has been told why).
+  virtual bool Copy(std::optional<TTextFormat> asText) = 0;
+  virtual void Paste() = 0;
 };
 
 // The key that gives a command: a virtual key with Ctrl, Shift or Alt.
@@ -87,6 +104,8 @@ struct TCommandInfo {
   // With & before the mnemonic.
   std::string_view Caption;
   TCommandKey Shortcut;
+  // A second key for the same command, not shown in the menu (Shift+Del for Cut).
+  TCommandKey SecondShortcut;
   bool SeparatorBefore = false;
   // Always enabled without one.
   bool (*EnabledWhen)(THexEditor& editor) = nullptr;

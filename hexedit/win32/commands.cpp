@@ -41,9 +41,9 @@ std::vector<TMenuBarItem> MainMenu() {
 std::vector<TShortcut> MainShortcuts() {
   std::vector<TShortcut> shortcuts;
   for (const TCommandInfo& command : Commands())
-    if (command.Shortcut.Key != 0 && !command.Shortcut.ControlsOwn)
-      shortcuts.push_back({AcceleratorModifiers(command.Shortcut.Modifiers),
-                           static_cast<WORD>(command.Shortcut.Key), command.Id});
+    for (const TCommandKey& key : {command.Shortcut, command.SecondShortcut})
+      if (key.Key != 0 && !key.ControlsOwn)
+        shortcuts.push_back({AcceleratorModifiers(key.Modifiers), static_cast<WORD>(key.Key), command.Id});
   return shortcuts;
 }
 

@@ -150,6 +150,12 @@ LRESULT TMainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // Menus and shortcuts only; the children's notifications need nothing.
       if (lParam == 0) OnCommand(LOWORD(wParam));
       return 0;
+    case WM_CONTEXTMENU:
+      if (FHost && reinterpret_cast<HWND>(wParam) == FHost->Handle()) {
+        OnContextMenu(lParam);
+        return 0;
+      }
+      return ::DefWindowProcW(FHandle, message, wParam, lParam);
     case WM_INITMENUPOPUP:
       UpdateCommands();
       return 0;

@@ -57,6 +57,12 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   void AskBytesPerLine() override;
   void ShowChecksums() override;  // main_window_checksums.cpp
 
+  // ---- The clipboard (main_window_clipboard.cpp)
+  bool Copy(std::optional<TTextFormat> asText) override;
+  void Paste() override;
+  // A right-click in the control, which has no menu of its own, or the menu key.
+  void OnContextMenu(LPARAM lParam);
+
   void RunSearch(const TFindOptions& options);
   void ShowStatus(const std::string& text);
 

@@ -26,6 +26,8 @@ class TUniqueHandle {
     if (FHandle) Release(FHandle);
     FHandle = handle;
   }
+  // Hands the handle to a new owner, such as the clipboard.
+  THandleType Detach() { return std::exchange(FHandle, nullptr); }
 
  private:
   THandleType FHandle = nullptr;

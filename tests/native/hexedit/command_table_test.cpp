@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -55,6 +56,11 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
     hex.SetBytesPerLine(12);
   }
   void ShowChecksums() override { asked.emplace_back("checksums"); }
+  bool Copy(std::optional<TTextFormat> asText) override {
+    asked.push_back(asText ? "copy as text " + std::to_string(static_cast<int>(*asText)) : "copy");
+    return copyTakes;
+  }
+  void Paste() override { asked.emplace_back("paste"); }
 
   void Run(int id) {
     const TCommandInfo* command = FindCommand(id);
@@ -67,6 +73,7 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
   TCancellingUi ui;
   TFileSession session{hex, ui};
   std::vector<std::string> asked;
+  bool copyTakes = true;
 };
 
 TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
@@ -76,14 +83,15 @@ TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
     EXPECT_TRUE(ids.insert(command.Id).second) << "id " << command.Id << " twice";
     EXPECT_NE(command.Action, nullptr) << command.Caption;
     EXPECT_EQ(command.Check == TCheckStyle::None, command.CheckedWhen == nullptr) << command.Caption;
-    if (command.Shortcut.Key != 0) {
-      EXPECT_TRUE(keys.insert({static_cast<int>(command.Shortcut.Modifiers), command.Shortcut.Key}).second)
+    for (const TCommandKey& key : {command.Shortcut, command.SecondShortcut}) {
+      if (key.Key == 0) continue;
+      EXPECT_TRUE(keys.insert({static_cast<int>(key.Modifiers), key.Key}).second)
           << command.Caption << ": a key of another command";
     }
   }
-  for (int id = cmOpen; id <= cmChecksums; ++id) EXPECT_NE(FindCommand(id), nullptr) << id;
+  for (int id = cmOpen; id < cmEnd; ++id) EXPECT_NE(FindCommand(id), nullptr) << id;
   EXPECT_EQ(FindCommand(cmOpen - 1), nullptr);
-  EXPECT_EQ(FindCommand(cmChecksums + 1), nullptr);
+  EXPECT_EQ(FindCommand(cmEnd), nullptr);
 }
 
 TEST(ShortcutText, NamesTheModifiersThenTheKey) {
@@ -99,25 +107,43 @@ TEST(ShortcutText, NamesTheModifiersThenTheKey) {
   for (const auto& [key, text] : cases) EXPECT_EQ(ShortcutText(key), text);
 }
 
-// Which of the commands that depend on the document are enabled, in order:
-// Save, Save As, Undo, Redo, Select All, Find, Find Next, Go To.
+// The states a document goes through, and for each command that depends on
+// them whether it is enabled in each: a new document, an empty file, a
+// file of 100 bytes, changed, then changed and undone. Cut, Copy and Copy As
+// need a selection, which none of these states has.
 struct TEnabledCase {
   const char* name;
   int loadedSize;  // -1: the new document the control starts with
   int changes;     // bytes changed after loading, then undone again when negative
-  std::vector<bool> enabled;
+};
+constexpr TEnabledCase kStates[] = {
+    {"new document", -1, 0}, {"empty file", 0, 0}, {"file", 100, 0}, {"changed", 100, 1}, {"changed and undone", 100, -1},
+};
+struct TEnabledRow {
+  int id;
+  std::array<bool, std::size(kStates)> enabled;
+};
+constexpr TEnabledRow kEnabledRows[] = {
+    {cmSave, {false, true, true, true, true}},
+    {cmSaveAs, {false, true, true, true, true}},
+    {cmUndo, {false, false, false, true, false}},
+    {cmRedo, {false, false, false, false, true}},
+    {cmSelectAll, {false, false, true, true, true}},
+    {cmFind, {false, false, true, true, true}},
+    {cmFindNext, {false, false, true, true, true}},
+    {cmGoTo, {false, false, true, true, true}},
+    {cmChecksums, {false, false, true, true, true}},
+    {cmCut, {false, false, false, false, false}},
+    {cmCopy, {false, false, false, false, false}},
+    {cmCopyAsHex, {false, false, false, false, false}},
+    {cmCopyAsCArray, {false, false, false, false, false}},
+    {cmCopyAsBase64, {false, false, false, false, false}},
+    {cmDelete, {false, false, true, true, true}},
 };
 
 TEST_F(CommandTable, WhatIsEnabledFollowsTheDocumentAndItsUndoState) {
-  const int ids[] = {cmSave, cmSaveAs, cmUndo, cmRedo, cmSelectAll, cmFind, cmFindNext, cmGoTo, cmChecksums};
-  const TEnabledCase cases[] = {
-      {"new document", -1, 0, {false, false, false, false, false, false, false, false, false}},
-      {"empty file", 0, 0, {true, true, false, false, false, false, false, false, false}},
-      {"file", 100, 0, {true, true, false, false, true, true, true, true, true}},
-      {"changed", 100, 1, {true, true, true, false, true, true, true, true, true}},
-      {"changed and undone", 100, -1, {true, true, false, true, true, true, true, true, true}},
-  };
-  for (const TEnabledCase& c : cases) {
+  for (std::size_t state = 0; state < std::size(kStates); ++state) {
+    const TEnabledCase& c = kStates[state];
     SCOPED_TRACE(c.name);
     if (c.loadedSize >= 0)
       Load(c.loadedSize);
@@ -134,11 +160,11 @@ TEST_F(CommandTable, WhatIsEnabledFollowsTheDocumentAndItsUndoState) {
       }
       EXPECT_EQ(MenuCaption(undo, hex), "&Undo\tCtrl+Z");
     }
-    for (std::size_t i = 0; i < std::size(ids); ++i)
-      EXPECT_EQ(Enabled(ids[i]), c.enabled[i]) << MenuCaption(*FindCommand(ids[i]));
+    for (const TEnabledRow& row : kEnabledRows)
+      EXPECT_EQ(Enabled(row.id), row.enabled[state]) << MenuCaption(*FindCommand(row.id));
     // The rest are always there to choose.
     for (const TCommandInfo& command : Commands()) {
-      if (std::ranges::find(ids, command.Id) == std::end(ids)) {
+      if (std::ranges::find(kEnabledRows, command.Id, &TEnabledRow::id) == std::end(kEnabledRows)) {
         EXPECT_TRUE(Enabled(command.Id)) << command.Caption;
       }
     }
@@ -192,6 +218,34 @@ TEST_F(CommandTable, EditCommandsWorkOnTheControl) {
   EXPECT_EQ(hex.GetMemory(3), 3);
   Run(cmRedo);
   EXPECT_EQ(hex.GetMemory(3), 0xEE);
+}
+
+TEST_F(CommandTable, ClipboardCommandsNeedASelectionAndCutDeletesOnlyWhatWasCopied) {
+  Load(100);
+  hex.SetSelStart(10);
+  hex.SetSelEnd(19);
+  for (const int id : {cmCut, cmCopy, cmCopyAsHex, cmCopyAsCArray, cmCopyAsBase64, cmDelete})
+    EXPECT_TRUE(Enabled(id)) << FindCommand(id)->Caption;
+  hex.SetNoSizeChange(true);
+  EXPECT_FALSE(Enabled(cmCut)) << "a cut would change the size";
+  EXPECT_FALSE(Enabled(cmDelete));
+  EXPECT_TRUE(Enabled(cmCopy));
+  hex.SetNoSizeChange(false);
+
+  copyTakes = false;
+  Run(cmCut);
+  EXPECT_EQ(hex.DataSize(), 100) << "nothing copied, nothing deleted";
+  copyTakes = true;
+  Run(cmCut);
+  EXPECT_EQ(hex.DataSize(), 90);
+  EXPECT_EQ(hex.GetMemory(10), 20);
+  hex.SetSelStart(0);
+  hex.SetSelEnd(1);
+  Run(cmDelete);
+  EXPECT_EQ(hex.DataSize(), 88);
+  for (const int id : {cmCopy, cmCopyAsHex, cmCopyAsCArray, cmCopyAsBase64, cmPaste}) Run(id);
+  EXPECT_EQ(asked, (std::vector<std::string>{"copy", "copy", "copy", "copy as text 0", "copy as text 1",
+                                             "copy as text 2", "paste"}));
 }
 
 TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
