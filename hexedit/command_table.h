@@ -44,6 +44,9 @@ enum TCommand : int {
   cmMarkerColumn,
   cmSwapNibbles,
   cmInsertMode,
+  // Find and Replace: a range of their own, clear of the commands before.
+  cmFindPrevious = 1200,
+  cmReplace,
 };
 
 // What commands ask of the program's window: the control, the file
@@ -57,6 +60,8 @@ class TCommandWindow {
   virtual void Close() = 0;
   virtual void Find() = 0;
   virtual void FindNext() = 0;
+  virtual void FindPrevious() = 0;
+  virtual void Replace() = 0;
   virtual void GoTo() = 0;
   virtual void AskBytesPerLine() = 0;
 };

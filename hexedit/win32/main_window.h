@@ -7,7 +7,9 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "hexedit/chunked_search.h"
@@ -53,10 +55,20 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   void Close() override;
   void Find() override;
   void FindNext() override;
+  void FindPrevious() override;
+  void Replace() override;
   void GoTo() override;
   void AskBytesPerLine() override;
 
-  void RunSearch(const TFindOptions& options);
+  // ---- Find and Replace (main_window_find.cpp)
+  // Searches from the selection or the caret, or from a given position,
+  // continuing from the other end when nothing is found before this one.
+  void RunSearch(const TFindOptions& options, TSearchDirection direction, std::optional<int> from = {});
+  void ReplaceOnce(const TReplaceOptions& options);
+  void ReplaceAll(const TReplaceOptions& options);
+  // Runs a long search with the hourglass, messages flowing and commands
+  // held; the search gets what shows its progress and tells when Esc stopped it.
+  void WhileSearching(const std::function<void(const std::function<bool(double done)>& keepGoing)>& search);
   void ShowStatus(const std::string& text);
 
   // ---- TSessionUi
@@ -79,6 +91,7 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   std::unique_ptr<THexEditor> FEditor;
   std::unique_ptr<TFileSession> FSession;
   std::optional<TFindOptions> FLastFind;
+  std::optional<TReplaceOptions> FLastReplace;
   // While a search runs, messages are pumped but no command may start.
   bool FSearching = false;
   bool FCancelSearch = false;

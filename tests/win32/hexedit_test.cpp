@@ -289,7 +289,7 @@ TEST_F(HexEditProgram, GoToMovesTheCaretAndTheInspectorFollowsOrSaysWhyNot) {
   }
 }
 
-TEST_F(HexEditProgram, FindAndF3SelectEachMatchInTurnUntilThereIsNoneLeft) {
+TEST_F(HexEditProgram, FindAndF3SelectEachMatchInTurnAndContinueFromTheStart) {
   ASSERT_NO_FATAL_FAILURE(Start());
   // Ignore case: both sentences match.
   PressKeys({VK_CONTROL, 'F'});
@@ -309,11 +309,21 @@ TEST_F(HexEditProgram, FindAndF3SelectEachMatchInTurnUntilThereIsNoneLeft) {
   Focus();
   PressKeys({VK_F3});
   EXPECT_TRUE(WaitForStatus(StatusSelectionPart, selected(second, 5))) << StatusText(statusBar, StatusSelectionPart);
+  // Past the last match the search goes on from the start and says so.
   PressKeys({VK_F3});
+  EXPECT_TRUE(WaitForStatus(StatusSelectionPart, selected(first, 5))) << StatusText(statusBar, StatusSelectionPart);
+  EXPECT_EQ(StatusText(statusBar, 0),
+            L"Passed the end of the file; continued from the start. Found at " + OffsetText(first) + L".");
+  // What is nowhere is told.
+  PressKeys({VK_CONTROL, 'F'});
+  dialog = program->WaitForWindow(L"Find");
+  ASSERT_NE(dialog, nullptr);
+  ::SetDlgItemTextW(dialog, InputId, L"quack");
+  ClickButton(::GetDlgItem(dialog, IDOK));
   std::wstring text;
   HWND box = MessageBoxShown(text);
-  ASSERT_NE(box, nullptr) << "no message when nothing is left to find";
-  EXPECT_EQ(text, L"Cannot find \"quick\".");
+  ASSERT_NE(box, nullptr) << "no message when nothing is found";
+  EXPECT_EQ(text, L"Cannot find \"quack\".");
   ClickButton(::GetDlgItem(box, IDOK));
   ASSERT_TRUE(program->WaitUntilGone(box));
 

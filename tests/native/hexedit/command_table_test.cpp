@@ -49,6 +49,8 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
   void Close() override { asked.emplace_back("close"); }
   void Find() override { asked.emplace_back("find"); }
   void FindNext() override { asked.emplace_back("find next"); }
+  void FindPrevious() override { asked.emplace_back("find previous"); }
+  void Replace() override { asked.emplace_back("replace"); }
   void GoTo() override { asked.emplace_back("go to"); }
   void AskBytesPerLine() override {
     asked.emplace_back("bytes per line");
@@ -99,7 +101,8 @@ TEST(ShortcutText, NamesTheModifiersThenTheKey) {
 }
 
 // Which of the commands that depend on the document are enabled, in order:
-// Save, Save As, Undo, Redo, Select All, Find, Find Next, Go To.
+// Save, Save As, Undo, Redo, Select All, Find, Find Next, Go To, Find
+// Previous, Replace.
 struct TEnabledCase {
   const char* name;
   int loadedSize;  // -1: the new document the control starts with
@@ -108,13 +111,14 @@ struct TEnabledCase {
 };
 
 TEST_F(CommandTable, WhatIsEnabledFollowsTheDocumentAndItsUndoState) {
-  const int ids[] = {cmSave, cmSaveAs, cmUndo, cmRedo, cmSelectAll, cmFind, cmFindNext, cmGoTo};
+  const int ids[] = {cmSave, cmSaveAs, cmUndo,  cmRedo,         cmSelectAll,
+                     cmFind, cmFindNext, cmGoTo, cmFindPrevious, cmReplace};
   const TEnabledCase cases[] = {
-      {"new document", -1, 0, {false, false, false, false, false, false, false, false}},
-      {"empty file", 0, 0, {true, true, false, false, false, false, false, false}},
-      {"file", 100, 0, {true, true, false, false, true, true, true, true}},
-      {"changed", 100, 1, {true, true, true, false, true, true, true, true}},
-      {"changed and undone", 100, -1, {true, true, false, true, true, true, true, true}},
+      {"new document", -1, 0, {false, false, false, false, false, false, false, false, false, false}},
+      {"empty file", 0, 0, {true, true, false, false, false, false, false, false, false, false}},
+      {"file", 100, 0, {true, true, false, false, true, true, true, true, true, true}},
+      {"changed", 100, 1, {true, true, true, false, true, true, true, true, true, true}},
+      {"changed and undone", 100, -1, {true, true, false, true, true, true, true, true, true, true}},
   };
   for (const TEnabledCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -194,8 +198,9 @@ TEST_F(CommandTable, EditCommandsWorkOnTheControl) {
 }
 
 TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
-  for (const int id : {cmFind, cmFindNext, cmGoTo, cmBytesPerLineCustom, cmExit}) Run(id);
-  EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "go to", "bytes per line", "close"}));
+  for (const int id : {cmFind, cmFindNext, cmGoTo, cmBytesPerLineCustom, cmExit, cmFindPrevious, cmReplace}) Run(id);
+  EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "go to", "bytes per line", "close",
+                                             "find previous", "replace"}));
   Run(cmOpen);
   EXPECT_EQ(ui.Asked, std::vector<std::string>{"open dialog"});
 }
