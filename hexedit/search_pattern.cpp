@@ -70,9 +70,9 @@ std::string AppendIntegerGroup(std::string_view group, const TNumberFormat& numb
   // The limits as numbers, and the allowed range as the message shows it.
   const std::uint64_t unsignedMax = number.Bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << number.Bits) - 1;
   const std::uint64_t signedMax = unsignedMax >> 1;
-  const std::string range =
-      number.Unsigned ? "0 to " + std::to_string(unsignedMax)
-                      : "-" + std::to_string(signedMax + 1) + " to " + std::to_string(signedMax);
+  std::string range = number.Unsigned ? std::string("0") : std::to_string(signedMax + 1).insert(0, 1, '-');
+  range += " to ";
+  range += std::to_string(number.Unsigned ? unsignedMax : signedMax);
   const bool fits = error == std::errc{} && (number.Unsigned ? !negative || magnitude == 0
                                                              : magnitude <= signedMax + (negative ? 1 : 0)) &&
                     magnitude <= unsignedMax;

@@ -239,7 +239,7 @@ INT_PTR CALLBACK LineProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 std::optional<TFindOptions> AskFind(HWND owner, const TFindOptions& last, const TValidator<TFindOptions>& validate) {
-  TDialogTemplate dialog(DialogStyle, L"MS Shell Dlg", 8, L"Find", 250, 98);
+  TDialogTemplate dialog(DialogStyle, L"MS Shell Dlg", 8, L"Find", 250, 108);
   dialog.AddItem(SS_LEFT, 0xFFFF, TDialogTemplate::StaticClass, L"Fi&nd what:", 7, 9, 52, 8);
   dialog.AddItem(EditStyle, InputId, TDialogTemplate::EditClass, L"", 62, 7, 181, 14);
   const SHORT buttons = AddFindChoices(dialog, 27);
@@ -253,7 +253,7 @@ std::optional<TFindOptions> AskFind(HWND owner, const TFindOptions& last, const 
 
 TReplaceOptions AskReplace(HWND owner, const TReplaceOptions& last, const TValidator<TReplaceOptions>& validate,
                            const std::function<void(const TReplaceOptions&, TReplaceAction)>& act) {
-  TDialogTemplate dialog(DialogStyle, L"MS Shell Dlg", 8, L"Replace", 250, 116);
+  TDialogTemplate dialog(DialogStyle, L"MS Shell Dlg", 8, L"Replace", 250, 126);
   dialog.AddItem(SS_LEFT, 0xFFFF, TDialogTemplate::StaticClass, L"Fi&nd what:", 7, 9, 52, 8);
   dialog.AddItem(EditStyle, InputId, TDialogTemplate::EditClass, L"", 62, 7, 181, 14);
   dialog.AddItem(SS_LEFT, 0xFFFF, TDialogTemplate::StaticClass, L"Re&place with:", 7, 27, 52, 8);

@@ -199,23 +199,31 @@ TEST_F(HexEditFind, FindsAnIntegerInItsByteOrder) {
 
 TEST_F(HexEditFind, ReplaceAllReportsItsCountAndOneUndoTakesItAllBack) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  PressKeys({VK_CONTROL, 'H'});
-  HWND dialog = program->WaitForWindow(L"Replace");
-  ASSERT_NE(dialog, nullptr);
-  ::SetDlgItemTextW(dialog, InputId, L"fox");
-  ::SetDlgItemTextW(dialog, ReplaceWithId, L"wolves");
-  ClickButton(::GetDlgItem(dialog, ReplaceAllId));
-  Acknowledge(L"Replaced 2 occurrences.");
-  ClickButton(::GetDlgItem(dialog, IDCANCEL));
-  ASSERT_TRUE(program->WaitUntilGone(dialog));
-
-  std::string replaced = FixtureText;
-  for (std::size_t at = replaced.find("fox"); at != std::string::npos; at = replaced.find("fox", at))
-    replaced.replace(at, 3, "wolves");
-  EXPECT_TRUE(SavedAs(BytesOf(replaced))) << "Replace All saved";
-  Focus();
-  PressKeys({VK_CONTROL, 'Z'});
-  EXPECT_TRUE(SavedAs(BytesOf(FixtureText))) << "one Undo takes every replacement back";
+  // Saving forgets the undo steps: first Replace All and its Undo, then
+  // Replace All again, each judged by what Ctrl+S writes.
+  for (const bool undo : {true, false}) {
+    Focus();
+    PressKeys({VK_CONTROL, 'H'});
+    HWND dialog = program->WaitForWindow(L"Replace");
+    ASSERT_NE(dialog, nullptr);
+    ::SetDlgItemTextW(dialog, InputId, L"fox");
+    ::SetDlgItemTextW(dialog, ReplaceWithId, L"wolves");
+    ClickButton(::GetDlgItem(dialog, ReplaceAllId));
+    ASSERT_NO_FATAL_FAILURE(Acknowledge(L"Replaced 2 occurrences."));
+    ClickButton(::GetDlgItem(dialog, IDCANCEL));
+    ASSERT_TRUE(program->WaitUntilGone(dialog));
+    ASSERT_NE(program->WaitForWindow(L"hexedit-find.bin* - Hex Editor"), nullptr) << "nothing changed";
+    if (undo) {
+      Focus();
+      PressKeys({VK_CONTROL, 'Z'});
+      EXPECT_TRUE(SavedAs(BytesOf(FixtureText))) << "one Undo takes every replacement back";
+    } else {
+      std::string replaced = FixtureText;
+      for (std::size_t at = replaced.find("fox"); at != std::string::npos; at = replaced.find("fox", at))
+        replaced.replace(at, 3, "wolves");
+      EXPECT_TRUE(SavedAs(BytesOf(replaced)));
+    }
+  }
 }
 
 }  // namespace
