@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "hexedit/goto_offset.h"
 #include "hexedit/quoted.h"
 
 namespace {
@@ -53,27 +54,18 @@ std::string AppendIntegerGroup(std::string_view group, const TNumberFormat& numb
   std::string_view digits = group;
   const bool negative = !digits.empty() && digits.front() == '-';
   if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
-  int base = 10;
-  if (digits.starts_with("0x") || digits.starts_with("0X")) {
-    digits.remove_prefix(2);
-    base = 16;
-  } else if (digits.starts_with('$')) {
-    digits.remove_prefix(1);
-    base = 16;
-  }
-  std::uint64_t magnitude = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
-  const bool allDigits = !digits.empty() && end == digits.data() + digits.size();
-  if (!allDigits)
-    return Quoted(group) + (base == 16 ? " is not a hex integer: use the digits 0-9 and A-F after 0x."
-                                       : " is not an integer: use the digits 0-9, or hex digits after 0x.");
+  const TUnsignedText read = ReadUnsigned(digits);
+  const std::uint64_t magnitude = read.Value;
+  if (!read.AllDigits)
+    return Quoted(group) + (read.Base == 16 ? " is not a hex integer: use the digits 0-9 and A-F after 0x."
+                                            : " is not an integer: use the digits 0-9, or hex digits after 0x.");
   // The limits as numbers, and the allowed range as the message shows it.
   const std::uint64_t unsignedMax = number.Bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << number.Bits) - 1;
   const std::uint64_t signedMax = unsignedMax >> 1;
   std::string range = number.Unsigned ? std::string("0") : std::to_string(signedMax + 1).insert(0, 1, '-');
   range += " to ";
   range += std::to_string(number.Unsigned ? unsignedMax : signedMax);
-  const bool fits = error == std::errc{} && (number.Unsigned ? !negative || magnitude == 0
+  const bool fits = read.Error == std::errc{} && (number.Unsigned ? !negative || magnitude == 0
                                                              : magnitude <= signedMax + (negative ? 1 : 0)) &&
                     magnitude <= unsignedMax;
   if (!fits) return Quoted(group) + " does not fit a " + IntegerName(number) + " (" + range + ").";

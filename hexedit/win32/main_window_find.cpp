@@ -51,6 +51,17 @@ TSearchRequest RequestOf(const TFindOptions& options) {
   return request;
 }
 
+// The bytes that replace each match, or why none may.
+struct TReplacementFor {
+  std::vector<std::uint8_t> Bytes;
+  std::string Refusal;
+};
+TReplacementFor ReplacementFor(THexEditor& editor, const TReplaceOptions& options, const TSearchRequest& request) {
+  TReplacementFor replacement{ReplacementBytes(editor, ReplacementOf(options).Bytes, request.Translate), {}};
+  replacement.Refusal = ReplaceRefusal(editor, request.Pattern.size(), replacement.Bytes.size());
+  return replacement;
+}
+
 std::string CannotFind(const TFindOptions& options) {
   return "Cannot find " + PatternDescription(options.Text, options.Kind, options.Number) + ".";
 }
@@ -169,27 +180,23 @@ void TMainWindow::ReplaceOnce(const TReplaceOptions& options) {
     RunSearch(options.Find, TSearchDirection::Forward);
     return;
   }
-  const std::vector<std::uint8_t> replacement =
-      ReplacementBytes(editor, ReplacementOf(options).Bytes, request.Translate);
-  if (const std::string refusal = ReplaceRefusal(editor, request.Pattern.size(), replacement.size());
-      !refusal.empty()) {
-    ShowError(refusal);
+  const TReplacementFor replacement = ReplacementFor(editor, options, request);
+  if (!replacement.Refusal.empty()) {
+    ShowError(replacement.Refusal);
     return;
   }
   const int at = editor.SelStart();
-  ReplaceSelectionWith(editor, replacement);
-  const int next = at + static_cast<int>(replacement.size());
+  ReplaceSelectionWith(editor, replacement.Bytes);
+  const int next = at + static_cast<int>(replacement.Bytes.size());
   if (editor.DataSize() > 0) RunSearch(options.Find, TSearchDirection::Forward, std::min(next, editor.DataSize()));
 }
 
 void TMainWindow::ReplaceAll(const TReplaceOptions& options) {
   THexEditor& editor = *FEditor;
   TSearchRequest request = RequestOf(options.Find);
-  const std::vector<std::uint8_t> replacement =
-      ReplacementBytes(editor, ReplacementOf(options).Bytes, request.Translate);
-  if (const std::string refusal = ReplaceRefusal(editor, request.Pattern.size(), replacement.size());
-      !refusal.empty()) {
-    ShowError(refusal);
+  const TReplacementFor replacement = ReplacementFor(editor, options, request);
+  if (!replacement.Refusal.empty()) {
+    ShowError(replacement.Refusal);
     return;
   }
   request.StartPos = 0;
@@ -216,7 +223,7 @@ void TMainWindow::ReplaceAll(const TReplaceOptions& options) {
   {
     Application.SetScreenCursor(crHourGlass);
     const TScopeExit done{[] { Application.SetScreenCursor(crDefault); }};
-    ReplaceMatches(editor, matches.Positions, request.Pattern.size(), replacement);
+    ReplaceMatches(editor, matches.Positions, request.Pattern.size(), replacement.Bytes);
   }
   const std::string replaced = "Replaced " + OccurrenceCount(matches.Positions.size()) + ".";
   ShowStatus(replaced);

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "program_under_test.h"
@@ -30,7 +29,6 @@ constexpr int UnsignedId = 108;
 constexpr int BigEndianId = 109;
 constexpr int ReplaceWithId = 110;
 constexpr int ReplaceAllId = 112;
-constexpr auto StateTimeout = 20s;
 
 using TBytes = std::vector<std::uint8_t>;
 
@@ -43,55 +41,6 @@ TBytes ReadBytes(const std::wstring& name) {
 }
 
 TBytes BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
-
-template <typename TCondition>
-bool Eventually(TCondition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + StateTimeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(100ms);
-  }
-  return true;
-}
-
-// A part of another process's status bar, read through memory of that process.
-std::wstring StatusText(HWND bar, int part) {
-  DWORD processId = 0;
-  ::GetWindowThreadProcessId(bar, &processId);
-  const HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-  if (!process) return L"<no process>";
-  constexpr std::size_t Capacity = 1024;
-  void* remote = ::VirtualAllocEx(process, nullptr, Capacity * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE);
-  std::wstring text(Capacity, L'\0');
-  DWORD_PTR result = 0;
-  if (remote &&
-      ::SendMessageTimeoutW(bar, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(remote),
-                            SMTO_ABORTIFHUNG, 10000, &result) &&
-      ::ReadProcessMemory(process, remote, text.data(), Capacity * sizeof(wchar_t), nullptr)) {
-    text.resize(std::wcslen(text.c_str()));
-  } else {
-    text = L"<unreadable>";
-  }
-  if (remote) ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  ::CloseHandle(process);
-  return text;
-}
-
-// Presses the keys together and lets them go in reverse order.
-void PressKeys(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (const bool up : {false, true}) {
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      INPUT input{};
-      input.type = INPUT_KEYBOARD;
-      input.ki.wVk = up ? std::data(keys)[keys.size() - 1 - i] : std::data(keys)[i];
-      input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-      inputs.push_back(input);
-    }
-  }
-  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  std::this_thread::sleep_for(200ms);
-}
 
 std::wstring OffsetText(int offset) {
   wchar_t text[64];

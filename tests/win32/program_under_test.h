@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +63,14 @@ HWND ChildOfClass(HWND window, std::wstring_view className);
 HWND FocusedWindow(HWND topLevel);
 // Presses a button as a click does.
 void ClickButton(HWND button);
+// Whether the condition comes true within the timeout; asked every 100 ms.
+bool Eventually(const std::function<bool()>& condition, std::chrono::steady_clock::duration timeout = 20s);
+// The text of a part of another process's status bar: the bar writes it
+// into memory of its own process, read from there.
+std::wstring StatusText(HWND bar, int part);
+// Presses the keys together and lets them go in reverse order, as a hand
+// does, then gives the program a moment.
+void PressKeys(std::initializer_list<WORD> keys);
 
 // The game's uninstall entry in the registry for the life of the object.
 class TUninstallEntry {
