@@ -24,3 +24,109 @@ TSearchOutcome SearchInChunks(THexEditor& editor, const TSearchRequest& request,
   }
   return {TSearchStatus::NotFound, -1};
 }
+
+namespace {
+
+using TProgress = std::function<bool(double done)>;
+
+// Where the pattern first begins in first .. last (positions where a match
+// begins; the match may end beyond last), or -1.
+int FirstMatchIn(THexEditor& editor, const TSearchRequest& request, std::int64_t first, std::int64_t last) {
+  const int count = static_cast<int>(request.Pattern.size());
+  std::vector<std::uint8_t> pattern = request.Pattern;
+  return editor.Find(pattern.data(), count, static_cast<int>(first), static_cast<int>(last + count - 1),
+                     request.IgnoreCase, request.Translate);
+}
+
+// Where the pattern last begins in first .. last, or -1. The range halves
+// with every look: the later half first, and a match there leaves only
+// what follows it; so dense matches cost a few looks, not one per match.
+int LastMatchIn(THexEditor& editor, const TSearchRequest& request, std::int64_t first, std::int64_t last) {
+  int best = -1;
+  while (first <= last) {
+    const std::int64_t middle = first + (last - first) / 2;
+    const int found = FirstMatchIn(editor, request, middle, last);
+    if (found >= 0) {
+      best = found;
+      first = std::int64_t{found} + 1;
+    } else {
+      last = middle - 1;
+    }
+  }
+  return best;
+}
+
+// The last position a match may begin at in the document.
+std::int64_t LastBegin(THexEditor& editor, const TSearchRequest& request) {
+  return std::int64_t{editor.DataSize()} - static_cast<std::int64_t>(request.Pattern.size());
+}
+
+// The first match beginning in first .. last, stretch by stretch.
+TSearchOutcome ForwardIn(THexEditor& editor, const TSearchRequest& request, std::int64_t first, std::int64_t last,
+                         int chunkSize, const TProgress& keepGoing) {
+  last = std::min(last, LastBegin(editor, request));
+  const double range = static_cast<double>(last - first + 1);
+  for (std::int64_t low = first; low <= last; low += chunkSize) {
+    if (low > first && keepGoing && !keepGoing(static_cast<double>(low - first) / range))
+      return {TSearchStatus::Cancelled, -1};
+    const int found = FirstMatchIn(editor, request, low, std::min(last, low + chunkSize - 1));
+    if (found >= 0) return {TSearchStatus::Found, found};
+  }
+  return {TSearchStatus::NotFound, -1};
+}
+
+// The last match beginning in first .. last, stretch by stretch from the end.
+TSearchOutcome BackwardIn(THexEditor& editor, const TSearchRequest& request, std::int64_t first, std::int64_t last,
+                          int chunkSize, const TProgress& keepGoing) {
+  last = std::min(last, LastBegin(editor, request));
+  first = std::max<std::int64_t>(first, 0);
+  const double range = static_cast<double>(last - first + 1);
+  for (std::int64_t high = last; high >= first; high -= chunkSize) {
+    if (high < last && keepGoing && !keepGoing(static_cast<double>(last - high) / range))
+      return {TSearchStatus::Cancelled, -1};
+    const int found = LastMatchIn(editor, request, std::max(first, high - chunkSize + 1), high);
+    if (found >= 0) return {TSearchStatus::Found, found};
+  }
+  return {TSearchStatus::NotFound, -1};
+}
+
+// Progress of a part that covers share of the whole, after done of it.
+TProgress PartOf(const TProgress& keepGoing, double before, double share) {
+  if (!keepGoing) return {};
+  return [=](double done) { return keepGoing(before + done * share); };
+}
+
+}  // namespace
+
+TSearchOutcome SearchBackwardInChunks(THexEditor& editor, const TSearchRequest& request, int chunkSize,
+                                      const std::function<bool(double done)>& keepGoing) {
+  if (request.Pattern.empty()) return {};
+  return BackwardIn(editor, request, 0, request.StartPos, chunkSize, keepGoing);
+}
+
+TWrappedSearch SearchWrapping(THexEditor& editor, const TSearchRequest& request, TSearchDirection direction,
+                              int chunkSize, const std::function<bool(double done)>& keepGoing) {
+  const std::int64_t lastBegin = LastBegin(editor, request);
+  if (request.Pattern.empty() || lastBegin < 0) return {};
+  const bool forward = direction == TSearchDirection::Forward;
+  // The positions searched before the turn, as a share of all.
+  const std::int64_t start = std::clamp<std::int64_t>(request.StartPos, forward ? 0 : -1, lastBegin + 1);
+  const double total = static_cast<double>(lastBegin + 1);
+  const double firstShare = static_cast<double>(forward ? lastBegin + 1 - start : start + 1) / total;
+  TWrappedSearch search;
+  search.Outcome = !forward ? BackwardIn(editor, request, 0, start, chunkSize, PartOf(keepGoing, 0, firstShare))
+                   : start <= lastBegin
+                       ? SearchInChunks(editor, {request.Pattern, static_cast<int>(start), request.IgnoreCase,
+                                                 request.Translate},
+                                        chunkSize, PartOf(keepGoing, 0, firstShare))
+                       : TSearchOutcome{};
+  if (search.Outcome.Status != TSearchStatus::NotFound) return search;
+  const TProgress rest = PartOf(keepGoing, firstShare, 1 - firstShare);
+  if (forward && start > 0) {
+    search.Outcome = ForwardIn(editor, request, 0, start - 1, chunkSize, rest);
+  } else if (!forward && start < lastBegin) {
+    search.Outcome = BackwardIn(editor, request, start + 1, lastBegin, chunkSize, rest);
+  }
+  search.Wrapped = search.Outcome.Status == TSearchStatus::Found;
+  return search;
+}

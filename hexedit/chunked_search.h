@@ -33,3 +33,30 @@ constexpr int DefaultSearchChunk = 4 * 1024 * 1024;
 // share of the range done (0 to 1) and stops the search by returning false.
 TSearchOutcome SearchInChunks(THexEditor& editor, const TSearchRequest& request, int chunkSize,
                               const std::function<bool(double done)>& keepGoing);
+
+// ---- Both directions, wrapping at the ends (Find Next, Find Previous).
+
+enum class TSearchDirection : std::uint8_t { Forward, Backward };
+
+// Searches backwards from StartPos, here the last position a match may
+// begin at, to the start of the document: stretches of chunkSize positions
+// are taken from the end towards the start, and in each the last match is
+// looked for, so the match found is the one nearest before StartPos. A
+// match across a stretch's border is found as forwards. keepGoing as for
+// SearchInChunks.
+TSearchOutcome SearchBackwardInChunks(THexEditor& editor, const TSearchRequest& request, int chunkSize,
+                                      const std::function<bool(double done)>& keepGoing);
+
+struct TWrappedSearch {
+  TSearchOutcome Outcome;
+  // The match lies beyond the end the search ran to: it was found after
+  // continuing from the other end.
+  bool Wrapped = false;
+};
+
+// Searches in the direction from StartPos (forwards the first position a
+// match may begin at, backwards the last), and when nothing is found there,
+// continues from the other end of the document up to where it began. The
+// share done that keepGoing gets covers both parts.
+TWrappedSearch SearchWrapping(THexEditor& editor, const TSearchRequest& request, TSearchDirection direction,
+                              int chunkSize, const std::function<bool(double done)>& keepGoing);

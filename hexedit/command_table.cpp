@@ -101,6 +101,11 @@ constexpr TCommandInfo kCommands[] = {
      .EnabledWhen = HasData, .Action = [](TCommandWindow& w) { w.Find(); }},
     {.Id = cmFindNext, .Menu = Edit, .Caption = "Find &Next", .Shortcut = {TShiftState::None, KeyF1 + 2},
      .EnabledWhen = HasData, .Action = [](TCommandWindow& w) { w.FindNext(); }},
+    {.Id = cmFindPrevious, .Menu = Edit, .Caption = "Find Pre&vious",
+     .Shortcut = {TShiftState::Shift, KeyF1 + 2}, .EnabledWhen = HasData,
+     .Action = [](TCommandWindow& w) { w.FindPrevious(); }},
+    {.Id = cmReplace, .Menu = Edit, .Caption = "R&eplace...", .Shortcut = Ctrl('H'), .EnabledWhen = HasData,
+     .Action = [](TCommandWindow& w) { w.Replace(); }},
     {.Id = cmGoTo, .Menu = Edit, .Caption = "&Go To...", .Shortcut = Ctrl('G'), .EnabledWhen = HasData,
      .Action = [](TCommandWindow& w) { w.GoTo(); }},
 

@@ -56,6 +56,9 @@ enum TCommand : int {
   cmCopyAsHex,
   cmCopyAsCArray,
   cmCopyAsBase64,
+  // Find and Replace.
+  cmFindPrevious,
+  cmReplace,
   // Past the last command.
   cmEnd,
 };
@@ -71,6 +74,8 @@ class TCommandWindow {
   virtual void Close() = 0;
   virtual void Find() = 0;
   virtual void FindNext() = 0;
+  virtual void FindPrevious() = 0;
+  virtual void Replace() = 0;
   virtual void GoTo() = 0;
   virtual void AskBytesPerLine() = 0;
   // Computes the checksums of the selection or the document and shows them.

@@ -17,6 +17,21 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
+TUnsignedText ReadUnsigned(std::string_view text) {
+  TUnsignedText read;
+  if (text.starts_with("0x") || text.starts_with("0X")) {
+    text.remove_prefix(2);
+    read.Base = 16;
+  } else if (text.starts_with('$')) {
+    text.remove_prefix(1);
+    read.Base = 16;
+  }
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read.Value, read.Base);
+  read.AllDigits = !text.empty() && end == text.data() + text.size();
+  read.Error = error;
+  return read;
+}
+
 std::string HexNumber(unsigned long long value) {
   char digits[20];
   const auto end = std::to_chars(digits, digits + sizeof digits, value, 16).ptr;
@@ -42,19 +57,10 @@ TParsedNumber ParseGoToOffset(std::string_view text, int dataSize) {
     result.Error = "Type an offset: hex after 0x or $, or decimal.";
     return result;
   }
-  std::string_view digits = typed;
-  int base = 10;
-  if (digits.starts_with("0x") || digits.starts_with("0X")) {
-    digits.remove_prefix(2);
-    base = 16;
-  } else if (digits.starts_with('$')) {
-    digits.remove_prefix(1);
-    base = 16;
-  }
-  std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-  const bool allDigits = !digits.empty() && end == digits.data() + digits.size();
-  if (!allDigits || (error != std::errc{} && error != std::errc::result_out_of_range)) {
+  const TUnsignedText read = ReadUnsigned(typed);
+  const std::uint64_t value = read.Value;
+  const std::errc error = read.Error;
+  if (!read.AllDigits || (error != std::errc{} && error != std::errc::result_out_of_range)) {
     result.Error = Quoted(typed) + " is not an offset. Type hex after 0x or $, or decimal.";
     return result;
   }

@@ -1,8 +1,10 @@
 // Reading the numbers a user types: the offset of Go To, the bytes per line.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 struct TParsedNumber {
   bool Valid = false;
@@ -10,6 +12,16 @@ struct TParsedNumber {
   // What to tell the user when the text is not an offset in the document.
   std::string Error;
 };
+
+// A whole number without a sign as the program reads it: hex after "0x" or
+// "$", decimal otherwise.
+struct TUnsignedText {
+  std::uint64_t Value = 0;
+  int Base = 10;
+  bool AllDigits = false;  // digits of the base and nothing else, at least one
+  std::errc Error{};       // result_out_of_range above 64 bits
+};
+TUnsignedText ReadUnsigned(std::string_view text);
 
 // Hex after "0x" or "$", decimal otherwise; blanks around the number are
 // ignored. Valid only for 0 .. dataSize - 1.

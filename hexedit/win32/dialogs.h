@@ -1,9 +1,10 @@
-// The program's own dialogs: Find, and a one-line question for Go To and
-// the bytes per line. Each checks what was typed before it closes.
+// The program's own dialogs: Find, Replace, and a one-line question for Go
+// To and the bytes per line. Each checks what was typed before it acts.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,7 +15,16 @@ struct TFindOptions {
   std::string Text;  // UTF-8, as typed
   TPatternKind Kind = TPatternKind::pkText;
   bool IgnoreCase = false;
+  TNumberFormat Number;  // integers and floats
 };
+
+struct TReplaceOptions {
+  TFindOptions Find;
+  std::string With;  // UTF-8, read as Find.Kind says
+};
+
+// The buttons of the Replace dialog besides Close.
+enum class TReplaceAction : std::uint8_t { FindNext, Replace, ReplaceAll };
 
 // Says what is wrong with an input, or nothing when it can be used.
 template <typename TInput>
@@ -22,6 +32,12 @@ using TValidator = std::function<std::string(const TInput&)>;
 
 // The Find dialog, filled with the last search; nothing when cancelled.
 std::optional<TFindOptions> AskFind(HWND owner, const TFindOptions& last, const TValidator<TFindOptions>& validate);
+
+// The Replace dialog, filled with the last replacement. It stays open: each
+// button first checks the input, then hands it to act. Gives the options
+// as they were last used.
+TReplaceOptions AskReplace(HWND owner, const TReplaceOptions& last, const TValidator<TReplaceOptions>& validate,
+                           const std::function<void(const TReplaceOptions&, TReplaceAction)>& act);
 
 // A dialog with one line to type into; nothing when cancelled.
 std::optional<std::string> AskLine(HWND owner, const std::string& title, const std::string& prompt,

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "hexedit/goto_offset.h"
-#include "hexedit/search_pattern.h"
 #include "hexedit/value_panel.h"
 #include "hexedit/win32/commands.h"
 #include "hexedit/window_texts.h"
@@ -16,8 +15,6 @@
 #include "platform/system/win32/unicode.h"
 #include "platform/scope_exit.h"
 
-using namespace std::chrono_literals;
-
 namespace {
 
 constexpr wchar_t MainWindowClass[] = L"HexEditorMainWindow";
@@ -28,24 +25,6 @@ constexpr int InspectorId = 3;
 constexpr int InspectorWidth = 250;
 constexpr int WindowWidth = 980;
 constexpr int WindowHeight = 620;
-// A search shows its progress once it has taken this long.
-constexpr auto ProgressDelay = 500ms;
-
-// Text is searched for as the ANSI bytes the control's translations start from.
-std::string AnsiFromUtf8(const std::string& text) {
-  const std::wstring wide = WideFromUtf8(text);
-  const int length =
-      ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-  std::string ansi(static_cast<std::size_t>(length), '\0');
-  ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(), length, nullptr, nullptr);
-  return ansi;
-}
-
-TSearchPattern PatternOf(const TFindOptions& options) {
-  return ParseSearchPattern(options.Kind == TPatternKind::pkText ? AnsiFromUtf8(options.Text) : options.Text,
-                            options.Kind);
-}
-
 }  // namespace
 
 // ---- Life cycle
@@ -232,67 +211,6 @@ void TMainWindow::OnCommand(int id) {
 }
 
 void TMainWindow::Close() { ::PostMessageW(FHandle, WM_CLOSE, 0, 0); }
-
-void TMainWindow::Find() {
-  const auto options = AskFind(FHandle, FLastFind.value_or(TFindOptions{}),
-                               [](const TFindOptions& typed) { return PatternOf(typed).Error; });
-  if (!options) return;
-  FLastFind = *options;
-  RunSearch(*options);
-}
-
-void TMainWindow::FindNext() {
-  if (!FLastFind) {
-    Find();
-    return;
-  }
-  RunSearch(*FLastFind);
-}
-
-void TMainWindow::RunSearch(const TFindOptions& options) {
-  THexEditor& editor = *FEditor;
-  TSearchRequest request;
-  request.Pattern = PatternOf(options).Bytes;
-  if (request.Pattern.empty() || editor.DataSize() <= 0) return;
-  // After a match, the next one may begin on the match's second byte.
-  request.StartPos = editor.SelLength() > 0 ? editor.SelStart() + 1 : editor.CaretPosition();
-  request.IgnoreCase = options.IgnoreCase && options.Kind == TPatternKind::pkText;
-  request.Translate = options.Kind == TPatternKind::pkText;
-
-  TSearchOutcome outcome;
-  {
-    FSearching = true;
-    Application.SetScreenCursor(crHourGlass);
-    const TScopeExit searchEnded{[this] {
-      FSearching = false;
-      Application.SetScreenCursor(crDefault);
-    }};
-    FCancelSearch = false;
-    const auto started = std::chrono::steady_clock::now();
-    outcome = SearchInChunks(editor, request, DefaultSearchChunk, [&](double done) {
-      if (std::chrono::steady_clock::now() - started > ProgressDelay)
-        ShowStatus("Searching... " + std::to_string(static_cast<int>(done * 100)) + "% (Esc stops)");
-      if (Application.ProcessMessagesWhileBusy()) FCancelSearch = true;
-      return !FCancelSearch;
-    });
-  }
-  switch (outcome.Status) {
-    case TSearchStatus::Found: {
-      ShowStatus("Found at " + OffsetText(outcome.Position) + ".");
-      editor.SetSelStart(outcome.Position);
-      editor.SetSelEnd(outcome.Position + static_cast<int>(request.Pattern.size()) - 1);
-      break;
-    }
-    case TSearchStatus::NotFound:
-      ShowStatus({});
-      ShowMessageDialog(std::string(ProgramTitle),
-                        "Cannot find " + PatternDescription(options.Text, options.Kind) + ".", IDI_ASTERISK);
-      break;
-    case TSearchStatus::Cancelled:
-      ShowStatus("Search stopped.");
-      break;
-  }
-}
 
 void TMainWindow::GoTo() {
   THexEditor& editor = *FEditor;

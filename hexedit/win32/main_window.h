@@ -7,7 +7,9 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "hexedit/chunked_search.h"
@@ -53,6 +55,8 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   void Close() override;
   void Find() override;
   void FindNext() override;
+  void FindPrevious() override;
+  void Replace() override;
   void GoTo() override;
   void AskBytesPerLine() override;
   void ShowChecksums() override;  // main_window_checksums.cpp
@@ -63,7 +67,15 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   // A right-click in the control, which has no menu of its own, or the menu key.
   void OnContextMenu(LPARAM lParam);
 
-  void RunSearch(const TFindOptions& options);
+  // ---- Find and Replace (main_window_find.cpp)
+  // Searches from the selection or the caret, or from a given position,
+  // continuing from the other end when nothing is found before this one.
+  void RunSearch(const TFindOptions& options, TSearchDirection direction, std::optional<int> from = {});
+  void ReplaceOnce(const TReplaceOptions& options);
+  void ReplaceAll(const TReplaceOptions& options);
+  // Runs a long search with the hourglass, messages flowing and commands
+  // held; the search gets what shows its progress and tells when Esc stopped it.
+  void WhileSearching(const std::function<void(const std::function<bool(double done)>& keepGoing)>& search);
   void ShowStatus(const std::string& text);
 
   // ---- TSessionUi
@@ -86,6 +98,7 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   std::unique_ptr<THexEditor> FEditor;
   std::unique_ptr<TFileSession> FSession;
   std::optional<TFindOptions> FLastFind;
+  std::optional<TReplaceOptions> FLastReplace;
   // While a search or the checksums run, messages are pumped but no command may start.
   bool FSearching = false;
   bool FCancelSearch = false;

@@ -57,30 +57,6 @@ TBytes ReadBytes(const std::wstring& name) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The text of a part of another process's status bar: the bar writes it
-// into memory of its own process, read from there.
-std::wstring StatusText(HWND bar, int part) {
-  DWORD processId = 0;
-  ::GetWindowThreadProcessId(bar, &processId);
-  const HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-  if (!process) return L"<no process>";
-  constexpr std::size_t Capacity = 1024;
-  void* remote = ::VirtualAllocEx(process, nullptr, Capacity * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE);
-  std::wstring text(Capacity, L'\0');
-  DWORD_PTR result = 0;
-  if (remote &&
-      ::SendMessageTimeoutW(bar, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(remote),
-                            SMTO_ABORTIFHUNG, 10000, &result) &&
-      ::ReadProcessMemory(process, remote, text.data(), Capacity * sizeof(wchar_t), nullptr)) {
-    text.resize(std::wcslen(text.c_str()));
-  } else {
-    text = L"<unreadable>";
-  }
-  if (remote) ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  ::CloseHandle(process);
-  return text;
-}
-
 // Types text with the keys that make each character.
 [[maybe_unused]] void Type(const std::string& text) {
   for (const char c : text) {
@@ -258,7 +234,7 @@ TEST_F(HexEditProgram, GoToMovesTheCaretAndTheInspectorFollowsOrSaysWhyNot) {
   }
 }
 
-TEST_F(HexEditProgram, FindAndF3SelectEachMatchInTurnUntilThereIsNoneLeft) {
+TEST_F(HexEditProgram, FindAndF3SelectEachMatchInTurnAndContinueFromTheStart) {
   ASSERT_NO_FATAL_FAILURE(Start());
   // Ignore case: both sentences match.
   PressKeys({VK_CONTROL, 'F'});
@@ -278,11 +254,21 @@ TEST_F(HexEditProgram, FindAndF3SelectEachMatchInTurnUntilThereIsNoneLeft) {
   Focus();
   PressKeys({VK_F3});
   EXPECT_TRUE(WaitForStatus(StatusSelectionPart, selected(second, 5))) << StatusText(statusBar, StatusSelectionPart);
+  // Past the last match the search goes on from the start and says so.
   PressKeys({VK_F3});
+  EXPECT_TRUE(WaitForStatus(StatusSelectionPart, selected(first, 5))) << StatusText(statusBar, StatusSelectionPart);
+  EXPECT_EQ(StatusText(statusBar, 0),
+            L"Passed the end of the file; continued from the start. Found at " + OffsetText(first) + L".");
+  // What is nowhere is told.
+  PressKeys({VK_CONTROL, 'F'});
+  dialog = program->WaitForWindow(L"Find");
+  ASSERT_NE(dialog, nullptr);
+  ::SetDlgItemTextW(dialog, InputId, L"quack");
+  ClickButton(::GetDlgItem(dialog, IDOK));
   std::wstring text;
   HWND box = MessageBoxShown(text);
-  ASSERT_NE(box, nullptr) << "no message when nothing is left to find";
-  EXPECT_EQ(text, L"Cannot find \"quick\".");
+  ASSERT_NE(box, nullptr) << "no message when nothing is found";
+  EXPECT_EQ(text, L"Cannot find \"quack\".");
   ClickButton(::GetDlgItem(box, IDOK));
   ASSERT_TRUE(program->WaitUntilGone(box));
 

@@ -1,6 +1,8 @@
 #include "program_under_test.h"
 
 #include <gtest/gtest.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -198,6 +200,32 @@ HWND FocusedWindow(HWND topLevel) {
 void ClickButton(HWND button) {
   DWORD_PTR ignored = 0;
   ::SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, MessageTimeoutMs, &ignored);
+}
+
+bool Eventually(const std::function<bool()>& condition, std::chrono::steady_clock::duration timeout) {
+  return WaitFor(condition, timeout);
+}
+
+std::wstring StatusText(HWND bar, int part) {
+  DWORD processId = 0;
+  ::GetWindowThreadProcessId(bar, &processId);
+  const HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) return L"<no process>";
+  constexpr std::size_t Capacity = 1024;
+  void* remote = ::VirtualAllocEx(process, nullptr, Capacity * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE);
+  std::wstring text(Capacity, L'\0');
+  DWORD_PTR result = 0;
+  if (remote &&
+      ::SendMessageTimeoutW(bar, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(remote),
+                            SMTO_ABORTIFHUNG, MessageTimeoutMs, &result) &&
+      ::ReadProcessMemory(process, remote, text.data(), Capacity * sizeof(wchar_t), nullptr)) {
+    text.resize(std::wcslen(text.c_str()));
+  } else {
+    text = L"<unreadable>";
+  }
+  if (remote) ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  ::CloseHandle(process);
+  return text;
 }
 
 void PressKeys(std::initializer_list<WORD> keys) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -63,21 +64,14 @@ HWND ChildOfClass(HWND window, std::wstring_view className);
 HWND FocusedWindow(HWND topLevel);
 // Presses a button as a click does.
 void ClickButton(HWND button);
-// Presses the keys together and lets them go in reverse order.
+// Whether the condition comes true within the timeout; asked every 100 ms.
+bool Eventually(const std::function<bool()>& condition, std::chrono::steady_clock::duration timeout = 20s);
+// The text of a part of another process's status bar: the bar writes it
+// into memory of its own process, read from there.
+std::wstring StatusText(HWND bar, int part);
+// Presses the keys together and lets them go in reverse order, as a hand
+// does, then gives the program a moment.
 void PressKeys(std::initializer_list<WORD> keys);
-
-// How long a window may take to show the state a test waits for.
-constexpr std::chrono::seconds StateTimeout = 20s;
-// Whether the condition holds within StateTimeout, asked every 100 ms.
-template <typename TCondition>
-bool Eventually(TCondition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + StateTimeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(100ms);
-  }
-  return true;
-}
 
 // The game's uninstall entry in the registry for the life of the object.
 class TUninstallEntry {

@@ -50,6 +50,8 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
   void Close() override { asked.emplace_back("close"); }
   void Find() override { asked.emplace_back("find"); }
   void FindNext() override { asked.emplace_back("find next"); }
+  void FindPrevious() override { asked.emplace_back("find previous"); }
+  void Replace() override { asked.emplace_back("replace"); }
   void GoTo() override { asked.emplace_back("go to"); }
   void AskBytesPerLine() override {
     asked.emplace_back("bytes per line");
@@ -139,6 +141,8 @@ constexpr TEnabledRow kEnabledRows[] = {
     {cmCopyAsCArray, {false, false, false, false, false}},
     {cmCopyAsBase64, {false, false, false, false, false}},
     {cmDelete, {false, false, true, true, true}},
+    {cmFindPrevious, {false, false, true, true, true}},
+    {cmReplace, {false, false, true, true, true}},
 };
 
 TEST_F(CommandTable, WhatIsEnabledFollowsTheDocumentAndItsUndoState) {
@@ -249,8 +253,9 @@ TEST_F(CommandTable, ClipboardCommandsNeedASelectionAndCutDeletesOnlyWhatWasCopi
 }
 
 TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
-  for (const int id : {cmFind, cmFindNext, cmGoTo, cmBytesPerLineCustom, cmExit}) Run(id);
-  EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "go to", "bytes per line", "close"}));
+  for (const int id : {cmFind, cmFindNext, cmGoTo, cmBytesPerLineCustom, cmExit, cmFindPrevious, cmReplace}) Run(id);
+  EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "go to", "bytes per line", "close",
+                                             "find previous", "replace"}));
   Run(cmOpen);
   EXPECT_EQ(ui.Asked, std::vector<std::string>{"open dialog"});
 }

@@ -1,0 +1,180 @@
+// Black-box tests of Find Previous, wrapping, number searches and Replace All
+// in hexedit.exe: the real program driven by keys and its dialogs, judged by
+// its status bar, its messages and the bytes it saves.
+#include <gtest/gtest.h>
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "program_under_test.h"
+
+namespace {
+
+constexpr wchar_t Title[] = L"Hex Editor";
+constexpr wchar_t Caption[] = L"hexedit-find.bin - Hex Editor";
+constexpr int StatusMessagePart = 0;
+constexpr int StatusSelectionPart = 2;
+constexpr int MessageTextId = 0xFFFF;
+// The controls of the Find and Replace dialogs.
+constexpr int InputId = 101;
+constexpr int IgnoreCaseId = 104;
+constexpr int IntegerKindId = 105;
+constexpr int BitsId = 107;
+constexpr int UnsignedId = 108;
+constexpr int BigEndianId = 109;
+constexpr int ReplaceWithId = 110;
+constexpr int ReplaceAllId = 112;
+
+using TBytes = std::vector<std::uint8_t>;
+
+// "fox" twice, once in capitals, around a big-endian 0x00012345.
+const std::string FixtureText("The fox saw a Fox. \x00\x01\x23\x45 One more fox.", 37);
+
+TBytes ReadBytes(const std::wstring& name) {
+  std::ifstream in(name.c_str(), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TBytes BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::wstring OffsetText(int offset) {
+  wchar_t text[64];
+  std::swprintf(text, 64, L"0x%X (%d)", offset, offset);
+  return text;
+}
+
+std::wstring Selected(int at, int count) {
+  return L"Selected: " + OffsetText(at) + L" - " + OffsetText(at + count - 1) + L", " + std::to_wstring(count) +
+         L" bytes";
+}
+
+class HexEditFind : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ofstream out(Document.c_str(), std::ios::binary | std::ios::trunc);
+    out.write(FixtureText.data(), static_cast<std::streamsize>(FixtureText.size()));
+  }
+  void TearDown() override {
+    program.reset();
+    for (const std::wstring& name : {Document, Document.substr(0, Document.size() - 4) + L".bak"})
+      ::DeleteFileW(name.c_str());
+  }
+
+  void Start() {
+    program = std::make_unique<TProgramUnderTest>(ProgramPath, L"\"" + Document + L"\"");
+    frame = program->WaitForWindow(Caption);
+    ASSERT_NE(frame, nullptr) << "no main window";
+    statusBar = ChildOfClass(frame, STATUSCLASSNAMEW);
+    ASSERT_NE(statusBar, nullptr);
+    Focus();
+  }
+
+  void Focus() {
+    ::SetForegroundWindow(frame);
+    Eventually([&] { return ::GetForegroundWindow() == frame; });
+  }
+
+  // Waits for the selection and the message of the status bar.
+  void ExpectFound(int at, int count, const std::wstring& note) {
+    EXPECT_TRUE(Eventually([&] { return StatusText(statusBar, StatusSelectionPart) == Selected(at, count); }))
+        << StatusText(statusBar, StatusSelectionPart);
+    EXPECT_EQ(StatusText(statusBar, StatusMessagePart), note + L"Found at " + OffsetText(at) + L".");
+  }
+
+  // Answers the message box in front, whose text must be text.
+  void Acknowledge(const std::wstring& text) {
+    HWND box = program->WaitForWindow(Title);
+    ASSERT_NE(box, nullptr) << "no message box";
+    EXPECT_EQ(WindowText(::GetDlgItem(box, MessageTextId)), text);
+    ClickButton(::GetDlgItem(box, IDOK));
+    EXPECT_TRUE(program->WaitUntilGone(box));
+  }
+
+  // Ctrl+S, and the saved file once it is as expected.
+  bool SavedAs(const TBytes& expected) {
+    Focus();
+    PressKeys({VK_CONTROL, 'S'});
+    return Eventually([&] { return ReadBytes(Document) == expected; });
+  }
+
+  const std::wstring Document = L"C:\\hexedit-find.bin";
+  std::unique_ptr<TProgramUnderTest> program;
+  HWND frame = nullptr;
+  HWND statusBar = nullptr;
+};
+
+TEST_F(HexEditFind, FindPreviousGoesBackAndBothDirectionsWrapAtTheEnds) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const int first = static_cast<int>(FixtureText.find("fox"));
+  const int capital = static_cast<int>(FixtureText.find("Fox"));
+  const int last = static_cast<int>(FixtureText.rfind("fox"));
+  PressKeys({VK_CONTROL, 'F'});
+  HWND dialog = program->WaitForWindow(L"Find");
+  ASSERT_NE(dialog, nullptr);
+  ::SetDlgItemTextW(dialog, InputId, L"fox");
+  ClickButton(::GetDlgItem(dialog, IgnoreCaseId));
+  ClickButton(::GetDlgItem(dialog, IDOK));
+  ExpectFound(first, 3, L"");
+  Focus();
+  // Before the first match Find Previous goes on from the end.
+  PressKeys({VK_SHIFT, VK_F3});
+  ExpectFound(last, 3, L"Passed the start of the file; continued from the end. ");
+  PressKeys({VK_SHIFT, VK_F3});
+  ExpectFound(capital, 3, L"");
+  PressKeys({VK_F3});
+  ExpectFound(last, 3, L"");
+  PressKeys({VK_F3});
+  ExpectFound(first, 3, L"Passed the end of the file; continued from the start. ");
+}
+
+TEST_F(HexEditFind, FindsAnIntegerInItsByteOrder) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  PressKeys({VK_CONTROL, 'F'});
+  HWND dialog = program->WaitForWindow(L"Find");
+  ASSERT_NE(dialog, nullptr);
+  ClickButton(::GetDlgItem(dialog, IntegerKindId));
+  ::SendMessageW(::GetDlgItem(dialog, BitsId), CB_SETCURSEL, 2, 0);  // 32 bits
+  ClickButton(::GetDlgItem(dialog, UnsignedId));
+  ClickButton(::GetDlgItem(dialog, BigEndianId));
+  ::SetDlgItemTextW(dialog, InputId, L"0x12345");
+  ClickButton(::GetDlgItem(dialog, IDOK));
+  ExpectFound(static_cast<int>(FixtureText.find(std::string("\x00\x01\x23\x45", 4))), 4, L"");
+}
+
+TEST_F(HexEditFind, ReplaceAllReportsItsCountAndOneUndoTakesItAllBack) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  // Saving forgets the undo steps: first Replace All and its Undo, then
+  // Replace All again, each judged by what Ctrl+S writes.
+  for (const bool undo : {true, false}) {
+    Focus();
+    PressKeys({VK_CONTROL, 'H'});
+    HWND dialog = program->WaitForWindow(L"Replace");
+    ASSERT_NE(dialog, nullptr);
+    ::SetDlgItemTextW(dialog, InputId, L"fox");
+    ::SetDlgItemTextW(dialog, ReplaceWithId, L"wolves");
+    ClickButton(::GetDlgItem(dialog, ReplaceAllId));
+    ASSERT_NO_FATAL_FAILURE(Acknowledge(L"Replaced 2 occurrences."));
+    ClickButton(::GetDlgItem(dialog, IDCANCEL));
+    ASSERT_TRUE(program->WaitUntilGone(dialog));
+    ASSERT_NE(program->WaitForWindow(L"hexedit-find.bin* - Hex Editor"), nullptr) << "nothing changed";
+    if (undo) {
+      Focus();
+      PressKeys({VK_CONTROL, 'Z'});
+      EXPECT_TRUE(SavedAs(BytesOf(FixtureText))) << "one Undo takes every replacement back";
+    } else {
+      std::string replaced = FixtureText;
+      for (std::size_t at = replaced.find("fox"); at != std::string::npos; at = replaced.find("fox", at))
+        replaced.replace(at, 3, "wolves");
+      EXPECT_TRUE(SavedAs(BytesOf(replaced)));
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgramTests(argc, argv, "hexedit.exe"); }
