@@ -26,9 +26,9 @@ import sys
 SEARCH_BASELINE = "BM_MemmemBaseline"
 SEARCH_TARGETS = {
     "BM_Find": 0.8,
-    "BM_FindIgnoreCase": 0.4,
+    "BM_FindIgnoreCase": 1.0,
     "BM_FindPathological": 0.1,
-    "BM_FindPeriodic": None,
+    "BM_FindPeriodic": 0.5,
 }
 
 # Timed benchmarks: benchmark -> (its baseline, the baseline's document or None

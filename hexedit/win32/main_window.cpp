@@ -92,7 +92,7 @@ void TMainWindow::CreateChildren() {
   if (ScreenPixelsPerInch() != DesignPixelsPerInch) FEditor->Font.Name = "Courier New";
   FEditor->Font.Height = ScaleToScreen(FEditor->Font.Height);
   FEditor->Loaded();
-  FEditor->OnStateChanged = [this](TObject*) { OnEditorStateChanged(); };
+  FEditor->OnStateChanged = [this](TObject*) { ScheduleStateRefresh(); };
   FHost->Attach(*FEditor);
   FSession = std::make_unique<TFileSession>(*FEditor, static_cast<TSessionUi&>(*this));
 }
@@ -141,6 +141,9 @@ LRESULT TMainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DROPFILES:
       OnDropFiles(wParam);
       return 0;
+    case WM_TIMER:
+      if (OnTimer(wParam)) return 0;
+      return ::DefWindowProcW(FHandle, message, wParam, lParam);
     case WM_CLOSE:
       OnClose();
       return 0;

@@ -47,6 +47,10 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   void OnDropFiles(WPARAM drop);
   // The control reported a change of selection, mode, undo or modification.
   void OnEditorStateChanged();
+  // Refreshes the windows that follow the control once the input waiting now
+  // is handled (main_window_refresh.cpp).
+  void ScheduleStateRefresh();
+  bool OnTimer(WPARAM id);
   void UpdateCommands();
 
   // ---- TCommandWindow
@@ -103,4 +107,5 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   bool FSearching = false;
   bool FCancelSearch = false;
   TFocusMemory FFocus;
+  bool FStateRefreshDue = false;
 };

@@ -30,6 +30,8 @@
 #include "platform/types.h"
 
 constexpr int ReadWindowSize = 65536;
+// Find reads the working copy in blocks this large, in a buffer of its own.
+constexpr int SearchBlockSize = 1 << 20;
 
 // What a redo needs: the undone record's header (the caret, the selection
 // and the arguments before the change) and the bytes the change wrote (the

@@ -1,10 +1,13 @@
 // Find: the first occurrence of a byte pattern in a range of the document.
-// The working file is scanned in blocks of the read window's size that
+// The working file is scanned in blocks of a buffer of the search's own that
 // overlap by the pattern's length less one, so an occurrence across a block
 // border is seen whole and memory stays bounded whatever the document's size.
+// Blocks are large: each read is a call into the system, which costs far more
+// than scanning the bytes it brings.
 #include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <numeric>
 
 #include "hexeditor/document/document.h"
 #include "hexeditor/document/pattern_search.h"
@@ -13,9 +16,13 @@
 
 namespace {
 
-// Patterns longer than this would leave the window too little room per
-// block; they get a block buffer of their own.
-constexpr std::size_t LongestWindowPattern = ReadWindowSize / 2;
+// What each byte becomes when case is ignored.
+TFoldTable LowerCaseTable() {
+  TFoldTable table{};
+  std::iota(table.begin(), table.end(), std::uint8_t{0});
+  CodePages().AnsiLowerCase(table.data(), table.size());
+  return table;
+}
 
 }  // namespace
 
@@ -25,10 +32,8 @@ bool THexDocument::SearchFits(int count, int startPos, int endPos) {
   return count >= 1 && std::int64_t{startPos} + count <= std::int64_t{endPos} + 1;
 }
 
-// The read window afterwards: it holds the last block read, or nothing after
-// a case-insensitive search (its copy was lower-cased); the size cache is
-// empty, as after any window reload. A pattern longer than half the window
-// is scanned in a buffer of its own and leaves the window as it was.
+// The read window and the size cache are left as they were: the search
+// reads through a buffer of its own.
 int THexDocument::Find(std::uint8_t* pattern, int count, int startPos, int endPos, bool ignoreCase,
                        TTranslationType patternTranslation) {
   if (!SearchFits(count, startPos, endPos)) return -1;
@@ -36,32 +41,28 @@ int THexDocument::Find(std::uint8_t* pattern, int count, int startPos, int endPo
 
   // The document is never translated: the pattern is brought into its code page.
   if (patternTranslation != ttAnsi) TranslateBuffer(patternTranslation, pattern, pattern, count);
-  if (ignoreCase) CodePages().AnsiLowerCase(pattern, static_cast<std::size_t>(count));
+  TFoldTable lowerCase{};
+  if (ignoreCase) {
+    lowerCase = LowerCaseTable();
+    CodePages().AnsiLowerCase(pattern, static_cast<std::size_t>(count));
+  }
 
   const auto length = static_cast<std::size_t>(count);
-  TPatternSearch search(pattern, length);
-  const bool useWindow = length <= LongestWindowPattern;
-  std::vector<std::uint8_t> ownBlock;
-  if (!useWindow) ownBlock.resize(2 * length);
-  std::uint8_t* const block = useWindow ? FReadWindow.get() : ownBlock.data();
-  const std::size_t capacity = useWindow ? std::size_t{ReadWindowSize} : ownBlock.size();
+  TPatternSearch search(pattern, length, ignoreCase ? &lowerCase : nullptr);
+  // No more than the range needs, and room for two patterns at least.
+  const auto range = static_cast<std::size_t>(std::int64_t{endPos} - startPos + 1);
+  const std::size_t capacity = std::max(std::min(std::size_t{SearchBlockSize}, range), 2 * length);
+  const std::unique_ptr<std::uint8_t[]> block(new std::uint8_t[capacity]);
 
   std::int64_t blockStart = startPos;
   for (;;) {
-    if (useWindow) FWindowStart = -1;
-    // A whole window's worth is read even past endPos, so the window stays valid.
-    const std::size_t got = WorkingFile->ReadAt(blockStart, block, capacity);
-    if (useWindow) {
-      FCachedSize = -1;
-      if (!ignoreCase) FWindowStart = static_cast<int>(blockStart);
-    }
-    const std::int64_t inRange = std::min<std::int64_t>(static_cast<std::int64_t>(got), endPos + 1 - blockStart);
-    const auto usable = static_cast<std::size_t>(inRange);
-    if (ignoreCase) CodePages().AnsiLowerCase(block, usable);
-    const std::size_t offset = search.FindIn(block, usable);
+    const std::int64_t wanted = std::min<std::int64_t>(static_cast<std::int64_t>(capacity), endPos + 1 - blockStart);
+    const std::size_t usable = WorkingFile->ReadAt(blockStart, block.get(), static_cast<std::size_t>(wanted));
+    const std::size_t offset = search.FindIn(block.get(), usable);
     if (offset != TPatternSearch::NotFound) return static_cast<int>(blockStart + static_cast<std::int64_t>(offset));
     // Done at the end of the range; a short read also means the end of the file.
-    if (blockStart + static_cast<std::int64_t>(usable) > endPos || usable < capacity) return -1;
+    if (blockStart + static_cast<std::int64_t>(usable) > endPos || usable < static_cast<std::size_t>(wanted))
+      return -1;
     blockStart += static_cast<std::int64_t>(usable - (length - 1));
   }
 }

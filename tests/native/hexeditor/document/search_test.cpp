@@ -286,6 +286,50 @@ TEST_F(FindEquivalence, DocumentsAcrossBlockBorders) {
   }
 }
 
+// The same around the borders of the blocks Find reads the working copy in.
+TEST_F(FindEquivalence, OccurrencesAcrossSearchBlocks) {
+  for (int round = 0; round < 4; ++round) {
+    const bool dense = round % 2 == 1;
+    const std::string alphabet = dense ? "aB" : "";
+    auto document = RandomBytes(static_cast<std::size_t>(2 * SearchBlockSize + Below(SearchBlockSize / 2)), alphabet);
+    Load(document);
+    const int size = static_cast<int>(document.size());
+    for (int search = 0; search < 12; ++search) {
+      const int length = 1 + Below(dense ? 40 : 12);
+      const int startPos = Below(3);
+      const int blocks = 1 + Below(2);
+      const int border = startPos + blocks * (SearchBlockSize - (length - 1));
+      const int position = std::clamp(border - Below(length + 1), 0, size - length);
+      std::vector<std::uint8_t> pattern = RandomBytes(static_cast<std::size_t>(length), alphabet);
+      if (!dense || Below(2) == 0)
+        for (int i = 0; i < length; ++i) {
+          doc.SetMemory(position + i, pattern[static_cast<std::size_t>(i)]);
+          document[static_cast<std::size_t>(position + i)] = pattern[static_cast<std::size_t>(i)];
+        }
+      const int endPos = Below(4) == 0 ? position + length - 1 - Below(2) : size - 1;
+      Compare(document, {pattern, startPos, endPos, Below(3) == 0, false}, "round " + std::to_string(round));
+    }
+  }
+}
+
+// Ignoring case with the pattern in each translation: every byte value, in
+// both cases, on a document that holds every byte value.
+TEST_F(FindEquivalence, IgnoreCaseInEveryTranslation) {
+  std::vector<std::uint8_t> document;
+  for (int copy = 0; copy < 3; ++copy)
+    for (int byte = 0; byte < 256; ++byte) document.push_back(static_cast<std::uint8_t>(byte ^ (copy * 0x21)));
+  Load(document);
+  for (TTranslationType kind : {ttAnsi, ttDos8, ttASCII, ttMac, ttEBCDIC}) {
+    translation = kind;
+    for (int byte = 0; byte < 256; ++byte)
+      for (const std::vector<std::uint8_t>& pattern :
+           {std::vector<std::uint8_t>{static_cast<std::uint8_t>(byte)},
+            std::vector<std::uint8_t>{static_cast<std::uint8_t>(byte), 'A'},
+            std::vector<std::uint8_t>{'q', static_cast<std::uint8_t>(byte), 'Z'}})
+        Compare(document, {pattern, Below(300), 10'000, true, true}, "byte " + std::to_string(byte));
+  }
+}
+
 // ---- The in-memory search on its own, including the way out of dense candidates.
 
 TEST(PatternSearch, FindsTheFirstOccurrenceInEveryKindOfText) {
@@ -353,6 +397,79 @@ TEST(PatternSearch, LongRunsOfOneByte) {
   const std::string tail = std::string(63, 'a') + "b";
   TPatternSearch search(reinterpret_cast<const std::uint8_t*>(tail.data()), tail.size());
   EXPECT_EQ(search.FindIn(text.data(), text.size()), text.size() - 64);
+}
+
+// Periodic text, where nearly every byte is a candidate: the skipping scan
+// takes over and must find exactly what a plain search finds, however the
+// occurrence lines up with the period.
+TEST(PatternSearch, PeriodicTextAndPatterns) {
+  struct TCase {
+    std::string Unit;    // the text repeats it, with one byte changed every Period bytes
+    std::size_t Period;
+    std::string Pattern;
+  };
+  const auto repeat = [](const std::string& unit, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += unit;
+    return text;
+  };
+  const TCase Cases[] = {
+      {"ab", 64, repeat("ab", 32)},          {"ab", 64, repeat("ab", 31) + "aa"},
+      {"ab", 64, "a" + repeat("ba", 31)},    {"abc", 97, repeat("abc", 20)},
+      {"aab", 50, repeat("aab", 10) + "a"},  {"a", 100, std::string(99, 'a')},
+      {"a", 100, std::string(100, 'a')},     {"abcd", 300, repeat("abcd", 70)},
+      {"xy", 40, "yx"},                      {"ab", 64, repeat("ab", 40)},
+  };
+  for (const auto& c : Cases)
+    for (std::size_t plantAt : {std::size_t{0}, std::size_t{1}, std::size_t{5'000}, std::size_t{99'000},
+                                TPatternSearch::NotFound}) {
+      std::string text;
+      while (text.size() < 100'000) text += c.Unit;
+      for (std::size_t i = c.Period - 1; i < text.size(); i += c.Period) text[i] = text[i] == 'a' ? 'b' : 'a';
+      if (plantAt != TPatternSearch::NotFound) text.replace(plantAt, c.Pattern.size(), c.Pattern);
+      TPatternSearch search(reinterpret_cast<const std::uint8_t*>(c.Pattern.data()), c.Pattern.size());
+      // Twice, as two blocks: the method chosen in the first holds in the second.
+      for (int block = 0; block < 2; ++block)
+        EXPECT_EQ(search.FindIn(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                  text.find(c.Pattern) == std::string::npos ? TPatternSearch::NotFound : text.find(c.Pattern))
+            << c.Pattern << " planted at " << plantAt << " block " << block;
+    }
+}
+
+// Through a folding table: each text byte is folded before it is compared,
+// against a plain search of the folded text; every method is reached.
+TEST(PatternSearch, FoldedTextInEveryMethod) {
+  TFoldTable fold{};
+  for (int byte = 0; byte < 256; ++byte)
+    fold[static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(byte >= 'A' && byte <= 'Z' ? byte + 0x20 : byte);
+  fold[0xC0] = 'a';  // three text bytes fold to 'a'
+  fold[0xC1] = 0xC2;  // and none to 0xC1
+  std::mt19937 random(5);
+  const std::string alphabets[] = {"aAbB", "aA", "aAb\xC0", "abAB\xC1\xC2", "xyzXYZ0123"};
+  bool sawSkips = false;
+  bool sawByteByByte = false;
+  for (const auto& alphabet : alphabets)
+    for (int round = 0; round < 80; ++round) {
+      std::vector<std::uint8_t> text(round % 2 == 0 ? 30'000 : 2'000);
+      for (auto& byte : text) byte = static_cast<std::uint8_t>(alphabet[random() % alphabet.size()]);
+      std::vector<std::uint8_t> pattern(1 + random() % (round % 4 == 0 ? 70 : 6));
+      for (auto& byte : pattern) byte = fold[static_cast<std::uint8_t>(alphabet[random() % alphabet.size()])];
+      if (round % 3 == 1) {
+        const std::size_t from = random() % (text.size() - pattern.size());
+        for (std::size_t i = 0; i < pattern.size(); ++i) pattern[i] = fold[text[from + i]];
+      }
+      std::vector<std::uint8_t> folded(text.size());
+      for (std::size_t i = 0; i < text.size(); ++i) folded[i] = fold[text[i]];
+      const auto found = std::search(folded.begin(), folded.end(), pattern.begin(), pattern.end());
+      TPatternSearch search(pattern.data(), pattern.size(), &fold);
+      ASSERT_EQ(search.FindIn(text.data(), text.size()),
+                found == folded.end() ? TPatternSearch::NotFound : static_cast<std::size_t>(found - folded.begin()))
+          << alphabet << " round " << round;
+      sawSkips = sawSkips || (search.ScansLinearly() && !search.ScansByteByByte());
+      sawByteByByte = sawByteByByte || search.ScansByteByByte();
+    }
+  EXPECT_TRUE(sawSkips);
+  EXPECT_TRUE(sawByteByByte);
 }
 
 }  // namespace

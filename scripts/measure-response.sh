@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Measures how quickly the hex editor responds under Wine, each figure
+# against a plain Win32 program measured in the same run:
+#   - 100 Down and 100 PgDn key presses sent at once, until the program shows
+#     where they lead and has painted (plain: tests/programs/plain_keys.cpp);
+#   - a search with no match through a 200 MiB file, until the program says
+#     so (plain: tests/programs/plain_find.cpp, ReadFile in 1 MiB pieces and
+#     a simple loop).
+# Prints each program's time, the plain program's time and their ratio. A
+# report, not a test: it fails only when a measurement cannot be taken.
+#
+# Builds what it runs (the shipping hexedit.exe and the three helpers) in
+# build/<preset>, where <preset> is the Windows build this machine runs
+# (scripts/lib/wine-arch.sh: win32, or win64 where 32-bit programs cannot
+# run; the report says which). KORVANE_MEASURE_HEXEDIT=path measures another
+# hexedit.exe instead (say, an older build) with the same helpers.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+
+if [[ ${1:-} != --inside ]]; then
+  exec bash scripts/with-wine.sh bash "$0" --inside
+fi
+
+preset=${KORVANE_WINDOWS_PRESET:?}
+build="build/$preset"
+[[ -d $build ]] || cmake --preset "$preset" >/dev/null
+targets=(response_driver plain_keys plain_find)
+[[ -n ${KORVANE_MEASURE_HEXEDIT:-} ]] || targets+=(hexedit)
+cmake --build "$build" -j2 --target "${targets[@]}" >/dev/null
+helpers="$build/tests/win32"
+hexedit=${KORVANE_MEASURE_HEXEDIT:-$build/hexedit.exe}
+[[ -f $hexedit ]] || hexedit="$build/bin/hexedit.exe"
+
+files=$(mktemp -d "${TMPDIR:-/tmp}/korvane-response.XXXXXX")
+trap 'rm -rf "$files"' EXIT
+# Keys: each 32-bit little-endian word holds its own offset. Find: 200 MiB of
+# random bytes without the letter N, so "NOMATCH!" occurs nowhere.
+python3 - "$files" <<'PY'
+import os, struct, sys
+folder = sys.argv[1]
+with open(os.path.join(folder, "response-keys.bin"), "wb") as out:
+    out.write(b"".join(struct.pack("<I", offset) for offset in range(0, 4 << 20, 4)))
+with open(os.path.join(folder, "response-find.bin"), "wb") as out:
+    for _ in range(200):
+        out.write(os.urandom(1 << 20).replace(b"N", b"M"))
+PY
+
+run() { timeout 900 wine "$@" 2>/dev/null | tr -d '\r'; }
+value() { awk -v key="$1" '$1 == key { print $2 }' <<<"$2"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+echo "Windows build: $preset (hexedit: $hexedit)"
+program_keys=$(run "$helpers/response_driver.exe" keys "$hexedit" "$files/response-keys.bin")
+plain_keys=$(run "$helpers/response_driver.exe" keys "$helpers/plain_keys.exe" "$files/response-keys.bin")
+plain_find=$(run "$helpers/plain_find.exe" "$(printf 'Z:%s' "${files//\//\\}")\\response-find.bin" 'NOMATCH!')
+program_find=$(run "$helpers/response_driver.exe" find "$hexedit" "$files/response-find.bin" 'NOMATCH!')
+
+printf '%-28s %12s %12s %8s\n' measurement "program ms" "plain ms" ratio
+for key in down pgdn; do
+  a=$(value "$key" "$program_keys")
+  b=$(value "$key" "$plain_keys")
+  printf '%-28s %12s %12s %8s\n' "100 x ${key^^} at once" "${a:--}" "${b:--}" "$(ratio "${a:-0}" "${b:-0}")"
+done
+a=$(value find "$program_find")
+b=$(awk '{ print $1 }' <<<"$plain_find")
+printf '%-28s %12s %12s %8s\n' "Find, no match, 200 MiB" "${a:--}" "${b:--}" "$(ratio "${a:-0}" "${b:-0}")"

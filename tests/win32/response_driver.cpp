@@ -1,0 +1,162 @@
+// Drives a program as held keys and a search do, and prints how long it took
+// to catch up: used by scripts/measure-response.sh, which runs the hex editor
+// and the plain programs of tests/programs/ through it in one Wine session.
+//
+//   response_driver keys PROGRAM FILE       -> "down MS" and "pgdn MS"
+//   response_driver find PROGRAM FILE TEXT  -> "find MS"
+//
+// keys: 100 key presses are posted to the window that takes the keys at once;
+// the program has caught up when it shows the offset the last press leads to
+// and has nothing left to paint. PROGRAM is hexedit.exe (the offset is on its
+// status bar) or plain_keys.exe (in its caption).
+// find: the Find dialog is filled in and confirmed; the search is over when
+// the message that nothing was found appears.
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cwchar>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "hexedit/command_table.h"
+#include "program_under_test.h"
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+constexpr int Presses = 100;
+constexpr int EditorId = 1;
+constexpr int StatusBarId = 2;
+constexpr int StatusCaretPart = 1;
+constexpr int InputId = 101;
+
+// The text of a part of another process's status bar, read from its memory.
+std::wstring StatusText(HWND bar, int part) {
+  DWORD processId = 0;
+  ::GetWindowThreadProcessId(bar, &processId);
+  const HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) return {};
+  constexpr std::size_t Capacity = 256;
+  void* remote = ::VirtualAllocEx(process, nullptr, Capacity * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE);
+  std::wstring text(Capacity, L'\0');
+  DWORD_PTR result = 0;
+  if (remote &&
+      ::SendMessageTimeoutW(bar, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(remote),
+                            SMTO_NORMAL, 10000, &result) &&
+      ::ReadProcessMemory(process, remote, text.data(), Capacity * sizeof(wchar_t), nullptr))
+    text.resize(std::wcslen(text.c_str()));
+  else
+    text.clear();
+  if (remote) ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  ::CloseHandle(process);
+  return text;
+}
+
+// The offset in "Offset: 0x.. (N)"; -1 when there is none.
+long OffsetIn(const std::wstring& text) {
+  const auto open = text.find(L'(');
+  return open == std::wstring::npos ? -1 : std::wcstol(text.c_str() + open + 1, nullptr, 10);
+}
+
+template <typename TCondition>
+bool WaitUntil(TCondition condition, std::chrono::seconds timeout) {
+  const auto deadline = TClock::now() + timeout;
+  while (!condition()) {
+    if (TClock::now() > deadline) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+struct TKeyTarget {
+  HWND Keys = nullptr;                 // gets the key messages
+  std::function<long()> Offset;        // where the program shows its caret to be
+};
+
+void Post(HWND window, WORD key, int times) {
+  for (int i = 0; i < times; ++i) {
+    ::PostMessageW(window, WM_KEYDOWN, key, 1);
+    ::PostMessageW(window, WM_KEYUP, key, 0xC0000001);
+  }
+}
+
+// Whether the window has painted everything and handled all it was sent.
+bool Idle(HWND window) {
+  DWORD_PTR ignored = 0;
+  ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
+  return !::GetUpdateRect(window, nullptr, FALSE);
+}
+
+// One press first, to learn how far a press moves; then the measured hundred.
+double MeasureKey(const TKeyTarget& target, WORD key) {
+  const long before = target.Offset();
+  Post(target.Keys, key, 1);
+  long step = 0;
+  if (!WaitUntil([&] { return (step = target.Offset() - before) > 0 && Idle(target.Keys); }, 60s)) return -1;
+  const long expected = before + step * (Presses + 1);
+  const auto started = TClock::now();
+  Post(target.Keys, key, Presses);
+  if (!WaitUntil([&] { return target.Offset() == expected && Idle(target.Keys); }, 300s)) return -1;
+  return std::chrono::duration<double, std::milli>(TClock::now() - started).count();
+}
+
+int Keys(const std::wstring& program, const std::wstring& file) {
+  TProgramUnderTest running(program, L"\"" + file + L"\"");
+  HWND main = running.WaitForWindowStartingWith(L"");
+  if (!main) return 1;
+  TKeyTarget target;
+  if (ClassName(main) == L"PlainKeysWindow") {
+    target.Keys = main;
+    target.Offset = [main] { return OffsetIn(WindowText(main)); };
+  } else {
+    // The file is open when the caption names it.
+    if (!WaitUntil([&] { return WindowText(main).find(L"response") != std::wstring::npos; }, 300s)) return 1;
+    target.Keys = ::GetDlgItem(main, EditorId);
+    const HWND bar = ::GetDlgItem(main, StatusBarId);
+    target.Offset = [bar] { return OffsetIn(StatusText(bar, StatusCaretPart)); };
+  }
+  ::SetForegroundWindow(main);
+  if (!WaitUntil([&] { return Idle(target.Keys); }, 60s)) return 1;
+  std::printf("down %.0f\n", MeasureKey(target, VK_DOWN));
+  std::printf("pgdn %.0f\n", MeasureKey(target, VK_NEXT));
+  std::fflush(stdout);
+  return 0;
+}
+
+int Find(const std::wstring& program, const std::wstring& file, const std::wstring& text) {
+  TProgramUnderTest running(program, L"\"" + file + L"\"");
+  HWND main = running.WaitForWindowStartingWith(L"");
+  if (!main || !WaitUntil([&] { return WindowText(main).find(L"response") != std::wstring::npos; }, 600s)) return 1;
+  if (!WaitUntil([&] { return Idle(main); }, 60s)) return 1;
+  ::PostMessageW(main, WM_COMMAND, cmFind, 0);
+  const HWND dialog = running.WaitForWindow(L"Find");
+  if (!dialog) return 1;
+  ::SetDlgItemTextW(dialog, InputId, text.c_str());
+  const auto started = TClock::now();
+  ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+  // The message that nothing was found has the bare program title as caption.
+  HWND box = nullptr;
+  if (!WaitUntil([&] { return (box = running.FindWindowNow(L"Hex Editor")) != nullptr; }, 600s)) return 1;
+  std::printf("find %.0f\n", std::chrono::duration<double, std::milli>(TClock::now() - started).count());
+  std::fflush(stdout);
+  ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "keys" && argc == 4) return Keys(WindowsPathFromArgument(argv[2]), WindowsPathFromArgument(argv[3]));
+  if (mode == "find" && argc == 5) {
+    const std::string text = argv[4];
+    return Find(WindowsPathFromArgument(argv[2]), WindowsPathFromArgument(argv[3]),
+                std::wstring(text.begin(), text.end()));
+  }
+  std::fprintf(stderr, "usage: response_driver keys PROGRAM FILE | find PROGRAM FILE TEXT\n");
+  return 2;
+}
