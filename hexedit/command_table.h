@@ -44,6 +44,10 @@ enum TCommand : int {
   cmMarkerColumn,
   cmSwapNibbles,
   cmInsertMode,
+  // Selection: a block by its numbers, filling it, inserting a pattern.
+  cmSelectBlock,
+  cmFillSelection,
+  cmInsertBytes,
 };
 
 // What commands ask of the program's window: the control, the file
@@ -59,6 +63,10 @@ class TCommandWindow {
   virtual void FindNext() = 0;
   virtual void GoTo() = 0;
   virtual void AskBytesPerLine() = 0;
+  // Selection: the dialogs of Select Block, Fill and Insert Bytes.
+  virtual void SelectBlock() = 0;
+  virtual void FillSelection() = 0;
+  virtual void InsertBytes() = 0;
 };
 
 // The key that gives a command: a virtual key with Ctrl, Shift or Alt.

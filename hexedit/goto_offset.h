@@ -1,6 +1,8 @@
 // Reading the numbers a user types: the offset of Go To, the bytes per line.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,13 @@ struct TParsedNumber {
   // What to tell the user when the text is not an offset in the document.
   std::string Error;
 };
+
+// A number as typed: hex after "0x" or "$", decimal otherwise, blanks
+// around it ignored. Nothing when the text is no such number; one too large
+// for 64 bits reads as the largest value, which every range refuses.
+std::optional<std::uint64_t> ReadTypedNumber(std::string_view text);
+// The text without the blanks around it, as messages quote it.
+std::string_view TrimmedInput(std::string_view text);
 
 // Hex after "0x" or "$", decimal otherwise; blanks around the number are
 // ignored. Valid only for 0 .. dataSize - 1.

@@ -54,6 +54,9 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
     asked.emplace_back("bytes per line");
     hex.SetBytesPerLine(12);
   }
+  void SelectBlock() override { asked.emplace_back("select block"); }
+  void FillSelection() override { asked.emplace_back("fill"); }
+  void InsertBytes() override { asked.emplace_back("insert bytes"); }
 
   void Run(int id) {
     const TCommandInfo* command = FindCommand(id);
@@ -80,9 +83,9 @@ TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
           << command.Caption << ": a key of another command";
     }
   }
-  for (int id = cmOpen; id <= cmInsertMode; ++id) EXPECT_NE(FindCommand(id), nullptr) << id;
+  for (int id = cmOpen; id <= cmInsertBytes; ++id) EXPECT_NE(FindCommand(id), nullptr) << id;
   EXPECT_EQ(FindCommand(cmOpen - 1), nullptr);
-  EXPECT_EQ(FindCommand(cmInsertMode + 1), nullptr);
+  EXPECT_EQ(FindCommand(cmInsertBytes + 1), nullptr);
 }
 
 TEST(ShortcutText, NamesTheModifiersThenTheKey) {
@@ -99,7 +102,8 @@ TEST(ShortcutText, NamesTheModifiersThenTheKey) {
 }
 
 // Which of the commands that depend on the document are enabled, in order:
-// Save, Save As, Undo, Redo, Select All, Find, Find Next, Go To.
+// Save, Save As, Undo, Redo, Select All, Find, Find Next, Go To, Select
+// Block, Fill Selection.
 struct TEnabledCase {
   const char* name;
   int loadedSize;  // -1: the new document the control starts with
@@ -108,13 +112,14 @@ struct TEnabledCase {
 };
 
 TEST_F(CommandTable, WhatIsEnabledFollowsTheDocumentAndItsUndoState) {
-  const int ids[] = {cmSave, cmSaveAs, cmUndo, cmRedo, cmSelectAll, cmFind, cmFindNext, cmGoTo};
+  const int ids[] = {cmSave, cmSaveAs, cmUndo, cmRedo, cmSelectAll, cmFind, cmFindNext, cmGoTo, cmSelectBlock,
+                     cmFillSelection};
   const TEnabledCase cases[] = {
-      {"new document", -1, 0, {false, false, false, false, false, false, false, false}},
-      {"empty file", 0, 0, {true, true, false, false, false, false, false, false}},
-      {"file", 100, 0, {true, true, false, false, true, true, true, true}},
-      {"changed", 100, 1, {true, true, true, false, true, true, true, true}},
-      {"changed and undone", 100, -1, {true, true, false, true, true, true, true, true}},
+      {"new document", -1, 0, {false, false, false, false, false, false, false, false, false, false}},
+      {"empty file", 0, 0, {true, true, false, false, false, false, false, false, false, false}},
+      {"file", 100, 0, {true, true, false, false, true, true, true, true, true, false}},
+      {"changed", 100, 1, {true, true, true, false, true, true, true, true, true, false}},
+      {"changed and undone", 100, -1, {true, true, false, true, true, true, true, true, true, false}},
   };
   for (const TEnabledCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,9 +198,29 @@ TEST_F(CommandTable, EditCommandsWorkOnTheControl) {
   EXPECT_EQ(hex.GetMemory(3), 0xEE);
 }
 
+TEST_F(CommandTable, SelectAllTakesEveryByteInEitherMode) {
+  Load(100);
+  hex.SetAllowInsertMode(true);
+  for (const bool insertMode : {false, true}) {
+    hex.SetInsertMode(insertMode);
+    hex.SetSelStart(40);
+    Run(cmSelectAll);
+    EXPECT_EQ(hex.SelStart(), 0) << insertMode;
+    EXPECT_EQ(hex.SelEnd(), 99) << insertMode;
+    EXPECT_EQ(hex.SelLength(), 100) << insertMode;
+    // Fill is there to choose only with bytes selected.
+    EXPECT_TRUE(Enabled(cmFillSelection));
+    hex.SetSelStart(40);
+    EXPECT_FALSE(Enabled(cmFillSelection));
+  }
+}
+
 TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
   for (const int id : {cmFind, cmFindNext, cmGoTo, cmBytesPerLineCustom, cmExit}) Run(id);
   EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "go to", "bytes per line", "close"}));
+  asked.clear();
+  for (const int id : {cmSelectBlock, cmFillSelection, cmInsertBytes}) Run(id);
+  EXPECT_EQ(asked, (std::vector<std::string>{"select block", "fill", "insert bytes"}));
   Run(cmOpen);
   EXPECT_EQ(ui.Asked, std::vector<std::string>{"open dialog"});
 }
