@@ -55,6 +55,10 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   void FindNext() override;
   void GoTo() override;
   void AskBytesPerLine() override;
+  // Selection (main_window_selection.cpp).
+  void SelectBlock() override;
+  void FillSelection() override;
+  void InsertBytes() override;
 
   void RunSearch(const TFindOptions& options);
   void ShowStatus(const std::string& text);
