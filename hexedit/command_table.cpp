@@ -43,8 +43,7 @@ void ChooseCaretStyle(TCommandWindow& window) {
 void SelectAll(TCommandWindow& window) {
   THexEditor& editor = window.Editor();
   if (editor.DataSize() <= 0) return;
-  editor.SetSelStart(0);
-  editor.SetSelEnd(editor.DataSize() - 1);
+  editor.SelectRange(0, editor.DataSize() - 1);
 }
 
 constexpr std::string_view File = "&File";
@@ -97,6 +96,14 @@ constexpr TCommandInfo kCommands[] = {
      .Action = [](TCommandWindow& w) { w.Editor().DeleteSelection(); }},
     {.Id = cmSelectAll, .Menu = Edit, .Caption = "Select &All", .Shortcut = Ctrl('A'), .SeparatorBefore = true,
      .EnabledWhen = HasData, .Action = SelectAll},
+    {.Id = cmSelectBlock, .Menu = Edit, .Caption = "Select &Block...", .Shortcut = Ctrl('B'), .EnabledWhen = HasData,
+     .Action = [](TCommandWindow& w) { w.SelectBlock(); }},
+    {.Id = cmFillSelection, .Menu = Edit, .Caption = "F&ill Selection...",
+     .EnabledWhen = [](THexEditor& e) { return e.SelLength() > 0; },
+     .Action = [](TCommandWindow& w) { w.FillSelection(); }},
+    // Enabled also where inserting is refused, so that the user learns why.
+    {.Id = cmInsertBytes, .Menu = Edit, .Caption = "Insert B&ytes...",
+     .Action = [](TCommandWindow& w) { w.InsertBytes(); }},
     {.Id = cmFind, .Menu = Edit, .Caption = "&Find...", .Shortcut = Ctrl('F'), .SeparatorBefore = true,
      .EnabledWhen = HasData, .Action = [](TCommandWindow& w) { w.Find(); }},
     {.Id = cmFindNext, .Menu = Edit, .Caption = "Find &Next", .Shortcut = {TShiftState::None, KeyF1 + 2},

@@ -59,6 +59,10 @@ enum TCommand : int {
   // Find and Replace.
   cmFindPrevious,
   cmReplace,
+  // Selection: a block by its numbers, filling it, inserting a pattern.
+  cmSelectBlock,
+  cmFillSelection,
+  cmInsertBytes,
   // Past the last command.
   cmEnd,
 };
@@ -85,6 +89,10 @@ class TCommandWindow {
   // False when nothing was put there (the user has been told why).
   virtual bool Copy(std::optional<TTextFormat> asText) = 0;
   virtual void Paste() = 0;
+  // Selection: the dialogs of Select Block, Fill and Insert Bytes.
+  virtual void SelectBlock() = 0;
+  virtual void FillSelection() = 0;
+  virtual void InsertBytes() = 0;
 };
 
 // The key that gives a command: a virtual key with Ctrl, Shift or Alt.

@@ -2,20 +2,18 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "hexedit/quoted.h"
 
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
+std::string_view TrimmedInput(std::string_view text) {
   constexpr std::string_view blanks = " \t\r\n";
   const auto first = text.find_first_not_of(blanks);
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
-
-}  // namespace
 
 TUnsignedText ReadUnsigned(std::string_view text) {
   TUnsignedText read;
@@ -50,25 +48,32 @@ std::string OffsetText(long long offset) {
   return text;
 }
 
+std::optional<std::uint64_t> ReadTypedNumber(std::string_view text) {
+  const TUnsignedText read = ReadUnsigned(TrimmedInput(text));
+  if (!read.AllDigits) return std::nullopt;
+  if (read.Error == std::errc::result_out_of_range) return std::numeric_limits<std::uint64_t>::max();
+  if (read.Error != std::errc{}) return std::nullopt;
+  return read.Value;
+}
+
 TParsedNumber ParseGoToOffset(std::string_view text, int dataSize) {
-  const std::string_view typed = Trimmed(text);
+  const std::string_view typed = TrimmedInput(text);
   TParsedNumber result;
   if (typed.empty()) {
     result.Error = "Type an offset: hex after 0x or $, or decimal.";
     return result;
   }
-  const TUnsignedText read = ReadUnsigned(typed);
-  const std::uint64_t value = read.Value;
-  const std::errc error = read.Error;
-  if (!read.AllDigits || (error != std::errc{} && error != std::errc::result_out_of_range)) {
+  const std::optional<std::uint64_t> number = ReadTypedNumber(typed);
+  if (!number) {
     result.Error = Quoted(typed) + " is not an offset. Type hex after 0x or $, or decimal.";
     return result;
   }
+  const std::uint64_t value = *number;
   if (dataSize <= 0) {
     result.Error = "The document is empty: there is no offset to go to.";
     return result;
   }
-  if (error == std::errc::result_out_of_range || value >= static_cast<std::uint64_t>(dataSize)) {
+  if (value >= static_cast<std::uint64_t>(dataSize)) {
     result.Error = std::string("Offset ").append(typed) + " lies beyond the end of the document. The last byte is at " +
                    OffsetText(dataSize - 1) + ".";
     return result;
@@ -79,7 +84,7 @@ TParsedNumber ParseGoToOffset(std::string_view text, int dataSize) {
 }
 
 TParsedNumber ParseBytesPerLine(std::string_view text) {
-  const std::string_view typed = Trimmed(text);
+  const std::string_view typed = TrimmedInput(text);
   TParsedNumber result;
   int value = 0;
   const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -22,6 +23,12 @@ struct TUnsignedText {
   std::errc Error{};       // result_out_of_range above 64 bits
 };
 TUnsignedText ReadUnsigned(std::string_view text);
+// A number as typed: hex after "0x" or "$", decimal otherwise, blanks
+// around it ignored. Nothing when the text is no such number; one too large
+// for 64 bits reads as the largest value, which every range refuses.
+std::optional<std::uint64_t> ReadTypedNumber(std::string_view text);
+// The text without the blanks around it, as messages quote it.
+std::string_view TrimmedInput(std::string_view text);
 
 // Hex after "0x" or "$", decimal otherwise; blanks around the number are
 // ignored. Valid only for 0 .. dataSize - 1.

@@ -291,13 +291,19 @@ class THexEditor : public TCustomGrid {
   // Selects from the caret's byte to a byte; the caret stays. Raises
   // "Invalid SelEnd" outside 0 .. DataSize - 1.
   void SetSelEnd(int value);
+  // Selects the bytes first to last, both included, in either mode, and
+  // puts the caret on first in the caret's pane. Raises "Invalid
+  // SelectRange" unless 0 <= first <= last < DataSize.
+  void SelectRange(int first, int last);
   // Puts the caret on Offset counted from the start (origin 0), the caret
   // (1) or the last byte (2). Without Strict a target outside the document
   // goes to its first or last byte; with Strict it changes nothing and gives
   // False, as does an empty document.
   bool Seek(int offset, int origin, bool strict);
   // A left click clears the selection and, unless it is a double click,
-  // arms Selecting, so that dragging selects.
+  // arms Selecting, so that dragging selects. With Shift held it keeps the
+  // selection and extends it from the caret, or from the anchor of the
+  // selection there is, to the clicked byte.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   // Scrolls as the grid does; the caret follows its cell.
   void MouseWheel(TShiftState shift, int delta, int x, int y) override;
@@ -436,6 +442,8 @@ class THexEditor : public TCustomGrid {
   bool TakeMarkerKey(TShiftState shift, int key);
   bool TakePaneKey(TShiftState shift, int key);
   bool TakeSelectingKey(TShiftState shift, int key);
+  // Later moves extend; a selection made without Selecting starts afresh.
+  void ArmSelecting();
   bool TakeMoveKey(TShiftState shift, int key);
   void MoveTo(TGridCoord cell) { MoveColRow(cell.X, cell.Y, true, true); }
   // To another row, keeping the column as far as that row's length allows.

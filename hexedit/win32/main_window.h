@@ -64,6 +64,10 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   void GoTo() override;
   void AskBytesPerLine() override;
   void ShowChecksums() override;  // main_window_checksums.cpp
+  // Selection (main_window_selection.cpp).
+  void SelectBlock() override;
+  void FillSelection() override;
+  void InsertBytes() override;
 
   // ---- The clipboard (main_window_clipboard.cpp)
   bool Copy(std::optional<TTextFormat> asText) override;

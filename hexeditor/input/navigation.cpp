@@ -47,13 +47,24 @@ bool THexEditor::TakePaneKey(TShiftState shift, int key) {
 bool THexEditor::TakeSelectingKey(TShiftState shift, int key) {
   // Shift pressed on its own; with Ctrl already held it starts nothing.
   if (key != vk::Shift || ModifiersOf(shift) != TShiftState::Shift) return false;
+  ArmSelecting();
+  return true;
+}
+
+void THexEditor::ArmSelecting() {
   if (!FSelection.Selecting) ClearSelection(true);
   FSelection.Selecting = true;
-  return true;
 }
 
 bool THexEditor::TakeMoveKey(TShiftState shift, int key) {
   const bool ctrl = HasFlag(shift, TShiftState::Ctrl);
+  // Ctrl with Left, Up or Down is the grid's own.
+  const bool moves = key == vk::Prior || key == vk::Next || key == vk::Home || key == vk::End || key == vk::Right ||
+                     (!ctrl && (key == vk::Left || key == vk::Up || key == vk::Down));
+  if (!moves) return false;
+  // A moving key with Shift selects, also when Ctrl went down before Shift
+  // and the Shift key alone armed nothing.
+  if (HasFlag(shift, TShiftState::Shift)) ArmSelecting();
   const bool inCharPane = CaretPlace().InCharPane;
   // A page keeps one row of the old one in view.
   const int pageStep = VisibleRowCount() - 1;

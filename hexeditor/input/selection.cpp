@@ -38,8 +38,13 @@ void THexEditor::ClearSelection(bool repaint) {
 }
 
 void THexEditor::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  // Shift+click: armed before the grid moves the caret, so that the move
+  // extends the selection from the caret, and kept for a drag after it.
+  const bool extend = button == TMouseButton::mbLeft && HasFlag(shift, TShiftState::Shift) &&
+                      !HasFlag(shift, TShiftState::Double);
+  if (extend) FSelection.Selecting = true;
   TCustomGrid::MouseDown(button, shift, x, y);
-  if (button != TMouseButton::mbLeft) return;
+  if (button != TMouseButton::mbLeft || extend) return;
   ClearSelection(true);
   if (!HasFlag(shift, TShiftState::Double)) FSelection.Selecting = true;
 }
@@ -56,6 +61,15 @@ void THexEditor::SetSelEnd(int value) {
   ClearSelection(true);
   const TGridCoord target = CellOfPosition(value, CaretPlace().InCharPane);
   ExtendSelection(Col(), Row(), target.X, target.Y);
+}
+
+void THexEditor::SelectRange(int first, int last) {
+  if (first < 0 || first > last || last >= DataSize()) throw Exception("Invalid SelectRange");
+  SetSelStart(first);
+  // Set as a value: an extension in insert mode would stop a byte short.
+  FSelection.TakePositions(TSelection::OfBytes(first, last - first + 1));
+  InvalidateRows(first, last);
+  NotifyStateChanged();
 }
 
 bool THexEditor::Seek(int offset, int origin, bool strict) {

@@ -63,6 +63,9 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
     return copyTakes;
   }
   void Paste() override { asked.emplace_back("paste"); }
+  void SelectBlock() override { asked.emplace_back("select block"); }
+  void FillSelection() override { asked.emplace_back("fill"); }
+  void InsertBytes() override { asked.emplace_back("insert bytes"); }
 
   void Run(int id) {
     const TCommandInfo* command = FindCommand(id);
@@ -143,6 +146,8 @@ constexpr TEnabledRow kEnabledRows[] = {
     {cmDelete, {false, false, true, true, true}},
     {cmFindPrevious, {false, false, true, true, true}},
     {cmReplace, {false, false, true, true, true}},
+    {cmSelectBlock, {false, false, true, true, true}},
+    {cmFillSelection, {false, false, false, false, false}},
 };
 
 TEST_F(CommandTable, WhatIsEnabledFollowsTheDocumentAndItsUndoState) {
@@ -252,10 +257,30 @@ TEST_F(CommandTable, ClipboardCommandsNeedASelectionAndCutDeletesOnlyWhatWasCopi
                                              "copy as text 2", "paste"}));
 }
 
+TEST_F(CommandTable, SelectAllTakesEveryByteInEitherMode) {
+  Load(100);
+  hex.SetAllowInsertMode(true);
+  for (const bool insertMode : {false, true}) {
+    hex.SetInsertMode(insertMode);
+    hex.SetSelStart(40);
+    Run(cmSelectAll);
+    EXPECT_EQ(hex.SelStart(), 0) << insertMode;
+    EXPECT_EQ(hex.SelEnd(), 99) << insertMode;
+    EXPECT_EQ(hex.SelLength(), 100) << insertMode;
+    // Fill is there to choose only with bytes selected.
+    EXPECT_TRUE(Enabled(cmFillSelection));
+    hex.SetSelStart(40);
+    EXPECT_FALSE(Enabled(cmFillSelection));
+  }
+}
+
 TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
   for (const int id : {cmFind, cmFindNext, cmGoTo, cmBytesPerLineCustom, cmExit, cmFindPrevious, cmReplace}) Run(id);
   EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "go to", "bytes per line", "close",
                                              "find previous", "replace"}));
+  asked.clear();
+  for (const int id : {cmSelectBlock, cmFillSelection, cmInsertBytes}) Run(id);
+  EXPECT_EQ(asked, (std::vector<std::string>{"select block", "fill", "insert bytes"}));
   Run(cmOpen);
   EXPECT_EQ(ui.Asked, std::vector<std::string>{"open dialog"});
 }

@@ -1,0 +1,112 @@
+// The main window's selection commands: Select Block, Fill Selection and
+// Insert Bytes. The dialogs check what was typed; the portable side
+// (hexedit/select_block.*, hexedit/byte_pattern.*) reads it and edits.
+#include <optional>
+#include <string>
+
+#include "hexedit/byte_pattern.h"
+#include "hexedit/goto_offset.h"
+#include "hexedit/select_block.h"
+#include "hexedit/win32/form_dialog.h"
+#include "hexedit/win32/main_window.h"
+#include "hexedit/window_texts.h"
+#include "platform/system/code_pages/code_pages.h"
+#include "platform/system/win32/unicode.h"
+#include "platform/win32/message_dialog.h"
+
+namespace {
+
+// What was typed last, offered again.
+TFormInput LastFill{{"00"}, false};
+TFormInput LastInsert{{"16", "00"}, false};
+
+constexpr std::string_view PatternNote = "Hex bytes (\"00\", \"DE AD\") or text, repeated.";
+
+// Text is written as the ANSI characters the character sets start from; a
+// character the ANSI page lacks is refused, never replaced by a look-alike.
+TSearchPattern PatternOf(const std::string& typed, bool asText, TTranslationType translation) {
+  if (!asText) return ParseBytePattern(typed, TPatternKind::pkHexBytes, translation);
+  std::string ansi;
+  for (const wchar_t unit : WideFromUtf8(typed)) {
+    const std::optional<std::uint8_t> code = CodePages().TypedCharToAnsi(unit);
+    if (!code) return TSearchPattern{{}, std::string(CharacterWithoutByte)};
+    ansi += static_cast<char>(*code);
+  }
+  return ParseBytePattern(ansi, TPatternKind::pkText, translation);
+}
+
+TBlockSize BlockSizeOf(const TFormInput& input) {
+  return input.SecondChosen ? TBlockSize::bsEnd : TBlockSize::bsLength;
+}
+
+void Explain(const std::string& why) { ShowMessageDialog(std::string(ProgramTitle), why, IDI_EXCLAMATION); }
+
+}  // namespace
+
+void TMainWindow::SelectBlock() {
+  THexEditor& editor = *FEditor;
+  const bool selected = editor.SelLength() > 0;
+  const int start = selected ? editor.SelStart() : editor.CaretPosition();
+  const TFormDialog form{.Title = "Select Block",
+                         .Labels = {"&Start:", "&Length or end:"},
+                         .FirstChoice = "&Length",
+                         .SecondChoice = "&End (last byte)",
+                         .ChoiceAfter = 1,
+                         .Note = "Hex after 0x or $, or decimal.",
+                         .OkCaption = "Select"};
+  const TFormInput initial{
+      {HexNumber(static_cast<unsigned>(start)), HexNumber(static_cast<unsigned>(selected ? editor.SelLength() : 1))},
+      false};
+  const auto typed = AskForm(FHandle, form, initial, [&](const TFormInput& input) {
+    return ParseSelectBlock(input.Lines[0], input.Lines[1], BlockSizeOf(input), editor.DataSize()).Error;
+  });
+  if (!typed) return;
+  const TBlockRange block = ParseSelectBlock(typed->Lines[0], typed->Lines[1], BlockSizeOf(*typed), editor.DataSize());
+  editor.SelectRange(block.Start, block.End());
+  ShowStatus("Selected " + std::to_string(block.Count) + " bytes from " + OffsetText(block.Start) + ".");
+}
+
+void TMainWindow::FillSelection() {
+  THexEditor& editor = *FEditor;
+  if (const std::string refusal = FillRefusal(editor); !refusal.empty()) return Explain(refusal);
+  const TFormDialog form{.Title = "Fill Selection",
+                         .Labels = {"&Pattern:"},
+                         .FirstChoice = "&Hex bytes",
+                         .SecondChoice = "&Text",
+                         .ChoiceAfter = 0,
+                         .Note = std::string(PatternNote),
+                         .OkCaption = "Fill"};
+  const auto typed = AskForm(FHandle, form, LastFill, [&](const TFormInput& input) {
+    return PatternOf(input.Lines[0], input.SecondChosen, editor.Translation()).Error;
+  });
+  if (!typed) return;
+  LastFill = *typed;
+  const int count = editor.SelLength();
+  const TSearchPattern pattern = PatternOf(typed->Lines[0], typed->SecondChosen, editor.Translation());
+  if (const std::string refusal = ::FillSelection(editor, pattern.Bytes); !refusal.empty()) return Explain(refusal);
+  ShowStatus("Filled " + std::to_string(count) + " bytes.");
+}
+
+void TMainWindow::InsertBytes() {
+  THexEditor& editor = *FEditor;
+  if (const std::string refusal = InsertRefusal(editor); !refusal.empty()) return Explain(refusal);
+  const TFormDialog form{.Title = "Insert Bytes",
+                         .Labels = {"&Count:", "&Pattern:"},
+                         .FirstChoice = "&Hex bytes",
+                         .SecondChoice = "&Text",
+                         .ChoiceAfter = 1,
+                         .Note = std::string(PatternNote),
+                         .OkCaption = "Insert"};
+  const auto typed = AskForm(FHandle, form, LastInsert, [&](const TFormInput& input) {
+    if (std::string error = ParseInsertCount(input.Lines[0]).Error; !error.empty()) return error;
+    return PatternOf(input.Lines[1], input.SecondChosen, editor.Translation()).Error;
+  });
+  if (!typed) return;
+  LastInsert = *typed;
+  const int count = ParseInsertCount(typed->Lines[0]).Value;
+  const int at = editor.CaretPosition();
+  const TSearchPattern pattern = PatternOf(typed->Lines[1], typed->SecondChosen, editor.Translation());
+  if (const std::string refusal = InsertPattern(editor, count, pattern.Bytes); !refusal.empty())
+    return Explain(refusal);
+  ShowStatus("Inserted " + std::to_string(count) + " bytes at " + OffsetText(at) + ".");
+}
