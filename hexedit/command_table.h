@@ -44,6 +44,12 @@ enum TCommand : int {
   cmMarkerColumn,
   cmSwapNibbles,
   cmInsertMode,
+  // Files, the About box and the window's layout.
+  cmNew,
+  cmRecentFirst,
+  cmRecentLast = cmRecentFirst + 7,
+  cmDataInspector,
+  cmAbout,
 };
 
 // What commands ask of the program's window: the control, the file
@@ -59,6 +65,10 @@ class TCommandWindow {
   virtual void FindNext() = 0;
   virtual void GoTo() = 0;
   virtual void AskBytesPerLine() = 0;
+  // Files, the About box and the window's layout.
+  virtual void OpenRecent(int index) = 0;
+  virtual void ToggleInspector() = 0;
+  virtual void About() = 0;
 };
 
 // The key that gives a command: a virtual key with Ctrl, Shift or Alt.

@@ -50,6 +50,9 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
   void Find() override { asked.emplace_back("find"); }
   void FindNext() override { asked.emplace_back("find next"); }
   void GoTo() override { asked.emplace_back("go to"); }
+  void OpenRecent(int index) override { asked.push_back("recent " + std::to_string(index + 1)); }
+  void ToggleInspector() override { asked.emplace_back("inspector"); }
+  void About() override { asked.emplace_back("about"); }
   void AskBytesPerLine() override {
     asked.emplace_back("bytes per line");
     hex.SetBytesPerLine(12);
@@ -80,9 +83,9 @@ TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
           << command.Caption << ": a key of another command";
     }
   }
-  for (int id = cmOpen; id <= cmInsertMode; ++id) EXPECT_NE(FindCommand(id), nullptr) << id;
+  for (int id = cmOpen; id <= cmAbout; ++id) EXPECT_NE(FindCommand(id), nullptr) << id;
   EXPECT_EQ(FindCommand(cmOpen - 1), nullptr);
-  EXPECT_EQ(FindCommand(cmInsertMode + 1), nullptr);
+  EXPECT_EQ(FindCommand(cmAbout + 1), nullptr);
 }
 
 TEST(ShortcutText, NamesTheModifiersThenTheKey) {
@@ -198,6 +201,16 @@ TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
   EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "go to", "bytes per line", "close"}));
   Run(cmOpen);
   EXPECT_EQ(ui.Asked, std::vector<std::string>{"open dialog"});
+  asked.clear();
+  for (const int id : {cmRecentFirst, cmRecentLast, cmDataInspector, cmAbout}) Run(id);
+  EXPECT_EQ(asked, (std::vector<std::string>{"recent 1", "recent 8", "inspector", "about"}));
+}
+
+TEST_F(CommandTable, NewGivesAnEmptyUntitledDocument) {
+  Load(64);
+  Run(cmNew);
+  EXPECT_EQ(hex.FileName(), UntitledName);
+  EXPECT_EQ(hex.DataSize(), 0);
 }
 
 }  // namespace
