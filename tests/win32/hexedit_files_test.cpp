@@ -256,8 +256,8 @@ TEST_F(HexEditFiles, AStatusMessageGoesWithTheNextAction) {
   ClickButton(::GetDlgItem(find, IDOK));
   EXPECT_TRUE(WaitForPart(MessagePart, L"Found at 0xA (10).")) << Narrow(PartText(statusBar, MessagePart));
   Focus();
-  Press({VK_RIGHT});
-  EXPECT_TRUE(WaitForPart(CaretPart, L"Offset: 0xB (11)")) << Narrow(PartText(statusBar, CaretPart));
+  Press({VK_DOWN});
+  EXPECT_TRUE(WaitForPart(CaretPart, L"Offset: 0x1A (26)")) << Narrow(PartText(statusBar, CaretPart));
   EXPECT_TRUE(WaitForPart(MessagePart, L"")) << Narrow(PartText(statusBar, MessagePart));
 }
 
