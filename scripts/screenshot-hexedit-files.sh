@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts hexedit.exe under Wine on a screen of 1024x768 and saves pictures to
 # build/<preset>/artifacts/: the window as it first opens with 16 bytes per
-# line beside the data inspector, the same maximised, without the
-# inspector, and the About box.
+# line beside the data inspector, the same without the inspector, and the
+# About box.
 # Runs inside scripts/with-wine.sh (starts one when needed).
 set -euo pipefail
 
@@ -32,12 +32,9 @@ sleep 1
 
 keys() { xdotool windowfocus --sync "$window" key --clearmodifiers "$@"; sleep 0.7; }
 
-# The last byte of a line: its hex digits and its character both show.
-keys ctrl+End
+# Long values in the inspector: every one must stay on its line.
+keys ctrl+End Up Up
 import -window root "$artifacts/hexedit-layout$picture_suffix.png"
-xdotool windowstate --add MAXIMIZED_VERT,MAXIMIZED_HORZ "$window" 2>/dev/null || keys super+Up
-sleep 1
-import -window root "$artifacts/hexedit-layout-maximised$picture_suffix.png"
 keys alt+v d
 import -window root "$artifacts/hexedit-layout-no-inspector$picture_suffix.png"
 keys alt+v d
@@ -45,4 +42,4 @@ keys alt+h a
 sleep 1
 import -window root "$artifacts/hexedit-about$picture_suffix.png"
 xdotool key Return && sleep 0.7
-echo "screenshot: $artifacts/hexedit-{layout,layout-maximised,layout-no-inspector,about}$picture_suffix.png"
+echo "screenshot: $artifacts/hexedit-{layout,layout-no-inspector,about}$picture_suffix.png"

@@ -25,7 +25,7 @@ constexpr int EditorId = 1;
 constexpr int StatusBarId = 2;
 constexpr int InspectorId = 3;
 // Lengths at 96 pixels per inch, scaled to the screen where used.
-constexpr int InspectorWidth = 190;
+constexpr int InspectorWidth = 240;
 constexpr int WindowWidth = 980;
 constexpr int WindowHeight = 620;
 // A search shows its progress once it has taken this long.
@@ -101,7 +101,7 @@ void TMainWindow::CreateChildren() {
   ::SendMessageW(FInspectorTitle, WM_SETFONT, font, FALSE);
   ::SendMessageW(FInspector, WM_SETFONT, font, FALSE);
   // Values line up after the longest name.
-  const int valueColumn = 48;  // dialog units
+  const int valueColumn = 40;  // dialog units
   ::SendMessageW(FInspector, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&valueColumn));
 
   FHost = std::make_unique<TWin32ControlHost>(FHandle, EditorId);
