@@ -40,6 +40,11 @@ void ChooseCaretStyle(TCommandWindow& window) {
   window.Editor().SetCaretStyle(Style);
 }
 
+template <int Index>
+void OpenRecent(TCommandWindow& window) {
+  window.OpenRecent(Index);
+}
+
 void SelectAll(TCommandWindow& window) {
   THexEditor& editor = window.Editor();
   if (editor.DataSize() <= 0) return;
@@ -49,6 +54,7 @@ void SelectAll(TCommandWindow& window) {
 constexpr std::string_view File = "&File";
 constexpr std::string_view Edit = "&Edit";
 constexpr std::string_view CopyAs = "&Edit|Copy A&s";
+constexpr std::string_view Help = "&Help";
 constexpr std::string_view View = "&View";
 constexpr std::string_view BytesPerLine = "&View|&Bytes per Line";
 constexpr std::string_view CharacterSet = "&View|&Character Set";
@@ -59,12 +65,23 @@ constexpr auto Choice = TCheckStyle::Choice;
 constexpr auto Mark = TCheckStyle::Mark;
 
 constexpr TCommandInfo kCommands[] = {
+    {.Id = cmNew, .Menu = File, .Caption = "&New", .Shortcut = Ctrl('N'),
+     .Action = [](TCommandWindow& w) { w.Session().New(); }},
     {.Id = cmOpen, .Menu = File, .Caption = "&Open...", .Shortcut = Ctrl('O'),
      .Action = [](TCommandWindow& w) { w.Session().OpenChosen(); }},
     {.Id = cmSave, .Menu = File, .Caption = "&Save", .Shortcut = Ctrl('S'), .EnabledWhen = HasSomethingToSave,
      .Action = [](TCommandWindow& w) { w.Session().Save(); }},
     {.Id = cmSaveAs, .Menu = File, .Caption = "Save &As...", .EnabledWhen = HasSomethingToSave,
      .Action = [](TCommandWindow& w) { w.Session().SaveAs(); }},
+    // The recent files: the window shows only the entries it has.
+    {.Id = cmRecentFirst + 0, .Menu = File, .Caption = "&1", .Action = OpenRecent<0>},
+    {.Id = cmRecentFirst + 1, .Menu = File, .Caption = "&2", .Action = OpenRecent<1>},
+    {.Id = cmRecentFirst + 2, .Menu = File, .Caption = "&3", .Action = OpenRecent<2>},
+    {.Id = cmRecentFirst + 3, .Menu = File, .Caption = "&4", .Action = OpenRecent<3>},
+    {.Id = cmRecentFirst + 4, .Menu = File, .Caption = "&5", .Action = OpenRecent<4>},
+    {.Id = cmRecentFirst + 5, .Menu = File, .Caption = "&6", .Action = OpenRecent<5>},
+    {.Id = cmRecentFirst + 6, .Menu = File, .Caption = "&7", .Action = OpenRecent<6>},
+    {.Id = cmRecentFirst + 7, .Menu = File, .Caption = "&8", .Action = OpenRecent<7>},
     {.Id = cmExit, .Menu = File, .Caption = "E&xit", .SeparatorBefore = true,
      .Action = [](TCommandWindow& w) { w.Close(); }},
 
@@ -170,6 +187,11 @@ constexpr TCommandInfo kCommands[] = {
     {.Id = cmChecksums, .Menu = Tools, .Caption = "&Checksums...",
      .Shortcut = {TShiftState::Ctrl | TShiftState::Shift, 'H'}, .EnabledWhen = HasData,
      .Action = [](TCommandWindow& w) { w.ShowChecksums(); }},
+    // The window, which owns the inspector, checks it.
+    {.Id = cmDataInspector, .Menu = View, .Caption = "&Data Inspector",
+     .Action = [](TCommandWindow& w) { w.ToggleInspector(); }},
+
+    {.Id = cmAbout, .Menu = Help, .Caption = "&About Hex Editor...", .Action = [](TCommandWindow& w) { w.About(); }},
 };
 
 }  // namespace

@@ -63,6 +63,12 @@ enum TCommand : int {
   cmSelectBlock,
   cmFillSelection,
   cmInsertBytes,
+  // Files, the About box and the window's layout.
+  cmNew,
+  cmRecentFirst,
+  cmRecentLast = cmRecentFirst + 7,
+  cmDataInspector,
+  cmAbout,
   // Past the last command.
   cmEnd,
 };
@@ -93,6 +99,10 @@ class TCommandWindow {
   virtual void SelectBlock() = 0;
   virtual void FillSelection() = 0;
   virtual void InsertBytes() = 0;
+  // Files, the About box and the window's layout.
+  virtual void OpenRecent(int index) = 0;
+  virtual void ToggleInspector() = 0;
+  virtual void About() = 0;
 };
 
 // The key that gives a command: a virtual key with Ctrl, Shift or Alt.

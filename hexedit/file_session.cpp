@@ -1,7 +1,10 @@
 #include "hexedit/file_session.h"
 
+#include <limits>
+
 #include "hexedit/quoted.h"
 #include "hexedit/window_texts.h"
+#include "hexeditor/document/document.h"
 #include "hexeditor/hexeditor.h"
 #include "platform/system/file_stream.h"
 #include "platform/scope_exit.h"
@@ -41,6 +44,21 @@ std::string FailureSentence(const TFileError& error, TFileOperation operation, c
   return {};
 }
 
+// Why a file cannot become the document, found without touching the
+// document: the control marks its document read-only when it refuses a file.
+std::optional<TFileError> WhyNotLoadable(const std::string& name) {
+  bool readOnly = true;
+  TFileError error;
+  if (!CheckFileAccess(name, readOnly, error)) return error;
+  if (FileSize(name) > std::numeric_limits<std::int32_t>::max())
+    return TFileError{TFileErrorKind::Other, "The file is 2 GiB or larger", name};
+  return std::nullopt;
+}
+
+void ClearMarkers(THexEditor& editor) {
+  for (int index = 0; index < MarkerCount; ++index) editor.SetMarker(index, -1);
+}
+
 }  // namespace
 
 std::string FileErrorText(const TFileError& error, TFileOperation operation, const std::string& workingFileName) {
@@ -59,12 +77,22 @@ bool TFileSession::OpenChosen() {
   return name && Load(*name);
 }
 
+bool TFileSession::New() {
+  if (!ConfirmDiscard()) return false;
+  FEditor.CreateEmptyFile(UntitledName);
+  ClearMarkers(FEditor);
+  FStamp.reset();
+  return true;
+}
+
 bool TFileSession::Load(const std::string& name) {
   std::string reason;
-  const bool loaded =
-      RunBusy(FUi, "Opening " + DisplayName(name) + "...", reason, [&] { return FEditor.LoadFromFile(name); });
+  const std::optional<TFileError> refused = WhyNotLoadable(name);
+  const bool loaded = !refused && RunBusy(FUi, "Opening " + DisplayName(name) + "...", reason,
+                                          [&] { return FEditor.LoadFromFile(name); });
   if (!loaded) {
-    const std::string why = FileErrorText(FEditor.LastFileError(), TFileOperation::Open, FEditor.WorkingFileName());
+    const std::string why = FileErrorText(refused.value_or(FEditor.LastFileError()), TFileOperation::Open,
+                                          FEditor.WorkingFileName());
     FUi.ShowError("Cannot open " + Quoted(name) + ". " +
                   (!why.empty()      ? why
                    : reason.empty() ? "It does not exist, cannot be read, or is 2 GiB or larger."
@@ -72,6 +100,8 @@ bool TFileSession::Load(const std::string& name) {
   }
   if (loaded) {
     RememberStamp();
+    ClearMarkers(FEditor);
+    if (OnNamed) OnNamed(name);
   } else if (FEditor.FileName() == UntitledName) {
     FStamp.reset();
   }
@@ -122,6 +152,7 @@ bool TFileSession::SaveTo(const std::string& target) {
     return false;
   }
   RememberStamp();
+  if (OnNamed) OnNamed(target);
   return true;
 }
 

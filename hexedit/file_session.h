@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,8 +46,11 @@ class TFileSession {
   TFileSession(THexEditor& editor, TSessionUi& ui) : FEditor(editor), FUi(ui) {}
 
   // Opens a file after the question about unsaved changes; a file that
-  // cannot be opened is reported and the document stays.
+  // cannot be opened is reported and the document stays as it was,
+  // editable as before. The markers of the old document go.
   bool Open(const std::string& name);
+  // An empty untitled document after the question about unsaved changes.
+  bool New();
   // Open with the name chosen in the Open dialog.
   bool OpenChosen();
   // Saves under the document's name; a new document asks for one, and one
@@ -58,6 +62,9 @@ class TFileSession {
   // Whether the document may go (close, open another, exit): asks Save,
   // Don't Save or Cancel while it has unsaved changes.
   bool ConfirmDiscard();
+
+  // Called with the document's name after it was opened or saved under it.
+  std::function<void(const std::string&)> OnNamed;
 
  private:
   // Opens a file once the old document may go; reports a failure.

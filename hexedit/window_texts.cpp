@@ -19,6 +19,7 @@ std::string WindowCaption(std::string_view fileName, bool modified, bool readOnl
 TEditorState ReadEditorState(const THexEditor& editor) {
   TEditorState state;
   state.Caret = editor.CaretPosition();
+  state.Size = editor.DataSize();
   state.SelStart = editor.SelStart();
   state.SelEnd = editor.SelEnd();
   state.SelLength = editor.SelLength();
@@ -40,6 +41,7 @@ TStatusTexts StatusTexts(const TEditorState& state) {
   }
   texts.Mode = state.InsertMode ? "Insert" : "Overwrite";
   texts.Modified = state.Modified ? "Modified" : "";
+  texts.Size = "Size: " + OffsetText(state.Size);
   texts.Undo = state.CanUndo ? "Undo: " + state.UndoDescription : state.UndoDescription;
   return texts;
 }

@@ -26,6 +26,7 @@ struct TEditorState {
   bool Modified = false;
   bool CanUndo = false;
   std::string UndoDescription;
+  int Size = 0;  // of the document, in bytes
 };
 
 TEditorState ReadEditorState(const THexEditor& editor);
@@ -37,6 +38,7 @@ struct TStatusTexts {
   std::string Mode;       // "Insert" or "Overwrite"
   std::string Modified;   // "Modified" or empty
   std::string Undo;       // "Undo: Byte changed" or "No Undo"
+  std::string Size;       // "Size: 0x100 (256)"
 };
 
 TStatusTexts StatusTexts(const TEditorState& state);

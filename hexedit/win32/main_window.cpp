@@ -22,7 +22,7 @@ constexpr int EditorId = 1;
 constexpr int StatusBarId = 2;
 constexpr int InspectorId = 3;
 // Lengths at 96 pixels per inch, scaled to the screen where used.
-constexpr int InspectorWidth = 250;
+constexpr int InspectorWidth = 240;
 constexpr int WindowWidth = 980;
 constexpr int WindowHeight = 620;
 }  // namespace
@@ -36,6 +36,7 @@ void TMainWindow::RegisterWindowClass() {
 
 TMainWindow::TMainWindow() {
   RegisterWindowClass();
+  LoadSettings();
   // Scaled, but never larger than the screen's work area, and then placed on it.
   RECT workArea{};
   ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
@@ -51,6 +52,7 @@ TMainWindow::TMainWindow() {
   }
   FAccelerators = CreateAccelerators(MainShortcuts());
   CreateChildren();
+  ApplySettings();
   AcceptDroppedFiles(FHandle);
   OnSize();
   OnEditorStateChanged();
@@ -65,7 +67,7 @@ TMainWindow::~TMainWindow() {
 void TMainWindow::CreateChildren() {
   FStatusBar = std::make_unique<TStatusBar>(FHandle, StatusBarId);
   std::vector<int> partWidths;
-  for (const int width : {170, 300, 80, 70, 170}) partWidths.push_back(ScaleToScreen(width));
+  for (const int width : {150, 260, 65, 60, 150, 130}) partWidths.push_back(ScaleToScreen(width));
   FStatusBar->SetPartWidths(partWidths);
 
   const auto font = reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT));
@@ -78,7 +80,7 @@ void TMainWindow::CreateChildren() {
   ::SendMessageW(FInspectorTitle, WM_SETFONT, font, FALSE);
   ::SendMessageW(FInspector, WM_SETFONT, font, FALSE);
   // Values line up after the longest name.
-  const int valueColumn = 48;  // dialog units
+  const int valueColumn = 40;  // dialog units
   ::SendMessageW(FInspector, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&valueColumn));
 
   FHost = std::make_unique<TWin32ControlHost>(FHandle, EditorId);
@@ -92,13 +94,19 @@ void TMainWindow::CreateChildren() {
   if (ScreenPixelsPerInch() != DesignPixelsPerInch) FEditor->Font.Name = "Courier New";
   FEditor->Font.Height = ScaleToScreen(FEditor->Font.Height);
   FEditor->Loaded();
-  FEditor->OnStateChanged = [this](TObject*) { ScheduleStateRefresh(); };
+  FEditor->OnStateChanged = [this](TObject*) {
+    // A key or a click of the user's is an action of its own.
+    if (!FInCommand) FStatusMessage.ActionStarted();
+    ScheduleStateRefresh();
+  };
   FHost->Attach(*FEditor);
   FSession = std::make_unique<TFileSession>(*FEditor, static_cast<TSessionUi&>(*this));
+  FSession->OnNamed = [this](const std::string& name) { RememberFile(name); };
 }
 
 void TMainWindow::Show(int showCommand) {
-  ::ShowWindow(FHandle, showCommand);
+  const bool asUsual = showCommand == SW_SHOWNORMAL || showCommand == SW_SHOWDEFAULT;
+  ::ShowWindow(FHandle, asUsual && FWindowSettings.Maximized ? SW_SHOWMAXIMIZED : showCommand);
   ::UpdateWindow(FHandle);
   ::SetFocus(FHost->Handle());
 }
@@ -162,7 +170,7 @@ void TMainWindow::OnSize() {
   RECT client{};
   ::GetClientRect(FHandle, &client);
   const int height = std::max<int>(0, client.bottom - FStatusBar->Resize());
-  const int inspectorWidth = ScaleToScreen(InspectorWidth);
+  const int inspectorWidth = FWindowSettings.InspectorVisible ? ScaleToScreen(InspectorWidth) : 0;
   const int inspectorLeft = std::max<int>(0, client.right - inspectorWidth);
   const int inspectorTop = ScaleToScreen(22);
   ::MoveWindow(FInspectorTitle, inspectorLeft + ScaleToScreen(6), ScaleToScreen(4), inspectorWidth - ScaleToScreen(12),
@@ -179,7 +187,9 @@ void TMainWindow::OnClose() {
     FCancelSearch = true;
     return;
   }
-  if (FSession->ConfirmDiscard()) ::DestroyWindow(FHandle);
+  if (!FSession->ConfirmDiscard()) return;
+  SaveSettings();
+  ::DestroyWindow(FHandle);
 }
 
 void TMainWindow::OnDropFiles(WPARAM drop) {
@@ -193,13 +203,18 @@ void TMainWindow::OnEditorStateChanged() {
   ::SetWindowTextW(FHandle, WideFromUtf8(WindowCaption(editor.FileName(), editor.Modified(), readOnly)).c_str());
   const TStatusTexts texts = StatusTexts(ReadEditorState(editor));
   int part = 1;
-  for (const std::string* text : {&texts.Caret, &texts.Selection, &texts.Mode, &texts.Modified, &texts.Undo})
+  for (const std::string* text :
+       {&texts.Caret, &texts.Selection, &texts.Mode, &texts.Modified, &texts.Undo, &texts.Size})
     FStatusBar->SetText(part++, *text);
+  FStatusBar->SetText(0, FStatusMessage.Text());
   ::SetWindowTextW(FInspector, WideFromUtf8(ValuePanelText(ValuesAtCaret(editor))).c_str());
   UpdateCommands();
 }
 
-void TMainWindow::UpdateCommands() { UpdateMenuState(FMenu, *FEditor); }
+void TMainWindow::UpdateCommands() {
+  UpdateMenuState(FMenu, *FEditor);
+  CheckCommand(FMenu, cmDataInspector, FWindowSettings.InspectorVisible);
+}
 
 // ---- Commands
 
@@ -208,7 +223,12 @@ void TMainWindow::OnCommand(int id) {
   if (FSearching) return;
   const TCommandInfo* command = FindCommand(id);
   if (!command) return;
-  command->Action(*this);
+  FStatusMessage.ActionStarted();
+  {
+    FInCommand = true;
+    const TScopeExit commandEnded{[this] { FInCommand = false; }};
+    command->Action(*this);
+  }
   // Settings of the view change no selection, so the control reports none of them.
   if (FHandle) OnEditorStateChanged();
 }
@@ -233,6 +253,7 @@ void TMainWindow::AskBytesPerLine() {
 }
 
 void TMainWindow::ShowStatus(const std::string& text) {
+  FStatusMessage.Show(text);
   FStatusBar->SetText(0, text);
   ::UpdateWindow(FStatusBar->Handle());
 }

@@ -15,6 +15,10 @@
 #include "hexedit/chunked_search.h"
 #include "hexedit/command_table.h"
 #include "hexedit/file_session.h"
+#include "hexedit/recent_files.h"
+#include "hexedit/settings_store.h"
+#include "hexedit/status_message.h"
+#include "hexedit/window_settings.h"
 #include "hexedit/win32/dialogs.h"
 #include "hexeditor/hexeditor.h"
 #include "platform/win32/control_host.h"
@@ -68,6 +72,19 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   void SelectBlock() override;
   void FillSelection() override;
   void InsertBytes() override;
+  void OpenRecent(int index) override;
+  void ToggleInspector() override;
+  void About() override;
+
+  // ---- Files, settings and layout (main_window_files.cpp)
+  // Reads what the last run remembered; the window's place is brought onto a screen.
+  void LoadSettings();
+  // Gives the new window, its control and its inspector what was remembered.
+  void ApplySettings();
+  void SaveSettings();
+  void RememberFile(const std::string& name);
+  // The File menu lists the recent files between Save As and Exit.
+  void UpdateRecentMenu();
 
   // ---- The clipboard (main_window_clipboard.cpp)
   bool Copy(std::optional<TTextFormat> asText) override;
@@ -112,4 +129,11 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   bool FCancelSearch = false;
   TFocusMemory FFocus;
   bool FStateRefreshDue = false;
+
+  std::unique_ptr<TSettingsStore> FSettings;
+  TWindowSettings FWindowSettings;
+  TRecentFiles FRecent;
+  TStatusMessage FStatusMessage;
+  // While a command runs, what the control reports belongs to that command.
+  bool FInCommand = false;
 };

@@ -53,6 +53,9 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
   void FindPrevious() override { asked.emplace_back("find previous"); }
   void Replace() override { asked.emplace_back("replace"); }
   void GoTo() override { asked.emplace_back("go to"); }
+  void OpenRecent(int index) override { asked.push_back("recent " + std::to_string(index + 1)); }
+  void ToggleInspector() override { asked.emplace_back("inspector"); }
+  void About() override { asked.emplace_back("about"); }
   void AskBytesPerLine() override {
     asked.emplace_back("bytes per line");
     hex.SetBytesPerLine(12);
@@ -283,6 +286,16 @@ TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
   EXPECT_EQ(asked, (std::vector<std::string>{"select block", "fill", "insert bytes"}));
   Run(cmOpen);
   EXPECT_EQ(ui.Asked, std::vector<std::string>{"open dialog"});
+  asked.clear();
+  for (const int id : {cmRecentFirst, cmRecentLast, cmDataInspector, cmAbout}) Run(id);
+  EXPECT_EQ(asked, (std::vector<std::string>{"recent 1", "recent 8", "inspector", "about"}));
+}
+
+TEST_F(CommandTable, NewGivesAnEmptyUntitledDocument) {
+  Load(64);
+  Run(cmNew);
+  EXPECT_EQ(hex.FileName(), UntitledName);
+  EXPECT_EQ(hex.DataSize(), 0);
 }
 
 }  // namespace

@@ -272,3 +272,92 @@ TEST(FileErrorText, SaysWhatWentWrongThenTheSystemsWordsAndTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names the control refuses before it copies a byte.
+struct TRefusedCase {
+  const char* What;
+  std::string (*Name)(TTempFolder& folder);
+};
+
+const TRefusedCase RefusedCases[] = {
+    {"a missing file", [](TTempFolder& folder) { return folder.File("missing.bin"); }},
+    {"a folder", [](TTempFolder& folder) { return folder.Path(); }},
+};
+
+TEST_F(FileSession, AFailedOpenLeavesTheOpenDocumentEditableWithItsMarkers) {
+  for (const TRefusedCase& c : RefusedCases) {
+    SCOPED_TRACE(c.What);
+    ui.Answer = TSaveChangesAnswer::DontSave;
+    const std::string kept = File("kept.bin", CountingBytes(40));
+    ASSERT_TRUE(session.Open(kept));
+    ASSERT_FALSE(hex.ReadOnlyFile());
+    hex.SetMarker(2, 1);
+    ui.Errors.clear();
+
+    EXPECT_FALSE(session.Open(c.Name(folder)));
+    EXPECT_EQ(ui.Errors.size(), 1u);
+    EXPECT_EQ(hex.FileName(), kept);
+    EXPECT_FALSE(hex.ReadOnlyFile()) << "the document was not refused, the other file was";
+    EXPECT_EQ(hex.Markers()[2], 1);
+    hex.ChangeByte(hex.GetMemory(5), 0xEE, 5, 0);
+    EXPECT_EQ(hex.GetMemory(5), 0xEE);
+    EXPECT_TRUE(session.Save()) << (ui.Errors.empty() ? "" : ui.Errors.back());
+    EXPECT_EQ(ReadFileBytes(kept)[5], 0xEE);
+  }
+}
+
+TEST_F(FileSession, OpeningAnotherFileClearsTheMarkers) {
+  ASSERT_TRUE(session.Open(File("first.bin", CountingBytes(64))));
+  hex.SetMarker(0, 2);
+  hex.SetMarker(9, 3);
+  ASSERT_TRUE(session.Open(File("second.bin", CountingBytes(64))));
+  for (int index = 0; index < MarkerCount; ++index) EXPECT_EQ(hex.Markers()[static_cast<std::size_t>(index)], -1);
+}
+
+TEST_F(FileSession, NewAsksAboutUnsavedChangesThenGivesAnEmptyUntitledDocument) {
+  const std::string name = File("changed.bin", CountingBytes(16));
+  ASSERT_TRUE(session.Open(name));
+  hex.SetMarker(1, 1);
+  hex.ChangeByte(hex.GetMemory(3), 0xAB, 3, 0);
+
+  ui.Answer = TSaveChangesAnswer::Cancel;
+  EXPECT_FALSE(session.New());
+  EXPECT_EQ(hex.FileName(), name);
+  EXPECT_EQ(hex.GetMemory(3), 0xAB);
+
+  ui.Asked.clear();
+  ui.Answer = TSaveChangesAnswer::DontSave;
+  EXPECT_TRUE(session.New());
+  EXPECT_EQ(ui.Asked, (std::vector<std::string>{"question: Save changes to \"changed.bin\"?"}));
+  EXPECT_EQ(hex.FileName(), UntitledName);
+  EXPECT_EQ(hex.DataSize(), 0);
+  EXPECT_FALSE(hex.Modified());
+  EXPECT_EQ(hex.Markers()[1], -1);
+  EXPECT_EQ(ReadFileBytes(name), CountingBytes(16));
+
+  // The new document is named by its first save.
+  const std::uint8_t added[] = {1, 2, 3};
+  hex.AppendBuffer(added, 3);
+  const std::string target = folder.File("new.bin");
+  ui.SaveNames.push_back(target);
+  EXPECT_TRUE(session.Save());
+  EXPECT_EQ(ReadFileBytes(target), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST_F(FileSession, EveryNameTheDocumentTakesIsReportedAndNoFailedOne) {
+  std::vector<std::string> named;
+  session.OnNamed = [&](const std::string& name) { named.push_back(name); };
+  const std::string opened = File("opened.bin", CountingBytes(8));
+  ASSERT_TRUE(session.Open(opened));
+  EXPECT_FALSE(session.Open(folder.File("missing.bin")));
+  const std::string copy = folder.File("copy.bin");
+  ui.SaveNames.push_back(copy);
+  ASSERT_TRUE(session.SaveAs());
+  ui.SaveNames.push_back(folder.Path());
+  EXPECT_FALSE(session.SaveAs());
+  EXPECT_EQ(named, (std::vector<std::string>{opened, copy}));
+}
+
+}  // namespace

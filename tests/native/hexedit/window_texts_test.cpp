@@ -51,6 +51,9 @@ TEST(WindowTexts, StatusBarShowsCaretSelectionModeModifiedAndUndo) {
     EXPECT_EQ(texts.Modified, c.Texts.Modified);
     EXPECT_EQ(texts.Undo, c.Texts.Undo);
   }
+  TEditorState sized;
+  sized.Size = 0x1234;
+  EXPECT_EQ(StatusTexts(sized).Size, "Size: 0x1234 (4660)");
   EXPECT_EQ(UndoCommandText(true, "Byte changed"), "&Undo Byte changed");
   EXPECT_EQ(UndoCommandText(false, "No Undo"), "&Undo");
 }
@@ -66,6 +69,7 @@ TEST_F(WindowTextsOnControl, StateIsReadFromTheControl) {
   EXPECT_EQ(state.SelStart, 20);
   EXPECT_EQ(state.SelEnd, 35);
   EXPECT_EQ(state.SelLength, 16);
+  EXPECT_EQ(state.Size, 64);
   EXPECT_FALSE(state.Modified);
   EXPECT_FALSE(state.CanUndo);
   EXPECT_EQ(state.UndoDescription, "No Undo");

@@ -1,0 +1,19 @@
+// What Help > About says: the program, its version and its copyright, as
+// the program's version resource gives them.
+#pragma once
+
+#include <string>
+
+struct TProgramVersion {
+  std::string CompanyName;
+  std::string ProductName;
+  std::string Version;  // "1.0.0.0"
+  std::string Copyright;
+};
+
+// "Hex Editor\nVersion 1.0.0\n\nCopyright ...": the version without its trailing ".0" parts.
+std::string AboutText(const TProgramVersion& version);
+
+// Where the program keeps its settings in the user's registry hive, below
+// Software: "Maker\Product".
+std::string SettingsKeyName(const TProgramVersion& version);

@@ -1,0 +1,85 @@
+#include "hexedit/window_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "memory_settings.h"
+
+namespace {
+
+TEST(WindowSettings, WhatIsSavedComesBack) {
+  TMemorySettings store;
+  TWindowSettings settings;
+  settings.Bounds = TRect{-20, 30, 1004, 798};
+  settings.Maximized = true;
+  settings.BytesPerLine = 32;
+  settings.Translation = 4;
+  settings.InspectorVisible = false;
+  SaveWindowSettings(store, settings);
+  EXPECT_EQ(LoadWindowSettings(store), settings);
+}
+
+TEST(WindowSettings, AnEmptyStoreGivesTheDefaults) {
+  TMemorySettings store;
+  EXPECT_EQ(LoadWindowSettings(store), TWindowSettings{});
+}
+
+struct TDamagedCase {
+  const char* Name;
+  std::int32_t Value;
+};
+
+constexpr TDamagedCase DamagedCases[] = {
+    {"BytesPerLine", 0},   {"BytesPerLine", 257}, {"BytesPerLine", -16}, {"CharacterSet", 5},
+    {"CharacterSet", -1},  {"WindowWidth", 0},    {"WindowHeight", -5},
+};
+
+TEST(WindowSettings, ValuesOutOfRangeKeepTheDefaults) {
+  for (const TDamagedCase& c : DamagedCases) {
+    TMemorySettings store;
+    SaveWindowSettings(store, {.Bounds = TRect{0, 0, 800, 600}});
+    store.WriteNumber(c.Name, c.Value);
+    const TWindowSettings loaded = LoadWindowSettings(store);
+    SCOPED_TRACE(std::string(c.Name) + " = " + std::to_string(c.Value));
+    EXPECT_EQ(loaded.BytesPerLine, 16);
+    EXPECT_EQ(loaded.Translation, 0);
+    if (std::string(c.Name).starts_with("Window"))
+      EXPECT_FALSE(loaded.Bounds);
+    else
+      EXPECT_EQ(loaded.Bounds, (TRect{0, 0, 800, 600}));
+  }
+  TMemorySettings store;
+  store.WriteText("BytesPerLine", "32");
+  EXPECT_EQ(LoadWindowSettings(store).BytesPerLine, 16) << "a text where a number belongs";
+}
+
+// Two screens side by side, the primary on the left with a taskbar at its bottom.
+constexpr TRect PrimaryWorkArea{0, 0, 1024, 738};
+constexpr TRect Secondary{1024, 0, 2304, 1024};
+
+struct TScreenCase {
+  const char* What;
+  TRect Window;
+  TRect Placed;
+};
+
+constexpr TScreenCase ScreenCases[] = {
+    {"on the primary", {100, 100, 900, 700}, {100, 100, 900, 700}},
+    {"on the secondary", {1200, 50, 2200, 900}, {1200, 50, 2200, 900}},
+    {"across both", {800, 10, 1600, 600}, {800, 10, 1600, 600}},
+    {"mostly off to the left, its caption still grabbable", {-700, 10, 100, 600}, {-700, 10, 100, 600}},
+    {"a sliver of the caption is not enough", {-790, 10, 10, 600}, {0, 0, 800, 590}},
+    {"where a screen was unplugged", {2400, 100, 3200, 700}, {0, 0, 800, 600}},
+    {"above every screen", {100, -900, 900, -300}, {0, 0, 800, 600}},
+    {"its caption below the work area", {100, 735, 900, 1335}, {0, 0, 800, 600}},
+    {"larger than the primary", {3000, 0, 5000, 2000}, {0, 0, 1024, 738}},
+};
+
+TEST(WindowSettings, APlaceOffEveryScreenIsBroughtBackOntoThePrimary) {
+  const TRect screens[] = {PrimaryWorkArea, Secondary};
+  for (const TScreenCase& c : ScreenCases)
+    EXPECT_EQ(BringOnScreen(c.Window, screens, PrimaryWorkArea), c.Placed) << c.What;
+  EXPECT_EQ(BringOnScreen({2400, 100, 3200, 700}, std::span<const TRect>{}, PrimaryWorkArea), (TRect{0, 0, 800, 600}))
+      << "no screen reported";
+}
+
+}  // namespace
