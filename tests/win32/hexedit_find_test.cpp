@@ -28,6 +28,7 @@ constexpr int BitsId = 107;
 constexpr int UnsignedId = 108;
 constexpr int BigEndianId = 109;
 constexpr int ReplaceWithId = 110;
+constexpr int ReplaceId = 111;
 constexpr int ReplaceAllId = 112;
 
 using TBytes = std::vector<std::uint8_t>;
@@ -173,6 +174,29 @@ TEST_F(HexEditFind, ReplaceAllReportsItsCountAndOneUndoTakesItAllBack) {
       EXPECT_TRUE(SavedAs(BytesOf(replaced)));
     }
   }
+}
+
+TEST_F(HexEditFind, ReplaceFindsAMatchThenReplacesItAndFindsTheNext) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const int first = static_cast<int>(FixtureText.find("fox"));
+  const int last = static_cast<int>(FixtureText.rfind("fox"));
+  PressKeys({VK_CONTROL, 'H'});
+  HWND dialog = program->WaitForWindow(L"Replace");
+  ASSERT_NE(dialog, nullptr);
+  ::SetDlgItemTextW(dialog, InputId, L"fox");
+  ::SetDlgItemTextW(dialog, ReplaceWithId, L"lynx");
+  // The first press only finds; the second replaces and finds the next,
+  // which lies one byte further on for the longer replacement.
+  ClickButton(::GetDlgItem(dialog, ReplaceId));
+  EXPECT_TRUE(Eventually([&] { return StatusText(statusBar, StatusSelectionPart) == Selected(first, 3); }));
+  ClickButton(::GetDlgItem(dialog, ReplaceId));
+  EXPECT_TRUE(Eventually([&] { return StatusText(statusBar, StatusSelectionPart) == Selected(last + 1, 3); }))
+      << StatusText(statusBar, StatusSelectionPart);
+  ClickButton(::GetDlgItem(dialog, IDCANCEL));
+  ASSERT_TRUE(program->WaitUntilGone(dialog));
+  std::string replaced = FixtureText;
+  replaced.replace(static_cast<std::size_t>(first), 3, "lynx");
+  EXPECT_TRUE(SavedAs(BytesOf(replaced)));
 }
 
 }  // namespace
