@@ -85,7 +85,9 @@ void ReplaceSpan(THexEditor& editor, const std::vector<int>& positions, std::siz
 
 int ReplaceMatches(THexEditor& editor, const std::vector<int>& positions, std::size_t matchLength,
                    const std::vector<std::uint8_t>& replacement, int maxStep) {
-  if (positions.empty() || matchLength == 0) return 0;
+  // Under NoSizeChange the control would cut a longer replacement to fit.
+  if (positions.empty() || matchLength == 0 || !ReplaceRefusal(editor, matchLength, replacement.size()).empty())
+    return 0;
   const int length = static_cast<int>(matchLength);
   int steps = 0;
   // From the end backwards, so that the positions before a part stay where they were.

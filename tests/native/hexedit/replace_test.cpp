@@ -122,6 +122,12 @@ TEST_F(Replace, WithoutSizeChangesOnlyAReplacementOfTheSameLengthIsAllowed) {
   EXPECT_EQ(ReplaceRefusal(hex, 3, 3), "");
   EXPECT_EQ(ReplaceAll("abc", "xyz"), 2);
   EXPECT_EQ(Document(), "xyzxyz");
+  // Given all the same, a replacement of another length changes nothing
+  // rather than being cut to fit.
+  EXPECT_EQ(ReplaceMatches(hex, Matches("xyz").Positions, 3, BytesOf("long")), 0);
+  EXPECT_EQ(ReplaceMatches(hex, Matches("xyz").Positions, 3, BytesOf("")), 0);
+  EXPECT_EQ(Document(), "xyzxyz");
+  EXPECT_EQ(hex.UndoCount(), 1);
   hex.SetNoSizeChange(false);
   EXPECT_EQ(ReplaceRefusal(hex, 3, 2), "");
 }
