@@ -96,6 +96,14 @@ class HexEditFind : public ::testing::Test {
     EXPECT_TRUE(program->WaitUntilGone(box));
   }
 
+  // Opens a dialog with Ctrl and its key and types what to find into it.
+  HWND OpenDialog(WORD key, const wchar_t* caption, const wchar_t* what) {
+    PressKeys({VK_CONTROL, key});
+    HWND dialog = program->WaitForWindow(caption);
+    if (dialog) ::SetDlgItemTextW(dialog, InputId, what);
+    return dialog;
+  }
+
   // Ctrl+S, and the saved file once it is as expected.
   bool SavedAs(const TBytes& expected) {
     Focus();
@@ -114,10 +122,8 @@ TEST_F(HexEditFind, FindPreviousGoesBackAndBothDirectionsWrapAtTheEnds) {
   const int first = static_cast<int>(FixtureText.find("fox"));
   const int capital = static_cast<int>(FixtureText.find("Fox"));
   const int last = static_cast<int>(FixtureText.rfind("fox"));
-  PressKeys({VK_CONTROL, 'F'});
-  HWND dialog = program->WaitForWindow(L"Find");
+  HWND dialog = OpenDialog('F', L"Find", L"fox");
   ASSERT_NE(dialog, nullptr);
-  ::SetDlgItemTextW(dialog, InputId, L"fox");
   ClickButton(::GetDlgItem(dialog, IgnoreCaseId));
   ClickButton(::GetDlgItem(dialog, IDOK));
   ExpectFound(first, 3, L"");
@@ -135,14 +141,12 @@ TEST_F(HexEditFind, FindPreviousGoesBackAndBothDirectionsWrapAtTheEnds) {
 
 TEST_F(HexEditFind, FindsAnIntegerInItsByteOrder) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  PressKeys({VK_CONTROL, 'F'});
-  HWND dialog = program->WaitForWindow(L"Find");
+  HWND dialog = OpenDialog('F', L"Find", L"0x12345");
   ASSERT_NE(dialog, nullptr);
   ClickButton(::GetDlgItem(dialog, IntegerKindId));
   ::SendMessageW(::GetDlgItem(dialog, BitsId), CB_SETCURSEL, 2, 0);  // 32 bits
   ClickButton(::GetDlgItem(dialog, UnsignedId));
   ClickButton(::GetDlgItem(dialog, BigEndianId));
-  ::SetDlgItemTextW(dialog, InputId, L"0x12345");
   ClickButton(::GetDlgItem(dialog, IDOK));
   ExpectFound(static_cast<int>(FixtureText.find(std::string("\x00\x01\x23\x45", 4))), 4, L"");
 }
@@ -153,10 +157,8 @@ TEST_F(HexEditFind, ReplaceAllReportsItsCountAndOneUndoTakesItAllBack) {
   // Replace All again, each judged by what Ctrl+S writes.
   for (const bool undo : {true, false}) {
     Focus();
-    PressKeys({VK_CONTROL, 'H'});
-    HWND dialog = program->WaitForWindow(L"Replace");
+    HWND dialog = OpenDialog('H', L"Replace", L"fox");
     ASSERT_NE(dialog, nullptr);
-    ::SetDlgItemTextW(dialog, InputId, L"fox");
     ::SetDlgItemTextW(dialog, ReplaceWithId, L"wolves");
     ClickButton(::GetDlgItem(dialog, ReplaceAllId));
     ASSERT_NO_FATAL_FAILURE(Acknowledge(L"Replaced 2 occurrences."));
@@ -180,10 +182,8 @@ TEST_F(HexEditFind, ReplaceFindsAMatchThenReplacesItAndFindsTheNext) {
   ASSERT_NO_FATAL_FAILURE(Start());
   const int first = static_cast<int>(FixtureText.find("fox"));
   const int last = static_cast<int>(FixtureText.rfind("fox"));
-  PressKeys({VK_CONTROL, 'H'});
-  HWND dialog = program->WaitForWindow(L"Replace");
+  HWND dialog = OpenDialog('H', L"Replace", L"fox");
   ASSERT_NE(dialog, nullptr);
-  ::SetDlgItemTextW(dialog, InputId, L"fox");
   ::SetDlgItemTextW(dialog, ReplaceWithId, L"lynx");
   // The first press only finds; the second replaces and finds the next,
   // which lies one byte further on for the longer replacement.
