@@ -32,6 +32,8 @@ TMatches FindAllMatches(THexEditor& editor, const TSearchRequest& request, int c
   TMatches matches;
   const double size = std::max(1, editor.DataSize());
   TSearchRequest next = request;
+  // Between matches the caller is asked once a stretch further on, not at every match.
+  std::int64_t askedAt = request.StartPos;
   while (true) {
     // Each search reports its share of what is left; the caller sees the document's.
     const double before = next.StartPos / size;
@@ -43,6 +45,8 @@ TMatches FindAllMatches(THexEditor& editor, const TSearchRequest& request, int c
     matches.Positions.push_back(outcome.Position);
     matches.Status = TSearchStatus::Found;
     next.StartPos = outcome.Position + static_cast<int>(request.Pattern.size());
+    if (next.StartPos - askedAt < chunkSize) continue;
+    askedAt = next.StartPos;
     if (keepGoing && !keepGoing(next.StartPos / size)) return {TSearchStatus::Cancelled, {}};
   }
   return matches;
@@ -85,7 +89,9 @@ void ReplaceSpan(THexEditor& editor, const std::vector<int>& positions, std::siz
 
 int ReplaceMatches(THexEditor& editor, const std::vector<int>& positions, std::size_t matchLength,
                    const std::vector<std::uint8_t>& replacement, int maxStep) {
-  if (positions.empty() || matchLength == 0) return 0;
+  // Under NoSizeChange the control would cut a longer replacement to fit.
+  if (positions.empty() || matchLength == 0 || !ReplaceRefusal(editor, matchLength, replacement.size()).empty())
+    return 0;
   const int length = static_cast<int>(matchLength);
   int steps = 0;
   // From the end backwards, so that the positions before a part stay where they were.

@@ -46,7 +46,8 @@ std::int64_t MatchSpan(const std::vector<int>& positions, std::size_t matchLengt
 // with the replacement. A span up to maxStep bytes is one change, undone by
 // one Undo; a longer one is written in parts of at most maxStep bytes, from
 // the end backwards. Leaves the caret on the first replaced byte. Gives the
-// number of undo steps it took.
+// number of undo steps it took; 0, changing nothing, where ReplaceRefusal
+// refuses the replacement.
 int ReplaceMatches(THexEditor& editor, const std::vector<int>& positions, std::size_t matchLength,
                    const std::vector<std::uint8_t>& replacement, int maxStep = MaxReplaceStep);
 

@@ -44,6 +44,8 @@ TIME_TARGETS = {
     # edit_benchmark: the first 512 MiB deleted, and that deletion undone.
     "BM_DeleteHalf": ("BM_CopyBaseline", None, 2.0),
     "BM_UndoDeleteHalf": ("BM_CopyBaseline", None, 2.0),
+    # find_direction_benchmark: Find Previous through a document without a match, against Find Next.
+    "BM_FindBackward": ("BM_FindForward", None, 1.25),
 }
 # Highest acceptable growth of the peak resident memory of a 1 GiB load, save or edit.
 PEAK_GROWTH_MIB = 8

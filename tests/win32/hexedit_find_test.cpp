@@ -28,6 +28,7 @@ constexpr int BitsId = 107;
 constexpr int UnsignedId = 108;
 constexpr int BigEndianId = 109;
 constexpr int ReplaceWithId = 110;
+constexpr int ReplaceId = 111;
 constexpr int ReplaceAllId = 112;
 
 using TBytes = std::vector<std::uint8_t>;
@@ -95,6 +96,14 @@ class HexEditFind : public ::testing::Test {
     EXPECT_TRUE(program->WaitUntilGone(box));
   }
 
+  // Opens a dialog with Ctrl and its key and types what to find into it.
+  HWND OpenDialog(WORD key, const wchar_t* caption, const wchar_t* what) {
+    PressKeys({VK_CONTROL, key});
+    HWND dialog = program->WaitForWindow(caption);
+    if (dialog) ::SetDlgItemTextW(dialog, InputId, what);
+    return dialog;
+  }
+
   // Ctrl+S, and the saved file once it is as expected.
   bool SavedAs(const TBytes& expected) {
     Focus();
@@ -113,10 +122,8 @@ TEST_F(HexEditFind, FindPreviousGoesBackAndBothDirectionsWrapAtTheEnds) {
   const int first = static_cast<int>(FixtureText.find("fox"));
   const int capital = static_cast<int>(FixtureText.find("Fox"));
   const int last = static_cast<int>(FixtureText.rfind("fox"));
-  PressKeys({VK_CONTROL, 'F'});
-  HWND dialog = program->WaitForWindow(L"Find");
+  HWND dialog = OpenDialog('F', L"Find", L"fox");
   ASSERT_NE(dialog, nullptr);
-  ::SetDlgItemTextW(dialog, InputId, L"fox");
   ClickButton(::GetDlgItem(dialog, IgnoreCaseId));
   ClickButton(::GetDlgItem(dialog, IDOK));
   ExpectFound(first, 3, L"");
@@ -134,14 +141,12 @@ TEST_F(HexEditFind, FindPreviousGoesBackAndBothDirectionsWrapAtTheEnds) {
 
 TEST_F(HexEditFind, FindsAnIntegerInItsByteOrder) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  PressKeys({VK_CONTROL, 'F'});
-  HWND dialog = program->WaitForWindow(L"Find");
+  HWND dialog = OpenDialog('F', L"Find", L"0x12345");
   ASSERT_NE(dialog, nullptr);
   ClickButton(::GetDlgItem(dialog, IntegerKindId));
   ::SendMessageW(::GetDlgItem(dialog, BitsId), CB_SETCURSEL, 2, 0);  // 32 bits
   ClickButton(::GetDlgItem(dialog, UnsignedId));
   ClickButton(::GetDlgItem(dialog, BigEndianId));
-  ::SetDlgItemTextW(dialog, InputId, L"0x12345");
   ClickButton(::GetDlgItem(dialog, IDOK));
   ExpectFound(static_cast<int>(FixtureText.find(std::string("\x00\x01\x23\x45", 4))), 4, L"");
 }
@@ -152,10 +157,8 @@ TEST_F(HexEditFind, ReplaceAllReportsItsCountAndOneUndoTakesItAllBack) {
   // Replace All again, each judged by what Ctrl+S writes.
   for (const bool undo : {true, false}) {
     Focus();
-    PressKeys({VK_CONTROL, 'H'});
-    HWND dialog = program->WaitForWindow(L"Replace");
+    HWND dialog = OpenDialog('H', L"Replace", L"fox");
     ASSERT_NE(dialog, nullptr);
-    ::SetDlgItemTextW(dialog, InputId, L"fox");
     ::SetDlgItemTextW(dialog, ReplaceWithId, L"wolves");
     ClickButton(::GetDlgItem(dialog, ReplaceAllId));
     ASSERT_NO_FATAL_FAILURE(Acknowledge(L"Replaced 2 occurrences."));
@@ -173,6 +176,27 @@ TEST_F(HexEditFind, ReplaceAllReportsItsCountAndOneUndoTakesItAllBack) {
       EXPECT_TRUE(SavedAs(BytesOf(replaced)));
     }
   }
+}
+
+TEST_F(HexEditFind, ReplaceFindsAMatchThenReplacesItAndFindsTheNext) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const int first = static_cast<int>(FixtureText.find("fox"));
+  const int last = static_cast<int>(FixtureText.rfind("fox"));
+  HWND dialog = OpenDialog('H', L"Replace", L"fox");
+  ASSERT_NE(dialog, nullptr);
+  ::SetDlgItemTextW(dialog, ReplaceWithId, L"lynx");
+  // The first press only finds; the second replaces and finds the next,
+  // which lies one byte further on for the longer replacement.
+  ClickButton(::GetDlgItem(dialog, ReplaceId));
+  EXPECT_TRUE(Eventually([&] { return StatusText(statusBar, StatusSelectionPart) == Selected(first, 3); }));
+  ClickButton(::GetDlgItem(dialog, ReplaceId));
+  EXPECT_TRUE(Eventually([&] { return StatusText(statusBar, StatusSelectionPart) == Selected(last + 1, 3); }))
+      << StatusText(statusBar, StatusSelectionPart);
+  ClickButton(::GetDlgItem(dialog, IDCANCEL));
+  ASSERT_TRUE(program->WaitUntilGone(dialog));
+  std::string replaced = FixtureText;
+  replaced.replace(static_cast<std::size_t>(first), 3, "lynx");
+  EXPECT_TRUE(SavedAs(BytesOf(replaced)));
 }
 
 }  // namespace

@@ -103,6 +103,19 @@ TEST_F(Replace, MatchesIgnoreCaseAndAcrossStretchBorders) {
             TSearchStatus::Cancelled);
 }
 
+TEST_F(Replace, DenseMatchesAskWhetherToGoOnOncePerStretchNotPerMatch) {
+  LoadDocument(hex, std::vector<std::uint8_t>(1000, 'x'));
+  std::vector<double> asked;
+  const TMatches matches = FindAllMatches(hex, {BytesOf("x"), 0, false, false}, 100, [&](double done) {
+    asked.push_back(done);
+    return true;
+  });
+  EXPECT_EQ(matches.Positions.size(), 1000u);
+  EXPECT_LE(asked.size(), 10u);
+  EXPECT_GE(asked.size(), 9u);
+  EXPECT_TRUE(std::is_sorted(asked.begin(), asked.end()));
+}
+
 TEST_F(Replace, ReplaceAllLeavesTheCaretOnTheFirstReplacedByteAndUndoSelectsWhatItTookBack) {
   LoadDocument(hex, std::string_view("....ab..ab.."));
   hex.SetSelStart(1);
@@ -122,6 +135,12 @@ TEST_F(Replace, WithoutSizeChangesOnlyAReplacementOfTheSameLengthIsAllowed) {
   EXPECT_EQ(ReplaceRefusal(hex, 3, 3), "");
   EXPECT_EQ(ReplaceAll("abc", "xyz"), 2);
   EXPECT_EQ(Document(), "xyzxyz");
+  // Given all the same, a replacement of another length changes nothing
+  // rather than being cut to fit.
+  EXPECT_EQ(ReplaceMatches(hex, Matches("xyz").Positions, 3, BytesOf("long")), 0);
+  EXPECT_EQ(ReplaceMatches(hex, Matches("xyz").Positions, 3, BytesOf("")), 0);
+  EXPECT_EQ(Document(), "xyzxyz");
+  EXPECT_EQ(hex.UndoCount(), 1);
   hex.SetNoSizeChange(false);
   EXPECT_EQ(ReplaceRefusal(hex, 3, 2), "");
 }
