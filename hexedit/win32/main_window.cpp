@@ -14,7 +14,6 @@
 #include "platform/win32/gdi_values.h"
 #include "platform/win32/message_dialog.h"
 #include "platform/system/win32/unicode.h"
-#include "platform/scope_exit.h"
 
 using namespace std::chrono_literals;
 
@@ -28,8 +27,6 @@ constexpr int InspectorId = 3;
 constexpr int InspectorWidth = 250;
 constexpr int WindowWidth = 980;
 constexpr int WindowHeight = 620;
-// A search shows its progress once it has taken this long.
-constexpr auto ProgressDelay = 500ms;
 
 // Text is searched for as the ANSI bytes the control's translations start from.
 std::string AnsiFromUtf8(const std::string& text) {
@@ -254,22 +251,9 @@ void TMainWindow::RunSearch(const TFindOptions& options) {
   request.Translate = options.Kind == TPatternKind::pkText;
 
   TSearchOutcome outcome;
-  {
-    FSearching = true;
-    Application.SetScreenCursor(crHourGlass);
-    const TScopeExit searchEnded{[this] {
-      FSearching = false;
-      Application.SetScreenCursor(crDefault);
-    }};
-    FCancelSearch = false;
-    const auto started = std::chrono::steady_clock::now();
-    outcome = SearchInChunks(editor, request, DefaultSearchChunk, [&](double done) {
-      if (std::chrono::steady_clock::now() - started > ProgressDelay)
-        ShowStatus("Searching... " + std::to_string(static_cast<int>(done * 100)) + "% (Esc stops)");
-      if (Application.ProcessMessagesWhileBusy()) FCancelSearch = true;
-      return !FCancelSearch;
-    });
-  }
+  RunBusy("Searching", [&](const TKeepGoing& keepGoing) {
+    outcome = SearchInChunks(editor, request, DefaultSearchChunk, keepGoing);
+  });
   switch (outcome.Status) {
     case TSearchStatus::Found: {
       ShowStatus("Found at " + OffsetText(outcome.Position) + ".");

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,13 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   void ShowChecksums() override;  // main_window_checksums.cpp
 
   void RunSearch(const TFindOptions& options);
+  // Long work on this thread, in steps (main_window_busy.cpp): the hourglass
+  // shows and commands are dropped meanwhile; between two steps messages
+  // flow and, once it has taken a while, the status bar shows
+  // "<activity>... 42% (Esc stops)". The work calls keepGoing with the share
+  // done and stops when it answers false.
+  using TKeepGoing = std::function<bool(double done)>;
+  void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing& keepGoing)>& work);
   void ShowStatus(const std::string& text);
 
   // ---- TSessionUi
@@ -80,7 +88,7 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   std::unique_ptr<THexEditor> FEditor;
   std::unique_ptr<TFileSession> FSession;
   std::optional<TFindOptions> FLastFind;
-  // While a search or the checksums run, messages are pumped but no command may start.
+  // While long work runs, messages are pumped but no command may start.
   bool FSearching = false;
   bool FCancelSearch = false;
   TFocusMemory FFocus;
