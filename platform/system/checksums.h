@@ -13,7 +13,7 @@
 enum class TChecksumKind : std::uint8_t { Crc32, Md5, Sha1, Sha256 };
 
 inline constexpr TChecksumKind AllChecksumKinds[] = {TChecksumKind::Crc32, TChecksumKind::Md5, TChecksumKind::Sha1,
-                                                      TChecksumKind::Sha256};
+                                                     TChecksumKind::Sha256};
 
 // "CRC-32", "MD5", "SHA-1", "SHA-256".
 std::string_view ChecksumName(TChecksumKind kind);
