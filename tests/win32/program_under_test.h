@@ -65,6 +65,11 @@ HWND FocusedWindow(HWND topLevel);
 void ClickButton(HWND button);
 // Presses the keys together and lets them go in reverse order.
 void PressKeys(std::initializer_list<WORD> keys);
+// The same for several such chords, one after another, sent in one go: the
+// program finds them all in its queue together.
+void PressChords(std::initializer_list<std::initializer_list<WORD>> chords);
+// The text of a part of another process's status bar.
+std::wstring StatusText(HWND bar, int part);
 
 // How long a window may take to show the state a test waits for.
 constexpr std::chrono::seconds StateTimeout = 20s;
