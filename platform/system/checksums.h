@@ -33,9 +33,8 @@ class TChecksum {
   // significant first). Once asked, the checksum takes no more bytes.
   std::string Final();
 
-  struct TState;  // per system
-
  private:
+  struct TState;  // per system
   TChecksumKind FKind;
   std::unique_ptr<TState> FState;
 };
