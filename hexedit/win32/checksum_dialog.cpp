@@ -26,8 +26,7 @@ INT_PTR CALLBACK ChecksumProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         case CopyChecksumsId: {
           const auto& outcome = *reinterpret_cast<const TChecksumOutcome*>(::GetWindowLongPtrW(dialog, DWLP_USER));
           if (!PutTextOnClipboard(dialog, ChecksumReport(outcome)))
-            ShowMessageDialog(std::string(ProgramTitle), "Cannot put the checksums on the clipboard.",
-                              IDI_EXCLAMATION);
+            ShowMessageDialog(std::string(ProgramTitle), "Cannot put the checksums on the clipboard.", IDI_EXCLAMATION);
           return TRUE;
         }
         case IDOK:

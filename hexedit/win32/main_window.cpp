@@ -13,7 +13,6 @@
 #include "platform/win32/gdi_values.h"
 #include "platform/win32/message_dialog.h"
 #include "platform/system/win32/unicode.h"
-#include "platform/scope_exit.h"
 
 namespace {
 

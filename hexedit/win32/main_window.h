@@ -98,9 +98,13 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   void RunSearch(const TFindOptions& options, TSearchDirection direction, std::optional<int> from = {});
   void ReplaceOnce(const TReplaceOptions& options);
   void ReplaceAll(const TReplaceOptions& options);
-  // Runs a long search with the hourglass, messages flowing and commands
-  // held; the search gets what shows its progress and tells when Esc stopped it.
-  void WhileSearching(const std::function<void(const std::function<bool(double done)>& keepGoing)>& search);
+  // Long work on this thread, in steps (main_window_busy.cpp): the hourglass
+  // shows and commands are dropped meanwhile; between two steps messages
+  // flow and, once it has taken a while, the status bar shows
+  // "<activity>... 42% (Esc stops)". The work calls keepGoing with the share
+  // done and stops when it answers false.
+  using TKeepGoing = std::function<bool(double done)>;
+  void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing& keepGoing)>& work);
   void ShowStatus(const std::string& text);
 
   // ---- TSessionUi
@@ -124,7 +128,7 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   std::unique_ptr<TFileSession> FSession;
   std::optional<TFindOptions> FLastFind;
   std::optional<TReplaceOptions> FLastReplace;
-  // While a search or the checksums run, messages are pumped but no command may start.
+  // While long work runs, messages are pumped but no command may start.
   bool FSearching = false;
   bool FCancelSearch = false;
   TFocusMemory FFocus;

@@ -6,17 +6,11 @@
 #include "hexedit/search_pattern.h"
 #include "hexedit/win32/main_window.h"
 #include "hexedit/window_texts.h"
-#include "platform/scope_exit.h"
 #include "platform/system/win32/unicode.h"
 #include "platform/win32/application.h"
 #include "platform/win32/message_dialog.h"
 
-using namespace std::chrono_literals;
-
 namespace {
-
-// A search shows its progress once it has taken this long.
-constexpr auto ProgressDelay = 500ms;
 
 // Text is searched for as the ANSI bytes the control's translations start from.
 std::string AnsiFromUtf8(const std::string& text) {
@@ -94,24 +88,6 @@ void TMainWindow::FindPrevious() {
   RunSearch(*FLastFind, TSearchDirection::Backward);
 }
 
-void TMainWindow::WhileSearching(
-    const std::function<void(const std::function<bool(double done)>& keepGoing)>& search) {
-  FSearching = true;
-  Application.SetScreenCursor(crHourGlass);
-  const TScopeExit searchEnded{[this] {
-    FSearching = false;
-    Application.SetScreenCursor(crDefault);
-  }};
-  FCancelSearch = false;
-  const auto started = std::chrono::steady_clock::now();
-  search([&](double done) {
-    if (std::chrono::steady_clock::now() - started > ProgressDelay)
-      ShowStatus("Searching... " + std::to_string(static_cast<int>(done * 100)) + "% (Esc stops)");
-    if (Application.ProcessMessagesWhileBusy()) FCancelSearch = true;
-    return !FCancelSearch;
-  });
-}
-
 void TMainWindow::RunSearch(const TFindOptions& options, TSearchDirection direction, std::optional<int> from) {
   THexEditor& editor = *FEditor;
   TSearchRequest request = RequestOf(options);
@@ -123,7 +99,7 @@ void TMainWindow::RunSearch(const TFindOptions& options, TSearchDirection direct
   request.StartPos = from.value_or(forward ? here + (editor.SelLength() > 0 ? 1 : 0) : here - 1);
 
   TWrappedSearch search;
-  WhileSearching([&](const auto& keepGoing) {
+  RunBusy("Searching", [&](const TKeepGoing& keepGoing) {
     search = SearchWrapping(editor, request, direction, DefaultSearchChunk, keepGoing);
   });
   switch (search.Outcome.Status) {
@@ -201,8 +177,8 @@ void TMainWindow::ReplaceAll(const TReplaceOptions& options) {
   }
   request.StartPos = 0;
   TMatches matches;
-  WhileSearching(
-      [&](const auto& keepGoing) { matches = FindAllMatches(editor, request, DefaultSearchChunk, keepGoing); });
+  RunBusy(
+      "Searching", [&](const TKeepGoing& keepGoing) { matches = FindAllMatches(editor, request, DefaultSearchChunk, keepGoing); });
   if (matches.Status == TSearchStatus::Cancelled) {
     ShowStatus("Replace All stopped; nothing was replaced.");
     return;

@@ -13,7 +13,7 @@
 enum class TChecksumKind : std::uint8_t { Crc32, Md5, Sha1, Sha256 };
 
 inline constexpr TChecksumKind AllChecksumKinds[] = {TChecksumKind::Crc32, TChecksumKind::Md5, TChecksumKind::Sha1,
-                                                      TChecksumKind::Sha256};
+                                                     TChecksumKind::Sha256};
 
 // "CRC-32", "MD5", "SHA-1", "SHA-256".
 std::string_view ChecksumName(TChecksumKind kind);
@@ -33,9 +33,8 @@ class TChecksum {
   // significant first). Once asked, the checksum takes no more bytes.
   std::string Final();
 
-  struct TState;  // per system
-
  private:
+  struct TState;  // per system
   TChecksumKind FKind;
   std::unique_ptr<TState> FState;
 };

@@ -3,6 +3,8 @@
 // the dialog's fields and the clipboard read back.
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <fstream>
 #include <memory>
@@ -99,6 +101,26 @@ TEST_F(HexEditChecksums, OfTheSelectionCoverOnlyItsBytes) {
   ASSERT_NE(dialog, nullptr) << "no Checksums dialog";
   EXPECT_EQ(WindowText(::GetDlgItem(dialog, RangeId)), L"Selection: 0x0 (0) - 0x2 (2), 3 bytes");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(WindowText(::GetDlgItem(dialog, FirstDigestId + i)), Abc[i]) << "digest " << i;
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(program->WaitUntilGone(dialog));
+}
+
+// Esc stops the work between two pieces; it waits in the queue behind the
+// command, so the work finds it after its first piece, whatever the speed.
+TEST_F(HexEditChecksums, EscStopsThemAndTheStatusBarSaysSo) {
+  ASSERT_NO_FATAL_FAILURE(Start(std::string(8 * 1024 * 1024, 'a')));
+  HWND statusBar = ChildOfClass(frame, STATUSCLASSNAMEW);
+  ASSERT_NE(statusBar, nullptr);
+  PressChords({{VK_CONTROL, VK_SHIFT, 'H'}, {VK_ESCAPE}});
+  std::wstring status;
+  EXPECT_TRUE(Eventually([&] { return (status = StatusText(statusBar, 0)) == L"Checksums stopped."; }))
+      << std::string(status.begin(), status.end());
+  EXPECT_EQ(program->FindWindowNow(L"Checksums"), nullptr) << "the dialog of finished checksums";
+
+  // Asked again, they run to the end.
+  HWND dialog = OpenChecksums();
+  ASSERT_NE(dialog, nullptr) << "no Checksums dialog";
+  EXPECT_EQ(WindowText(::GetDlgItem(dialog, RangeId)), L"Whole file: 8388608 bytes");
   PressKeys({VK_ESCAPE});
   EXPECT_TRUE(program->WaitUntilGone(dialog));
 }

@@ -72,6 +72,9 @@ std::wstring StatusText(HWND bar, int part);
 // Presses the keys together and lets them go in reverse order, as a hand
 // does, then gives the program a moment.
 void PressKeys(std::initializer_list<WORD> keys);
+// The same for several such chords, one after another, sent in one go: the
+// program finds them all in its queue together.
+void PressChords(std::initializer_list<std::initializer_list<WORD>> chords);
 
 // The game's uninstall entry in the registry for the life of the object.
 class TUninstallEntry {

@@ -33,9 +33,7 @@ const EVP_MD* DigestOf(TChecksumKind kind) {
   return nullptr;
 }
 
-[[noreturn]] void Fail(TChecksumKind kind) {
-  throw Exception("Cannot compute " + std::string(ChecksumName(kind)));
-}
+[[noreturn]] void Fail(TChecksumKind kind) { throw Exception("Cannot compute " + std::string(ChecksumName(kind))); }
 
 }  // namespace
 
