@@ -46,7 +46,25 @@ with open(os.path.join(folder, "response-find.bin"), "wb") as out:
         out.write(os.urandom(1 << 20).replace(b"N", b"M"))
 PY
 
-run() { timeout 900 wine "$@" 2>/dev/null | tr -d '\r'; }
+# Where 32-bit programs run through an emulator, another Wine run on the
+# machine may switch it off for a while (scripts/lib/wine-arch.sh): each
+# measurement waits for it and is taken again when it was cut short.
+emulator=/proc/sys/fs/binfmt_misc/qemu-i386
+wait_for_emulator() {
+  [[ $preset == win32 && -e $emulator ]] || return 0
+  for _ in $(seq 900); do
+    head -n 1 "$emulator" | grep -qx enabled && return 0
+    sleep 1
+  done
+}
+run() {
+  local out=""
+  for _ in 1 2 3; do
+    wait_for_emulator
+    if out=$(timeout 900 wine "$@" 2>/dev/null | tr -d '\r') && [[ -n $out ]]; then break; fi
+  done
+  printf '%s\n' "$out"
+}
 value() { awk -v key="$1" '$1 == key { print $2 }' <<<"$2"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.2f", a / b; else print "-" }'; }
 

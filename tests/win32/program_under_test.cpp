@@ -1,8 +1,11 @@
 #include "program_under_test.h"
 
 #include <gtest/gtest.h>
+// After windows.h (through the header), which it needs.
+#include <commctrl.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <stdexcept>
 #include <thread>
 
@@ -193,6 +196,28 @@ HWND FocusedWindow(HWND topLevel) {
   info.cbSize = sizeof info;
   if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(topLevel, nullptr), &info)) return nullptr;
   return info.hwndFocus;
+}
+
+std::wstring StatusText(HWND bar, int part) {
+  DWORD processId = 0;
+  ::GetWindowThreadProcessId(bar, &processId);
+  const HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) return L"<no process>";
+  constexpr std::size_t Capacity = 1024;
+  void* remote = ::VirtualAllocEx(process, nullptr, Capacity * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE);
+  std::wstring text(Capacity, L'\0');
+  DWORD_PTR result = 0;
+  if (remote &&
+      ::SendMessageTimeoutW(bar, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(remote),
+                            SMTO_ABORTIFHUNG, 10000, &result) &&
+      ::ReadProcessMemory(process, remote, text.data(), Capacity * sizeof(wchar_t), nullptr)) {
+    text.resize(std::wcslen(text.c_str()));
+  } else {
+    text = L"<unreadable>";
+  }
+  if (remote) ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  ::CloseHandle(process);
+  return text;
 }
 
 void ClickButton(HWND button) {

@@ -59,6 +59,9 @@ std::vector<HWND> ChildWindows(HWND window);
 HWND ChildOfClass(HWND window, std::wstring_view className);
 // The window of the thread of topLevel that has the keyboard focus.
 HWND FocusedWindow(HWND topLevel);
+// The text of a part of another process's status bar: the bar writes it
+// into memory of its own process, read from there.
+std::wstring StatusText(HWND bar, int part);
 // Presses a button as a click does.
 void ClickButton(HWND button);
 

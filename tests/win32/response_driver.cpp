@@ -12,8 +12,6 @@
 // find: the Find dialog is filled in and confirmed; the search is over when
 // the message that nothing was found appears.
 #include <windows.h>
-// After windows.h, which it needs.
-#include <commctrl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -33,28 +31,6 @@ constexpr int EditorId = 1;
 constexpr int StatusBarId = 2;
 constexpr int StatusCaretPart = 1;
 constexpr int InputId = 101;
-
-// The text of a part of another process's status bar, read from its memory.
-std::wstring StatusText(HWND bar, int part) {
-  DWORD processId = 0;
-  ::GetWindowThreadProcessId(bar, &processId);
-  const HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-  if (!process) return {};
-  constexpr std::size_t Capacity = 256;
-  void* remote = ::VirtualAllocEx(process, nullptr, Capacity * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE);
-  std::wstring text(Capacity, L'\0');
-  DWORD_PTR result = 0;
-  if (remote &&
-      ::SendMessageTimeoutW(bar, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(remote),
-                            SMTO_NORMAL, 10000, &result) &&
-      ::ReadProcessMemory(process, remote, text.data(), Capacity * sizeof(wchar_t), nullptr))
-    text.resize(std::wcslen(text.c_str()));
-  else
-    text.clear();
-  if (remote) ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  ::CloseHandle(process);
-  return text;
-}
 
 // The offset in "Offset: 0x.. (N)"; -1 when there is none.
 long OffsetIn(const std::wstring& text) {
