@@ -4,8 +4,10 @@
 #   - 100 Down and 100 PgDn key presses sent at once, until the program shows
 #     where they lead and has painted (plain: tests/programs/plain_keys.cpp);
 #   - a search with no match through a 200 MiB file, until the program says
-#     so (plain: tests/programs/plain_find.cpp, ReadFile in 1 MiB pieces and
-#     a simple loop).
+#     so: Find Next, and the first search from the Find dialog, which also
+#     repaints the window the dialog covered (plain:
+#     tests/programs/plain_find.cpp, ReadFile in 1 MiB pieces and a simple
+#     loop).
 # Prints each program's time, the plain program's time and their ratio. A
 # report, not a test: it fails only when a measurement cannot be taken.
 #
@@ -80,6 +82,10 @@ for key in down pgdn; do
   b=$(value "$key" "$plain_keys")
   printf '%-28s %12s %12s %8s\n' "100 x ${key^^} at once" "${a:--}" "${b:--}" "$(ratio "${a:-0}" "${b:-0}")"
 done
-a=$(value find "$program_find")
 b=$(awk '{ print $1 }' <<<"$plain_find")
-printf '%-28s %12s %12s %8s\n' "Find, no match, 200 MiB" "${a:--}" "${b:--}" "$(ratio "${a:-0}" "${b:-0}")"
+for key in find find-dialog; do
+  a=$(value "$key" "$program_find")
+  label="Find Next, no match, 200 MiB"
+  [[ $key == find ]] || label="the same from the Find dialog"
+  printf '%-28s %12s %12s %8s\n' "$label" "${a:--}" "${b:--}" "$(ratio "${a:-0}" "${b:-0}")"
+done

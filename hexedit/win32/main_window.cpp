@@ -30,6 +30,7 @@ constexpr int WindowWidth = 980;
 constexpr int WindowHeight = 620;
 // A search shows its progress once it has taken this long.
 constexpr auto ProgressDelay = 500ms;
+constexpr auto ProgressInterval = 250ms;
 
 // Text is searched for as the ANSI bytes the control's translations start from.
 std::string AnsiFromUtf8(const std::string& text) {
@@ -266,9 +267,14 @@ void TMainWindow::RunSearch(const TFindOptions& options) {
     }};
     FCancelSearch = false;
     const auto started = std::chrono::steady_clock::now();
+    auto shown = started;
     outcome = SearchInChunks(editor, request, DefaultSearchChunk, [&](double done) {
-      if (std::chrono::steady_clock::now() - started > ProgressDelay)
+      // Redrawing the status bar costs more than scanning a stretch: a few times a second at most.
+      const auto now = std::chrono::steady_clock::now();
+      if (now - started > ProgressDelay && now - shown > ProgressInterval) {
+        shown = now;
         ShowStatus("Searching... " + std::to_string(static_cast<int>(done * 100)) + "% (Esc stops)");
+      }
       if (Application.ProcessMessagesWhileBusy()) FCancelSearch = true;
       return !FCancelSearch;
     });
