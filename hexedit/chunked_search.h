@@ -23,8 +23,9 @@ struct TSearchOutcome {
   int Position = -1;
 };
 
-// Stretches this long keep the window responsive without slowing the scan.
-constexpr int DefaultSearchChunk = 4 * 1024 * 1024;
+// Stretches this long keep the window responsive (a few hundredths of a
+// second each) while what is done between two of them costs the scan little.
+constexpr int DefaultSearchChunk = 16 * 1024 * 1024;
 
 // Searches from StartPos to the end of the document in stretches of
 // chunkSize positions; consecutive stretches overlap by the pattern's length

@@ -4,8 +4,10 @@
 #   - 100 Down and 100 PgDn key presses sent at once, until the program shows
 #     where they lead and has painted (plain: tests/programs/plain_keys.cpp);
 #   - a search with no match through a 200 MiB file, until the program says
-#     so (plain: tests/programs/plain_find.cpp, ReadFile in 1 MiB pieces and
-#     a simple loop).
+#     so: Find Next, and the first search from the Find dialog, which also
+#     repaints the window the dialog covered (plain:
+#     tests/programs/plain_find.cpp, ReadFile in 1 MiB pieces and a simple
+#     loop).
 # Prints each program's time, the plain program's time and their ratio. A
 # report, not a test: it fails only when a measurement cannot be taken.
 #
@@ -46,7 +48,25 @@ with open(os.path.join(folder, "response-find.bin"), "wb") as out:
         out.write(os.urandom(1 << 20).replace(b"N", b"M"))
 PY
 
-run() { timeout 900 wine "$@" 2>/dev/null | tr -d '\r'; }
+# Where 32-bit programs run through an emulator, another Wine run on the
+# machine may switch it off for a while (scripts/lib/wine-arch.sh): each
+# measurement waits for it and is taken again when it was cut short.
+emulator=/proc/sys/fs/binfmt_misc/qemu-i386
+wait_for_emulator() {
+  [[ $preset == win32 && -e $emulator ]] || return 0
+  for _ in $(seq 900); do
+    head -n 1 "$emulator" | grep -qx enabled && return 0
+    sleep 1
+  done
+}
+run() {
+  local out=""
+  for _ in 1 2 3; do
+    wait_for_emulator
+    if out=$(timeout 900 wine "$@" 2>/dev/null | tr -d '\r') && [[ -n $out ]]; then break; fi
+  done
+  printf '%s\n' "$out"
+}
 value() { awk -v key="$1" '$1 == key { print $2 }' <<<"$2"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.2f", a / b; else print "-" }'; }
 
@@ -62,6 +82,10 @@ for key in down pgdn; do
   b=$(value "$key" "$plain_keys")
   printf '%-28s %12s %12s %8s\n' "100 x ${key^^} at once" "${a:--}" "${b:--}" "$(ratio "${a:-0}" "${b:-0}")"
 done
-a=$(value find "$program_find")
 b=$(awk '{ print $1 }' <<<"$plain_find")
-printf '%-28s %12s %12s %8s\n' "Find, no match, 200 MiB" "${a:--}" "${b:--}" "$(ratio "${a:-0}" "${b:-0}")"
+for key in find find-dialog; do
+  a=$(value "$key" "$program_find")
+  label="Find Next, no match, 200 MiB"
+  [[ $key == find ]] || label="the same from the Find dialog"
+  printf '%-28s %12s %12s %8s\n' "$label" "${a:--}" "${b:--}" "$(ratio "${a:-0}" "${b:-0}")"
+done

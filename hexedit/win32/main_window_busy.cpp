@@ -11,6 +11,8 @@ namespace {
 
 // Short work shows no progress at all.
 constexpr auto ProgressDelay = 500ms;
+// Redrawing the status bar costs more than a step of work: a few times a second at most.
+constexpr auto ProgressInterval = 250ms;
 
 }  // namespace
 
@@ -23,9 +25,13 @@ void TMainWindow::RunBusy(const std::string& activity, const std::function<void(
   }};
   FCancelSearch = false;
   const auto started = std::chrono::steady_clock::now();
+  auto shown = started;
   work([&](double done) {
-    if (std::chrono::steady_clock::now() - started > ProgressDelay)
+    const auto now = std::chrono::steady_clock::now();
+    if (now - started > ProgressDelay && now - shown > ProgressInterval) {
+      shown = now;
       ShowStatus(activity + "... " + std::to_string(static_cast<int>(done * 100)) + "% (Esc stops)");
+    }
     if (Application.ProcessMessagesWhileBusy()) FCancelSearch = true;
     return !FCancelSearch;
   });

@@ -6,6 +6,7 @@
 #include "hexedit/search_pattern.h"
 #include "hexedit/win32/main_window.h"
 #include "hexedit/window_texts.h"
+#include "platform/scope_exit.h"
 #include "platform/system/win32/unicode.h"
 #include "platform/win32/application.h"
 #include "platform/win32/message_dialog.h"

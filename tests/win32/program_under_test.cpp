@@ -1,7 +1,7 @@
 #include "program_under_test.h"
 
 #include <gtest/gtest.h>
-// After windows.h, which it needs.
+// After windows.h (through the header), which it needs.
 #include <commctrl.h>
 
 #include <cstdio>
@@ -251,29 +251,6 @@ void PressChords(std::initializer_list<std::initializer_list<WORD>> chords) {
 }
 
 void PressKeys(std::initializer_list<WORD> keys) { PressChords({keys}); }
-
-// The status bar writes the text into memory of its own process, read from there.
-std::wstring StatusText(HWND bar, int part) {
-  DWORD processId = 0;
-  ::GetWindowThreadProcessId(bar, &processId);
-  const HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-  if (!process) return L"<no process>";
-  constexpr std::size_t Capacity = 1024;
-  void* remote = ::VirtualAllocEx(process, nullptr, Capacity * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE);
-  std::wstring text(Capacity, L'\0');
-  DWORD_PTR result = 0;
-  if (remote &&
-      ::SendMessageTimeoutW(bar, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(remote),
-                            SMTO_ABORTIFHUNG, 10000, &result) &&
-      ::ReadProcessMemory(process, remote, text.data(), Capacity * sizeof(wchar_t), nullptr)) {
-    text.resize(std::wcslen(text.c_str()));
-  } else {
-    text = L"<unreadable>";
-  }
-  if (remote) ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  ::CloseHandle(process);
-  return text;
-}
 
 void TUninstallEntry::Remove() { ::RegDeleteKeyW(HKEY_LOCAL_MACHINE, UninstallKeyPath); }
 

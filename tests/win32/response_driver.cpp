@@ -3,17 +3,17 @@
 // and the plain programs of tests/programs/ through it in one Wine session.
 //
 //   response_driver keys PROGRAM FILE       -> "down MS" and "pgdn MS"
-//   response_driver find PROGRAM FILE TEXT  -> "find MS"
+//   response_driver find PROGRAM FILE TEXT  -> "find MS" and "find-dialog MS"
 //
 // keys: 100 key presses are posted to the window that takes the keys at once;
 // the program has caught up when it shows the offset the last press leads to
 // and has nothing left to paint. PROGRAM is hexedit.exe (the offset is on its
 // status bar) or plain_keys.exe (in its caption).
-// find: the Find dialog is filled in and confirmed; the search is over when
-// the message that nothing was found appears.
+// find: the Find dialog is filled in and confirmed, then Find Next is
+// chosen; each search is over when the message that nothing was found
+// appears. The time of Find Next is the search's; the first one's (which
+// also closes the dialog) is printed as find-dialog.
 #include <windows.h>
-// After windows.h, which it needs.
-#include <commctrl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -33,28 +33,6 @@ constexpr int EditorId = 1;
 constexpr int StatusBarId = 2;
 constexpr int StatusCaretPart = 1;
 constexpr int InputId = 101;
-
-// The text of a part of another process's status bar, read from its memory.
-std::wstring StatusText(HWND bar, int part) {
-  DWORD processId = 0;
-  ::GetWindowThreadProcessId(bar, &processId);
-  const HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-  if (!process) return {};
-  constexpr std::size_t Capacity = 256;
-  void* remote = ::VirtualAllocEx(process, nullptr, Capacity * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE);
-  std::wstring text(Capacity, L'\0');
-  DWORD_PTR result = 0;
-  if (remote &&
-      ::SendMessageTimeoutW(bar, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(remote),
-                            SMTO_NORMAL, 10000, &result) &&
-      ::ReadProcessMemory(process, remote, text.data(), Capacity * sizeof(wchar_t), nullptr))
-    text.resize(std::wcslen(text.c_str()));
-  else
-    text.clear();
-  if (remote) ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  ::CloseHandle(process);
-  return text;
-}
 
 // The offset in "Offset: 0x.. (N)"; -1 when there is none.
 long OffsetIn(const std::wstring& text) {
@@ -136,14 +114,23 @@ int Find(const std::wstring& program, const std::wstring& file, const std::wstri
   const HWND dialog = running.WaitForWindow(L"Find");
   if (!dialog) return 1;
   ::SetDlgItemTextW(dialog, InputId, text.c_str());
-  const auto started = TClock::now();
-  ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
   // The message that nothing was found has the bare program title as caption.
-  HWND box = nullptr;
-  if (!WaitUntil([&] { return (box = running.FindWindowNow(L"Hex Editor")) != nullptr; }, 600s)) return 1;
-  std::printf("find %.0f\n", std::chrono::duration<double, std::milli>(TClock::now() - started).count());
+  const auto searched = [&](const std::function<void()>& start) {
+    const auto started = TClock::now();
+    start();
+    HWND box = nullptr;
+    if (!WaitUntil([&] { return (box = running.FindWindowNow(L"Hex Editor")) != nullptr; }, 600s)) return -1.0;
+    const double elapsed = std::chrono::duration<double, std::milli>(TClock::now() - started).count();
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    if (!running.WaitUntilGone(box) || !WaitUntil([&] { return Idle(main); }, 60s)) return -1.0;
+    return elapsed;
+  };
+  // The first search closes the dialog, which repaints the window behind it;
+  // Find Next then searches the same way with nothing else to do.
+  const double first = searched([&] { ::PostMessageW(dialog, WM_COMMAND, IDOK, 0); });
+  const double next = searched([&] { ::PostMessageW(main, WM_COMMAND, cmFindNext, 0); });
+  std::printf("find %.0f\nfind-dialog %.0f\n", next, first);
   std::fflush(stdout);
-  ::PostMessageW(box, WM_COMMAND, IDOK, 0);
   return 0;
 }
 
