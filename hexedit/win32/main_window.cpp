@@ -12,6 +12,7 @@
 #include "platform/win32/file_dialogs.h"
 #include "platform/win32/gdi_values.h"
 #include "platform/win32/message_dialog.h"
+#include "platform/scope_exit.h"
 #include "platform/system/win32/unicode.h"
 
 namespace {

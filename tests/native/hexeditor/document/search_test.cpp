@@ -415,7 +415,7 @@ TEST(PatternSearch, PeriodicTextAndPatterns) {
   };
   const TCase Cases[] = {
       {"ab", 64, repeat("ab", 32)},          {"ab", 64, repeat("ab", 31) + "aa"},
-      {"ab", 64, "a" + repeat("ba", 31)},    {"abc", 97, repeat("abc", 20)},
+      {"ab", 64, std::string("a").append(repeat("ba", 31))}, {"abc", 97, repeat("abc", 20)},
       {"aab", 50, repeat("aab", 10) + "a"},  {"a", 100, std::string(99, 'a')},
       {"a", 100, std::string(100, 'a')},     {"abcd", 300, repeat("abcd", 70)},
       {"xy", 40, "yx"},                      {"ab", 64, repeat("ab", 40)},
