@@ -25,7 +25,6 @@ constexpr int StatusSelectionPart = 2;
 constexpr int MessageTextId = 0xFFFF;  // the text of the program's message boxes
 constexpr int InputId = 101;           // the text field of the program's own dialogs
 constexpr int HexKindId = 103;         // Find: the "Hex bytes" choice
-constexpr auto StateTimeout = 20s;
 
 using TBytes = std::vector<std::uint8_t>;
 
@@ -58,16 +57,6 @@ TBytes ReadBytes(const std::wstring& name) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-template <typename TCondition>
-bool Eventually(TCondition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + StateTimeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(100ms);
-  }
-  return true;
-}
-
 // The text of a part of another process's status bar: the bar writes it
 // into memory of its own process, read from there.
 std::wstring StatusText(HWND bar, int part) {
@@ -90,26 +79,6 @@ std::wstring StatusText(HWND bar, int part) {
   if (remote) ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
   ::CloseHandle(process);
   return text;
-}
-
-// Presses the keys together and lets them go in reverse order.
-void PressKeys(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (const WORD key : keys) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    inputs.push_back(input);
-  }
-  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = *key;
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(input);
-  }
-  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  std::this_thread::sleep_for(200ms);
 }
 
 // Types text with the keys that make each character.
