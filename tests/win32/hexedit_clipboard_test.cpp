@@ -245,8 +245,8 @@ TEST_F(HexEditClipboard, ALargeSelectionArrivesWholeAsBytesHexAndCharacters) {
   PressKeys({VK_CONTROL, 'C'});
   std::wstring copied;
   EXPECT_TRUE(Eventually([&] { return (copied = ClipboardText()) == characters; }))
-      << "characters from the character pane; " << copied.size() << " characters: "
-      << std::string(copied.begin(), copied.begin() + std::min<std::size_t>(copied.size(), 20));
+      << "characters from the character pane; " << copied.size()
+      << " characters: " << std::string(copied.begin(), copied.begin() + std::min<std::size_t>(copied.size(), 20));
 
   // Pasted in insert mode before the first byte, the document doubles.
   PressKeys({VK_CONTROL, VK_HOME});
