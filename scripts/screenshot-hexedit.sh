@@ -2,8 +2,9 @@
 # Starts hexedit.exe under Wine on a sample file, uses it as a person does
 # (Go To, typing, a marker, Find), and saves pictures of the screen to
 # build/<preset>/artifacts/: the main window with a selection, changed bytes,
-# a marker and the data inspector, then the Find and the Go To dialogs and
-# the checksums of the whole sample.
+# a marker and the data inspector, then the Find and the Go To dialogs, the
+# Edit menu with its Copy As submenu, the context menu of the data and the
+# checksums of the whole sample.
 # Runs inside scripts/with-wine.sh (starts one when needed).
 # KORVANE_WINE_DPI=144 shows it on a screen of 144 pixels per inch, and
 # KORVANE_WINE_PLAIN_FONTS=1 (given to with-wine.sh) in a prefix without the
@@ -74,4 +75,21 @@ xdotool key Escape && sleep 0.7
 keys ctrl+a && keys ctrl+shift+h && dialog_open "Checksums"
 import -window root "$artifacts/hexedit-checksums$picture_suffix.png"
 xdotool key Escape && sleep 0.7
-echo "screenshot: $artifacts/hexedit-{main-window,find,goto,checksums}$picture_suffix.png"
+
+# Four bytes selected in the character pane, the Edit menu open on Copy As,
+# then a right-click on the data.
+keys ctrl+g && dialog_open "Go To" && typed "0" && confirm "Go To"
+keys ctrl+t
+xdotool keydown shift key Right Right Right keyup shift
+sleep 0.7
+keys alt+e
+xdotool key s
+sleep 0.7
+import -window root "$artifacts/hexedit-edit-menu$picture_suffix.png"
+xdotool key Escape Escape Escape && sleep 0.7
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --window "$window" $((WIDTH / 3)) $((HEIGHT / 2)) click 3
+sleep 1
+import -window root "$artifacts/hexedit-context-menu$picture_suffix.png"
+xdotool key Escape && sleep 0.7
+echo "screenshot: $artifacts/hexedit-{main-window,find,goto,checksums,edit-menu,context-menu}$picture_suffix.png"

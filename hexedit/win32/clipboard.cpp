@@ -126,7 +126,8 @@ TClipboardRead AnsiFromWide(std::wstring_view wide) {
   read.Kind = ccText;
   if (wide.empty()) return read;
   const int length = static_cast<int>(wide.size());
-  const int size = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  const int size =
+      ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0, nullptr, nullptr);
   read.Text.resize(static_cast<std::size_t>(size));
   BOOL replaced = FALSE;
   ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, read.Text.data(), size, nullptr, &replaced);

@@ -13,8 +13,8 @@
 namespace {
 
 // The context menu: the clipboard's commands, then Select All.
-constexpr int ContextCommands[] = {cmCut, cmCopy, cmCopyAsHex, cmCopyAsCArray, cmCopyAsBase64, cmPaste, cmDelete,
-                                   cmSelectAll};
+constexpr int ContextCommands[] = {cmCut,          cmCopy,  cmCopyAsHex, cmCopyAsCArray,
+                                   cmCopyAsBase64, cmPaste, cmDelete,    cmSelectAll};
 
 std::vector<TMenuBarItem> ContextMenuItems() {
   std::vector<TMenuBarItem> items;
@@ -112,7 +112,7 @@ void TMainWindow::OnContextMenu(LPARAM lParam) {
   const TMenuHandle holder(CreateMenuBar({{0, "Context", ContextMenuItems()}}));
   if (!holder) return;
   UpdateMenuState(holder.Get(), *FEditor);
-  const int chosen = ::TrackPopupMenu(::GetSubMenu(holder.Get(), 0), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0,
-                                      FHandle, nullptr);
+  const int chosen =
+      ::TrackPopupMenu(::GetSubMenu(holder.Get(), 0), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, FHandle, nullptr);
   if (chosen > 0) OnCommand(chosen);
 }

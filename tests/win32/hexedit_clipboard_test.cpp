@@ -18,7 +18,6 @@ namespace {
 
 constexpr wchar_t Title[] = L"Hex Editor";
 constexpr int MessageTextId = 0xFFFF;  // the text of the program's message boxes
-constexpr auto StateTimeout = 20s;
 
 using TBytes = std::vector<std::uint8_t>;
 
@@ -34,16 +33,6 @@ void WriteBytes(const std::wstring& name, const TBytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-template <typename TCondition>
-bool Eventually(TCondition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + StateTimeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(100ms);
-  }
-  return true;
-}
-
 void Send(std::vector<INPUT> inputs) {
   ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
   std::this_thread::sleep_for(200ms);
@@ -55,14 +44,6 @@ INPUT Key(WORD key, bool up) {
   input.ki.wVk = key;
   input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
   return input;
-}
-
-// Presses the keys together and lets them go in reverse order.
-void PressKeys(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (const WORD key : keys) inputs.push_back(Key(key, false));
-  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) inputs.push_back(Key(*key, true));
-  Send(inputs);
 }
 
 // Holds Shift down while the caret moves right, byte by byte in the
@@ -264,8 +245,8 @@ TEST_F(HexEditClipboard, ALargeSelectionArrivesWholeAsBytesHexAndCharacters) {
   PressKeys({VK_CONTROL, 'C'});
   std::wstring copied;
   EXPECT_TRUE(Eventually([&] { return (copied = ClipboardText()) == characters; }))
-      << "characters from the character pane; " << copied.size() << " characters: "
-      << std::string(copied.begin(), copied.begin() + std::min<std::size_t>(copied.size(), 20));
+      << "characters from the character pane; " << copied.size()
+      << " characters: " << std::string(copied.begin(), copied.begin() + std::min<std::size_t>(copied.size(), 20));
 
   // Pasted in insert mode before the first byte, the document doubles.
   PressKeys({VK_CONTROL, VK_HOME});

@@ -78,12 +78,8 @@ TEST(ClipboardText, HexTextIsReadInTheFormsPeopleWriteIt) {
     const char* Text;
     TBytes Bytes;
   } cases[] = {
-      {"41 42 0a", {0x41, 0x42, 0x0A}},
-      {"41420A", {0x41, 0x42, 0x0A}},
-      {"  41\r\n42\t0A\r\n", {0x41, 0x42, 0x0A}},
-      {"{0x41, 0x42}", {0x41, 0x42}},
-      {"0X41,0x42", {0x41, 0x42}},
-      {"00 0x00", {0x00, 0x00}},
+      {"41 42 0a", {0x41, 0x42, 0x0A}}, {"41420A", {0x41, 0x42, 0x0A}}, {"  41\r\n42\t0A\r\n", {0x41, 0x42, 0x0A}},
+      {"{0x41, 0x42}", {0x41, 0x42}},   {"0X41,0x42", {0x41, 0x42}},    {"00 0x00", {0x00, 0x00}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
@@ -108,6 +104,11 @@ TEST(ClipboardText, ReadingSaysWhatIsWrong) {
       {DecodeBase64("Zm9"), "The Base64 text ends within a group of four characters."},
       {DecodeBase64("="), "'=' at character 1 does not belong in Base64 here."},
       {DecodeBase64(""), "There is no Base64 text."},
+      // A character the set cannot hold is named, not replaced.
+      {DecodeCharacters("ab\xE9", ttASCII), "Character 3 of the text has no byte in 7-bit ASCII."},
+      {DecodeCharacters("A\xE9", ttEBCDIC), "Character 2 of the text has no byte in EBCDIC."},
+      {DecodeCharacters("[", ttEBCDIC), "Character 1 of the text has no byte in EBCDIC."},
+      {DecodeCharacters("\x80", ttDos8), "Character 1 of the text has no byte in OEM (DOS)."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.Decoded.Error, c.Error);
@@ -141,24 +142,6 @@ TEST(ClipboardText, CharactersGoThroughEachCharacterSetBothWays) {
     const TDecodedBytes decoded = DecodeCharacters(c.Typed, c.Translation);
     EXPECT_EQ(decoded.Error, "");
     EXPECT_EQ(decoded.Bytes, c.Stored);
-  }
-}
-
-TEST(ClipboardText, ACharacterTheSetCannotHoldIsNamedNotReplaced) {
-  const struct {
-    TTranslationType Translation;
-    const char* Text;
-    const char* Error;
-  } cases[] = {
-      {ttASCII, "ab\xE9", "Character 3 of the text has no byte in 7-bit ASCII."},
-      {ttEBCDIC, "A\xE9", "Character 2 of the text has no byte in EBCDIC."},
-      {ttEBCDIC, "[", "Character 1 of the text has no byte in EBCDIC."},
-      {ttDos8, "\x80", "Character 1 of the text has no byte in OEM (DOS)."},
-  };
-  for (const auto& c : cases) {
-    const TDecodedBytes decoded = DecodeCharacters(c.Text, c.Translation);
-    EXPECT_EQ(decoded.Error, c.Error);
-    EXPECT_TRUE(decoded.Bytes.empty());
   }
 }
 

@@ -108,6 +108,8 @@ TEST(ShortcutText, NamesTheModifiersThenTheKey) {
       {{TShiftState::None, 0x72}, "F3"},
       {{TShiftState::None, 0x7B}, "F12"},
       {{TShiftState::None, vk::Insert, true}, "Ins"},
+      {{TShiftState::Shift, vk::Delete}, "Shift+Del"},
+      {{TShiftState::Ctrl, vk::Insert}, "Ctrl+Ins"},
       {{TShiftState::Ctrl | TShiftState::Shift, 'Z'}, "Ctrl+Shift+Z"},
       {{TShiftState::Alt, '1'}, "Alt+1"},
       {{TShiftState::Ctrl, 0}, ""},
