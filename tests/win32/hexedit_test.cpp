@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "hexedit_driver.h"
 #include "program_under_test.h"
 
 namespace {
@@ -25,9 +26,6 @@ constexpr int StatusSelectionPart = 2;
 constexpr int MessageTextId = 0xFFFF;  // the text of the program's message boxes
 constexpr int InputId = 101;           // the text field of the program's own dialogs
 constexpr int HexKindId = 103;         // Find: the "Hex bytes" choice
-constexpr auto StateTimeout = 20s;
-
-using TBytes = std::vector<std::uint8_t>;
 
 // Counting bytes, a sentence twice, a marker word, counting bytes again.
 TBytes FixtureBytes() {
@@ -51,65 +49,6 @@ std::wstring OffsetText(int offset) {
   wchar_t text[64];
   std::swprintf(text, 64, L"0x%X (%d)", offset, offset);
   return text;
-}
-
-TBytes ReadBytes(const std::wstring& name) {
-  std::ifstream in(name.c_str(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-template <typename TCondition>
-bool Eventually(TCondition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + StateTimeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(100ms);
-  }
-  return true;
-}
-
-// The text of a part of another process's status bar: the bar writes it
-// into memory of its own process, read from there.
-std::wstring StatusText(HWND bar, int part) {
-  DWORD processId = 0;
-  ::GetWindowThreadProcessId(bar, &processId);
-  const HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-  if (!process) return L"<no process>";
-  constexpr std::size_t Capacity = 1024;
-  void* remote = ::VirtualAllocEx(process, nullptr, Capacity * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE);
-  std::wstring text(Capacity, L'\0');
-  DWORD_PTR result = 0;
-  if (remote &&
-      ::SendMessageTimeoutW(bar, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(remote),
-                            SMTO_ABORTIFHUNG, 10000, &result) &&
-      ::ReadProcessMemory(process, remote, text.data(), Capacity * sizeof(wchar_t), nullptr)) {
-    text.resize(std::wcslen(text.c_str()));
-  } else {
-    text = L"<unreadable>";
-  }
-  if (remote) ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  ::CloseHandle(process);
-  return text;
-}
-
-// Presses the keys together and lets them go in reverse order.
-void PressKeys(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (const WORD key : keys) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    inputs.push_back(input);
-  }
-  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = *key;
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(input);
-  }
-  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  std::this_thread::sleep_for(200ms);
 }
 
 // Types text with the keys that make each character.
