@@ -126,9 +126,10 @@ class HexEditFiles : public ::testing::Test {
   }
 
   const std::wstring Document = L"C:\\hexedit-files.bin";
-  const std::wstring Second = L"C:\\hexedit-second.bin";
+  // A name beyond the ANSI code page goes into the registry and comes back.
+  const std::wstring Second = L"C:\\hexedit-Ji\u0159\u00ed \u017elu\u0165ou\u010dk\u00fd.bin";
   const std::wstring Caption = L"hexedit-files.bin - Hex Editor";
-  const std::wstring SecondCaption = L"hexedit-second.bin - Hex Editor";
+  const std::wstring SecondCaption = L"hexedit-Ji\u0159\u00ed \u017elu\u0165ou\u010dk\u00fd.bin - Hex Editor";
   TBytes fixture;
   std::unique_ptr<TProgramUnderTest> program;
   HWND frame = nullptr;
@@ -148,7 +149,7 @@ TEST_F(HexEditFiles, AFailedOpenKeepsTheOpenDocumentAndItStaysEditable) {
   ClickButton(::GetDlgItem(open, IDOK));
   const std::wstring message = Dismiss(L"Hex Editor");
   ::CloseHandle(held);
-  EXPECT_NE(message.find(L"Cannot open \"C:\\hexedit-second.bin\"."), std::wstring::npos) << Narrow(message);
+  EXPECT_NE(message.find(L"Cannot open \"" + Second + L"\"."), std::wstring::npos) << Narrow(message);
 
   EXPECT_NE(program->WaitForWindow(Caption), nullptr)
       << "the document became \"" << Narrow(WindowText(frame)) << "\"";
