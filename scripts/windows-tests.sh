@@ -24,6 +24,7 @@ ctest --preset "$preset"
 KORVANE_WINDOWS_BUILD="build/$preset" bash scripts/screenshot-main-window.sh
 KORVANE_WINDOWS_BUILD="build/$preset" bash scripts/screenshot-hexeditor-window.sh
 KORVANE_WINDOWS_BUILD="build/$preset" bash scripts/screenshot-hexedit.sh
+KORVANE_WINDOWS_BUILD="build/$preset" bash scripts/screenshot-hexedit-files.sh
 # The same windows on a screen of 144 pixels per inch, as large in inches as
 # the one above (a display and prefix of their own): larger, nothing cut off.
 KORVANE_WINE_HARNESS="" KORVANE_WINE_SCREEN=1536x1152x24 KORVANE_WINDOWS_BUILD="build/$preset" KORVANE_WINE_DPI=144 \

@@ -12,26 +12,13 @@
 #include <thread>
 #include <vector>
 
+#include "hexedit_driver.h"
 #include "program_under_test.h"
 
 namespace {
 
 constexpr wchar_t Title[] = L"Hex Editor";
 constexpr int MessageTextId = 0xFFFF;  // the text of the program's message boxes
-
-using TBytes = std::vector<std::uint8_t>;
-
-TBytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
-
-TBytes ReadBytes(const std::wstring& name) {
-  std::ifstream in(name.c_str(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::wstring& name, const TBytes& bytes) {
-  std::ofstream out(name.c_str(), std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 void Send(std::vector<INPUT> inputs) {
   ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));

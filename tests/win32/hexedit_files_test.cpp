@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "hexedit_driver.h"
 #include "program_under_test.h"
 
 namespace {
@@ -26,72 +27,6 @@ constexpr int CaretPart = 1;
 constexpr int SizePart = 6;
 constexpr int MessageText = 0xFFFF;  // the text of the program's message boxes
 constexpr int FileNameBox = 0x47C;   // the standard file dialog's name box
-constexpr auto StateTimeout = 20s;
-
-using TBytes = std::vector<std::uint8_t>;
-
-TBytes ReadBytes(const std::wstring& name) {
-  std::ifstream in(name.c_str(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::wstring& name, const TBytes& bytes) {
-  std::ofstream out(name.c_str(), std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-template <typename TCondition>
-bool Eventually(TCondition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + StateTimeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(100ms);
-  }
-  return true;
-}
-
-// A part of another process's status bar, read through memory of its own.
-std::wstring PartText(HWND bar, int part) {
-  DWORD processId = 0;
-  ::GetWindowThreadProcessId(bar, &processId);
-  const HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-  if (!process) return L"<no process>";
-  constexpr std::size_t Capacity = 1024;
-  void* remote = ::VirtualAllocEx(process, nullptr, Capacity * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE);
-  std::wstring text(Capacity, L'\0');
-  DWORD_PTR result = 0;
-  if (remote &&
-      ::SendMessageTimeoutW(bar, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(remote),
-                            SMTO_ABORTIFHUNG, 10000, &result) &&
-      ::ReadProcessMemory(process, remote, text.data(), Capacity * sizeof(wchar_t), nullptr)) {
-    text.resize(std::wcslen(text.c_str()));
-  } else {
-    text = L"<unreadable>";
-  }
-  if (remote) ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  ::CloseHandle(process);
-  return text;
-}
-
-// Presses the keys together and lets them go in reverse order.
-void Press(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (const WORD key : keys) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    inputs.push_back(input);
-  }
-  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = *key;
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(input);
-  }
-  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  std::this_thread::sleep_for(200ms);
-}
 
 std::string Narrow(const std::wstring& text) {
   std::string narrow;
@@ -170,7 +105,7 @@ class HexEditFiles : public ::testing::Test {
   }
 
   bool WaitForPart(int part, const std::wstring& text) {
-    return Eventually([&] { return PartText(statusBar, part) == text; });
+    return Eventually([&] { return StatusText(statusBar, part) == text; });
   }
 
   // The message box in front: its text, then OK or the button given.
@@ -186,14 +121,15 @@ class HexEditFiles : public ::testing::Test {
   // Alt and the menu's mnemonic, then the item's.
   void Menu(WORD menu, WORD item) {
     Focus();
-    Press({VK_MENU, menu});
-    Press({item});
+    PressKeys({VK_MENU, menu});
+    PressKeys({item});
   }
 
   const std::wstring Document = L"C:\\hexedit-files.bin";
-  const std::wstring Second = L"C:\\hexedit-second.bin";
+  // A name beyond the ANSI code page goes into the registry and comes back.
+  const std::wstring Second = L"C:\\hexedit-Ji\u0159\u00ed \u017elu\u0165ou\u010dk\u00fd.bin";
   const std::wstring Caption = L"hexedit-files.bin - Hex Editor";
-  const std::wstring SecondCaption = L"hexedit-second.bin - Hex Editor";
+  const std::wstring SecondCaption = L"hexedit-Ji\u0159\u00ed \u017elu\u0165ou\u010dk\u00fd.bin - Hex Editor";
   TBytes fixture;
   std::unique_ptr<TProgramUnderTest> program;
   HWND frame = nullptr;
@@ -206,22 +142,22 @@ TEST_F(HexEditFiles, AFailedOpenKeepsTheOpenDocumentAndItStaysEditable) {
   // Held without sharing, as another program may hold it.
   const HANDLE held = ::CreateFileW(Second.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  Press({VK_CONTROL, 'O'});
+  PressKeys({VK_CONTROL, 'O'});
   HWND open = program->WaitForWindow(L"Open");
   ASSERT_NE(open, nullptr) << "no Open dialog";
   ::SetDlgItemTextW(open, FileNameBox, Second.c_str());
   ClickButton(::GetDlgItem(open, IDOK));
   const std::wstring message = Dismiss(L"Hex Editor");
   ::CloseHandle(held);
-  EXPECT_NE(message.find(L"Cannot open \"C:\\hexedit-second.bin\"."), std::wstring::npos) << Narrow(message);
+  EXPECT_NE(message.find(L"Cannot open \"" + Second + L"\"."), std::wstring::npos) << Narrow(message);
 
   EXPECT_NE(program->WaitForWindow(Caption), nullptr)
       << "the document became \"" << Narrow(WindowText(frame)) << "\"";
   Focus();
-  Press({'A'});
-  Press({'B'});
+  PressKeys({'A'});
+  PressKeys({'B'});
   ASSERT_NE(program->WaitForWindow(L"hexedit-files.bin* - Hex Editor"), nullptr);
-  Press({VK_CONTROL, 'S'});
+  PressKeys({VK_CONTROL, 'S'});
   TBytes saved = fixture;
   saved[0] = 0xAB;
   EXPECT_TRUE(Eventually([&] { return ReadBytes(Document) == saved; })) << "Ctrl+S did not save the edit";
@@ -229,36 +165,36 @@ TEST_F(HexEditFiles, AFailedOpenKeepsTheOpenDocumentAndItStaysEditable) {
 
 TEST_F(HexEditFiles, NewAsksAboutTheChangesAndGivesAnEmptyUntitledDocument) {
   ASSERT_NO_FATAL_FAILURE(StartOn(Document, Caption));
-  EXPECT_TRUE(WaitForPart(SizePart, L"Size: 0xD1 (209)")) << Narrow(PartText(statusBar, SizePart));
-  Press({'C'});
-  Press({'D'});
+  EXPECT_TRUE(WaitForPart(SizePart, L"Size: 0xD1 (209)")) << Narrow(StatusText(statusBar, SizePart));
+  PressKeys({'C'});
+  PressKeys({'D'});
   ASSERT_NE(program->WaitForWindow(L"hexedit-files.bin* - Hex Editor"), nullptr);
 
-  Press({VK_CONTROL, 'N'});
+  PressKeys({VK_CONTROL, 'N'});
   EXPECT_EQ(Dismiss(L"Hex Editor", IDCANCEL), L"Save changes to \"hexedit-files.bin\"?");
   EXPECT_NE(program->WaitForWindow(L"hexedit-files.bin* - Hex Editor"), nullptr) << "Cancel keeps the document";
 
   Focus();
-  Press({VK_CONTROL, 'N'});
+  PressKeys({VK_CONTROL, 'N'});
   EXPECT_EQ(Dismiss(L"Hex Editor", IDNO), L"Save changes to \"hexedit-files.bin\"?");
   EXPECT_NE(program->WaitForWindow(L"Untitled - Hex Editor"), nullptr);
-  EXPECT_TRUE(WaitForPart(SizePart, L"Size: 0x0 (0)")) << Narrow(PartText(statusBar, SizePart));
+  EXPECT_TRUE(WaitForPart(SizePart, L"Size: 0x0 (0)")) << Narrow(StatusText(statusBar, SizePart));
   EXPECT_EQ(ReadBytes(Document), fixture);
 }
 
 TEST_F(HexEditFiles, AStatusMessageGoesWithTheNextAction) {
   ASSERT_NO_FATAL_FAILURE(StartOn(Document, Caption));
-  Press({VK_CONTROL, 'F'});
+  PressKeys({VK_CONTROL, 'F'});
   HWND find = program->WaitForWindow(L"Find");
   ASSERT_NE(find, nullptr);
   ClickButton(::GetDlgItem(find, 103));  // hex bytes
   ::SetDlgItemTextW(find, 101, L"46");   // 0x46 = 10 * 7
   ClickButton(::GetDlgItem(find, IDOK));
-  EXPECT_TRUE(WaitForPart(MessagePart, L"Found at 0xA (10).")) << Narrow(PartText(statusBar, MessagePart));
+  EXPECT_TRUE(WaitForPart(MessagePart, L"Found at 0xA (10).")) << Narrow(StatusText(statusBar, MessagePart));
   Focus();
-  Press({VK_DOWN});
-  EXPECT_TRUE(WaitForPart(CaretPart, L"Offset: 0x1A (26)")) << Narrow(PartText(statusBar, CaretPart));
-  EXPECT_TRUE(WaitForPart(MessagePart, L"")) << Narrow(PartText(statusBar, MessagePart));
+  PressKeys({VK_DOWN});
+  EXPECT_TRUE(WaitForPart(CaretPart, L"Offset: 0x1A (26)")) << Narrow(StatusText(statusBar, CaretPart));
+  EXPECT_TRUE(WaitForPart(MessagePart, L"")) << Narrow(StatusText(statusBar, MessagePart));
 }
 
 TEST_F(HexEditFiles, RecentFilesOpenAcrossRestartsAndAGoneOneIsRemovedWithAMessage) {
@@ -291,9 +227,9 @@ TEST_F(HexEditFiles, TheWindowRemembersItsPlaceBytesPerLineCharacterSetAndInspec
   ASSERT_NO_FATAL_FAILURE(StartOn(Document, Caption));
   ::MoveWindow(frame, 40, 50, 900, 640, TRUE);
   Menu('V', 'B');
-  Press({'3'});  // 32 bytes per line
+  PressKeys({'3'});  // 32 bytes per line
   Menu('V', 'C');
-  Press({'E'});  // EBCDIC
+  PressKeys({'E'});  // EBCDIC
   Menu('V', 'D');  // the inspector goes
   EXPECT_TRUE(Eventually([&] { return !::IsWindowVisible(inspector); }));
   ASSERT_NO_FATAL_FAILURE(Quit());
@@ -309,8 +245,8 @@ TEST_F(HexEditFiles, TheWindowRemembersItsPlaceBytesPerLineCharacterSetAndInspec
   EXPECT_EQ(bounds.right - bounds.left, 900);
   EXPECT_EQ(bounds.bottom - bounds.top, 640);
   EXPECT_FALSE(::IsWindowVisible(inspector));
-  Press({VK_DOWN});
-  EXPECT_TRUE(WaitForPart(CaretPart, L"Offset: 0x20 (32)")) << "one line down: " << Narrow(PartText(statusBar, 1));
+  PressKeys({VK_DOWN});
+  EXPECT_TRUE(WaitForPart(CaretPart, L"Offset: 0x20 (32)")) << "one line down: " << Narrow(StatusText(statusBar, 1));
   // Shown again and maximised, both remembered.
   Menu('V', 'D');
   EXPECT_TRUE(Eventually([&] { return ::IsWindowVisible(inspector) != FALSE; }));

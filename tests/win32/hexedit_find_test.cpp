@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "hexedit_driver.h"
 #include "program_under_test.h"
 
 namespace {
@@ -31,26 +32,11 @@ constexpr int ReplaceWithId = 110;
 constexpr int ReplaceId = 111;
 constexpr int ReplaceAllId = 112;
 
-using TBytes = std::vector<std::uint8_t>;
-
 // "fox" twice, once in capitals, around a big-endian 0x00012345.
 const std::string FixtureText("The fox saw a Fox. \x00\x01\x23\x45 One more fox.", 37);
 
-TBytes ReadBytes(const std::wstring& name) {
-  std::ifstream in(name.c_str(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-TBytes BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
-
-std::wstring OffsetText(int offset) {
-  wchar_t text[64];
-  std::swprintf(text, 64, L"0x%X (%d)", offset, offset);
-  return text;
-}
-
 std::wstring Selected(int at, int count) {
-  return L"Selected: " + OffsetText(at) + L" - " + OffsetText(at + count - 1) + L", " + std::to_wstring(count) +
+  return L"Selected: " + OffsetWords(at) + L" - " + OffsetWords(at + count - 1) + L", " + std::to_wstring(count) +
          L" bytes";
 }
 
@@ -84,7 +70,7 @@ class HexEditFind : public ::testing::Test {
   void ExpectFound(int at, int count, const std::wstring& note) {
     EXPECT_TRUE(Eventually([&] { return StatusText(statusBar, StatusSelectionPart) == Selected(at, count); }))
         << StatusText(statusBar, StatusSelectionPart);
-    EXPECT_EQ(StatusText(statusBar, StatusMessagePart), note + L"Found at " + OffsetText(at) + L".");
+    EXPECT_EQ(StatusText(statusBar, StatusMessagePart), note + L"Found at " + OffsetWords(at) + L".");
   }
 
   // Answers the message box in front, whose text must be text.

@@ -27,7 +27,7 @@ class HexEditSelection : public ::testing::Test {
  protected:
   void SetUp() override {
     for (int i = 0; i < DocumentSize; ++i) fixture.push_back(static_cast<std::uint8_t>(i));
-    WriteFileBytes(Document, fixture);
+    WriteBytes(Document, fixture);
     program = std::make_unique<TProgramUnderTest>(ProgramPath, L"\"" + Document + L"\"");
     frame = program->WaitForWindow(Caption);
     ASSERT_NE(frame, nullptr);
@@ -45,12 +45,12 @@ class HexEditSelection : public ::testing::Test {
 
   void Focus() {
     ::SetForegroundWindow(frame);
-    WithinAWhile([&] { return ::GetForegroundWindow() == frame; });
+    Eventually([&] { return ::GetForegroundWindow() == frame; });
   }
 
-  std::wstring Status(int part) { return RemoteStatusText(statusBar, part); }
+  std::wstring Status(int part) { return StatusText(statusBar, part); }
   bool StatusBecomes(int part, const std::wstring& text) {
-    return WithinAWhile([&] { return Status(part) == text; });
+    return Eventually([&] { return Status(part) == text; });
   }
   static std::wstring Selected(int first, int last) {
     const int count = last - first + 1;
@@ -65,7 +65,7 @@ class HexEditSelection : public ::testing::Test {
   }
 
   void GoTo(int offset) {
-    PressKeysTogether({VK_CONTROL, 'G'});
+    PressKeys({VK_CONTROL, 'G'});
     const HWND dialog = program->WaitForWindow(L"Go To");
     ASSERT_NE(dialog, nullptr);
     ::SetDlgItemTextW(dialog, 101, std::to_wstring(offset).c_str());
@@ -87,7 +87,7 @@ class HexEditSelection : public ::testing::Test {
   }
 
   void SelectBlock(const std::wstring& start, const std::wstring& lengthOrEnd, bool byEnd = false) {
-    PressKeysTogether({VK_CONTROL, 'B'});
+    PressKeys({VK_CONTROL, 'B'});
     const HWND dialog = Form(L"Select Block", start, lengthOrEnd, byEnd);
     ASSERT_NE(dialog, nullptr) << "no Select Block dialog";
     ASSERT_TRUE(program->WaitUntilGone(dialog));
@@ -96,19 +96,19 @@ class HexEditSelection : public ::testing::Test {
 
   // An item of the Edit menu by its underlined letter, as the keyboard chooses it.
   void EditMenu(WORD letter) {
-    PressKeysTogether({VK_MENU, 'E'});
-    PressKeysTogether({letter});
+    PressKeys({VK_MENU, 'E'});
+    PressKeys({letter});
   }
 
-  bool SavedAs(const TFileBytes& expected) {
+  bool SavedAs(const TBytes& expected) {
     Focus();
-    PressKeysTogether({VK_CONTROL, 'S'});
-    return WithinAWhile([&] { return ReadFileBytes(Document) == expected; });
+    PressKeys({VK_CONTROL, 'S'});
+    return Eventually([&] { return ReadBytes(Document) == expected; });
   }
 
   const std::wstring Document = L"C:\\hexedit-selection.bin";
   const std::wstring Caption = L"hexedit-selection.bin - Hex Editor";
-  TFileBytes fixture;
+  TBytes fixture;
   std::unique_ptr<TProgramUnderTest> program;
   HWND frame = nullptr;
   HWND statusBar = nullptr;
@@ -121,7 +121,7 @@ TEST_F(HexEditSelection, ShiftClickSelectsFromTheCaretToTheClickedByteInBothDire
   ::GetClientRect(editor, &client);
   const POINT point{client.right / 4, client.bottom / 3};
   ClickAt(editor, point);
-  ASSERT_TRUE(WithinAWhile([&] { return CaretOffset() > 0x20; })) << "the click landed on " << CaretOffset();
+  ASSERT_TRUE(Eventually([&] { return CaretOffset() > 0x20; })) << "the click landed on " << CaretOffset();
   const int clicked = CaretOffset();
   ASSERT_LT(clicked, 0xF0);
   EXPECT_TRUE(StatusBecomes(StatusSelectionPart, L"No selection"));
@@ -139,10 +139,10 @@ TEST_F(HexEditSelection, ShiftClickSelectsFromTheCaretToTheClickedByteInBothDire
 
 TEST_F(HexEditSelection, CtrlShiftEndAndHomeSelectToTheEndsOfTheData) {
   ASSERT_NO_FATAL_FAILURE(GoTo(0x30));
-  PressKeysTogether({VK_CONTROL, VK_SHIFT, VK_END});
+  PressKeys({VK_CONTROL, VK_SHIFT, VK_END});
   EXPECT_TRUE(StatusBecomes(StatusSelectionPart, Selected(0x30, DocumentSize - 1))) << Status(StatusSelectionPart);
   ASSERT_NO_FATAL_FAILURE(GoTo(0x30));
-  PressKeysTogether({VK_CONTROL, VK_SHIFT, VK_HOME});
+  PressKeys({VK_CONTROL, VK_SHIFT, VK_HOME});
   EXPECT_TRUE(StatusBecomes(StatusSelectionPart, Selected(0, 0x30))) << Status(StatusSelectionPart);
 }
 
@@ -152,7 +152,7 @@ TEST_F(HexEditSelection, SelectBlockTakesALengthOrAnEndAndRefusesABlockPastTheEn
   ASSERT_NO_FATAL_FAILURE(SelectBlock(L"$20", L"0x2F", /*byEnd=*/true));
   EXPECT_TRUE(StatusBecomes(StatusSelectionPart, Selected(0x20, 0x2F))) << Status(StatusSelectionPart);
 
-  PressKeysTogether({VK_CONTROL, 'B'});
+  PressKeys({VK_CONTROL, 'B'});
   const HWND dialog = Form(L"Select Block", L"0xF0", L"0x20", false);
   ASSERT_NE(dialog, nullptr);
   const HWND box = program->WaitForWindow(L"Hex Editor");
@@ -179,7 +179,7 @@ TEST_F(HexEditSelection, FillWritesThePatternOverTheSelectionAsOneUndoStep) {
   ASSERT_NE(text, nullptr) << "no Fill dialog";
   ASSERT_TRUE(program->WaitUntilGone(text));
 
-  TFileBytes expected = fixture;
+  TBytes expected = fixture;
   const std::uint8_t deadBytes[] = {0xDE, 0xAD, 0xDE, 0xAD, 0xDE, 0xAD, 0xDE};
   std::copy(std::begin(deadBytes), std::end(deadBytes), expected.begin() + 0x10);
   const std::string letters = "ababa";
@@ -187,8 +187,8 @@ TEST_F(HexEditSelection, FillWritesThePatternOverTheSelectionAsOneUndoStep) {
   EXPECT_TRUE(SavedAs(expected));
 
   // Each fill is one step: two undos give the file back.
-  PressKeysTogether({VK_CONTROL, 'Z'});
-  PressKeysTogether({VK_CONTROL, 'Z'});
+  PressKeys({VK_CONTROL, 'Z'});
+  PressKeys({VK_CONTROL, 'Z'});
   EXPECT_TRUE(SavedAs(fixture));
 }
 
@@ -200,7 +200,7 @@ TEST_F(HexEditSelection, InsertBytesPutsTheRepeatedPatternBeforeTheCaret) {
   ASSERT_TRUE(program->WaitUntilGone(dialog));
   EXPECT_TRUE(StatusBecomes(StatusSelectionPart, Selected(0x20, 0x24))) << Status(StatusSelectionPart);
 
-  TFileBytes expected = fixture;
+  TBytes expected = fixture;
   const std::uint8_t inserted[] = {0x7F, 0x80, 0x7F, 0x80, 0x7F};
   expected.insert(expected.begin() + 0x20, std::begin(inserted), std::end(inserted));
   EXPECT_TRUE(SavedAs(expected));

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "hexedit_driver.h"
 #include "program_under_test.h"
 
 namespace {
@@ -25,8 +26,6 @@ constexpr int StatusSelectionPart = 2;
 constexpr int MessageTextId = 0xFFFF;  // the text of the program's message boxes
 constexpr int InputId = 101;           // the text field of the program's own dialogs
 constexpr int HexKindId = 103;         // Find: the "Hex bytes" choice
-
-using TBytes = std::vector<std::uint8_t>;
 
 // Counting bytes, a sentence twice, a marker word, counting bytes again.
 TBytes FixtureBytes() {
@@ -44,17 +43,6 @@ int Occurrence(const TBytes& bytes, const std::string& what, int from) {
   const auto found = std::search(bytes.begin() + from, bytes.end(), what.begin(), what.end(),
                                  [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); });
   return found == bytes.end() ? -1 : static_cast<int>(found - bytes.begin());
-}
-
-std::wstring OffsetText(int offset) {
-  wchar_t text[64];
-  std::swprintf(text, 64, L"0x%X (%d)", offset, offset);
-  return text;
-}
-
-TBytes ReadBytes(const std::wstring& name) {
-  std::ifstream in(name.c_str(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Types text with the keys that make each character.
@@ -185,7 +173,7 @@ class HexEditProgram : public ::testing::Test {
 
 TEST_F(HexEditProgram, OpensTheFileNamedOnTheCommandLineWithTheCaretOnItsFirstByte) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  EXPECT_TRUE(WaitForStatus(StatusCaretPart, L"Offset: " + OffsetText(0)));
+  EXPECT_TRUE(WaitForStatus(StatusCaretPart, L"Offset: " + OffsetWords(0)));
   EXPECT_EQ(StatusText(statusBar, StatusSelectionPart), L"No selection");
   EXPECT_EQ(Inspector()[L"UInt8"], std::to_wstring(fixture[0]));
   EXPECT_EQ(Inspector()[L"Int16 BE"], std::to_wstring(fixture[0] * 256 + fixture[1]));
@@ -213,7 +201,7 @@ TEST_F(HexEditProgram, GoToMovesTheCaretAndTheInspectorFollowsOrSaysWhyNot) {
     HWND dialog = GoTo(std::wstring(typed.begin(), typed.end()));
     ASSERT_NE(dialog, nullptr) << "no Go To dialog";
     if (c.Offset >= 0) {
-      EXPECT_TRUE(WaitForStatus(StatusCaretPart, L"Offset: " + OffsetText(c.Offset)))
+      EXPECT_TRUE(WaitForStatus(StatusCaretPart, L"Offset: " + OffsetWords(c.Offset)))
           << StatusText(statusBar, StatusCaretPart);
       const auto at = static_cast<std::size_t>(c.Offset);
       EXPECT_EQ(Inspector()[L"UInt8"], std::to_wstring(fixture[at]));
@@ -247,7 +235,7 @@ TEST_F(HexEditProgram, FindAndF3SelectEachMatchInTurnAndContinueFromTheStart) {
   const int second = Occurrence(fixture, "QUICK", 0);
   ASSERT_GT(second, first);
   auto selected = [](int at, int count) {
-    return L"Selected: " + OffsetText(at) + L" - " + OffsetText(at + count - 1) + L", " + std::to_wstring(count) +
+    return L"Selected: " + OffsetWords(at) + L" - " + OffsetWords(at + count - 1) + L", " + std::to_wstring(count) +
            L" bytes";
   };
   EXPECT_TRUE(WaitForStatus(StatusSelectionPart, selected(first, 5))) << StatusText(statusBar, StatusSelectionPart);
@@ -258,7 +246,7 @@ TEST_F(HexEditProgram, FindAndF3SelectEachMatchInTurnAndContinueFromTheStart) {
   PressKeys({VK_F3});
   EXPECT_TRUE(WaitForStatus(StatusSelectionPart, selected(first, 5))) << StatusText(statusBar, StatusSelectionPart);
   EXPECT_EQ(StatusText(statusBar, 0),
-            L"Passed the end of the file; continued from the start. Found at " + OffsetText(first) + L".");
+            L"Passed the end of the file; continued from the start. Found at " + OffsetWords(first) + L".");
   // What is nowhere is told.
   PressKeys({VK_CONTROL, 'F'});
   dialog = program->WaitForWindow(L"Find");
@@ -326,7 +314,7 @@ TEST_F(HexEditProgram, AReadOnlyFileRefusesSaveAndOffersSaveAs) {
 TEST_F(HexEditProgram, TypingInBothModesWithUndoRedoAndAMarkerIsWhatCtrlSSaves) {
   ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_NE(GoTo(L"0x10"), nullptr);
-  ASSERT_TRUE(WaitForStatus(StatusCaretPart, L"Offset: " + OffsetText(0x10)));
+  ASSERT_TRUE(WaitForStatus(StatusCaretPart, L"Offset: " + OffsetWords(0x10)));
   Focus();
   Type("ab");                              // overwrite, hex pane: 0x10 becomes AB
   PressKeys({VK_CONTROL, 'T'});            // to the character pane, on 0x11
@@ -343,7 +331,7 @@ TEST_F(HexEditProgram, TypingInBothModesWithUndoRedoAndAMarkerIsWhatCtrlSSaves) 
   ASSERT_NE(GoTo(L"0x80"), nullptr);
   Focus();
   PressKeys({VK_CONTROL, '3'});  // back to the marked row's first byte
-  EXPECT_TRUE(WaitForStatus(StatusCaretPart, L"Offset: " + OffsetText(0x10)));
+  EXPECT_TRUE(WaitForStatus(StatusCaretPart, L"Offset: " + OffsetWords(0x10)));
   PressKeys({VK_CONTROL, 'S'});
 
   TBytes expected(fixture.begin(), fixture.begin() + 0x10);
