@@ -54,23 +54,6 @@ class TProgramUnderTest {
   PROCESS_INFORMATION FProcess{};
 };
 
-// How long a program may take to show what the input did.
-constexpr std::chrono::seconds StateTimeout = 20s;
-
-// Whether the condition comes true within StateTimeout, asked every 100 ms.
-template <typename TCondition>
-bool Eventually(TCondition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + StateTimeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(100ms);
-  }
-  return true;
-}
-
-// Presses the keys together and lets them go in reverse order.
-void PressKeys(std::initializer_list<WORD> keys);
-
 std::wstring WindowText(HWND window);
 std::wstring ClassName(HWND window);
 // The direct children of window in creation order.
