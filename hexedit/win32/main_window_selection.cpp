@@ -39,6 +39,8 @@ TBlockSize BlockSizeOf(const TFormInput& input) {
   return input.SecondChosen ? TBlockSize::bsEnd : TBlockSize::bsLength;
 }
 
+std::string BytesText(int count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
+
 void Explain(const std::string& why) { ShowMessageDialog(std::string(ProgramTitle), why, IDI_EXCLAMATION); }
 
 }  // namespace
@@ -48,7 +50,7 @@ void TMainWindow::SelectBlock() {
   const bool selected = editor.SelLength() > 0;
   const int start = selected ? editor.SelStart() : editor.CaretPosition();
   const TFormDialog form{.Title = "Select Block",
-                         .Labels = {"&Start:", "&Length or end:"},
+                         .Labels = {"&Start:", "Length &or end:"},
                          .FirstChoice = "&Length",
                          .SecondChoice = "&End (last byte)",
                          .ChoiceAfter = 1,
@@ -63,7 +65,7 @@ void TMainWindow::SelectBlock() {
   if (!typed) return;
   const TBlockRange block = ParseSelectBlock(typed->Lines[0], typed->Lines[1], BlockSizeOf(*typed), editor.DataSize());
   editor.SelectRange(block.Start, block.End());
-  ShowStatus("Selected " + std::to_string(block.Count) + " bytes from " + OffsetText(block.Start) + ".");
+  ShowStatus("Selected " + BytesText(block.Count) + " from " + OffsetText(block.Start) + ".");
 }
 
 void TMainWindow::FillSelection() {
@@ -84,7 +86,7 @@ void TMainWindow::FillSelection() {
   const int count = editor.SelLength();
   const TSearchPattern pattern = PatternOf(typed->Lines[0], typed->SecondChosen, editor.Translation());
   if (const std::string refusal = ::FillSelection(editor, pattern.Bytes); !refusal.empty()) return Explain(refusal);
-  ShowStatus("Filled " + std::to_string(count) + " bytes.");
+  ShowStatus("Filled " + BytesText(count) + ".");
 }
 
 void TMainWindow::InsertBytes() {
@@ -108,5 +110,5 @@ void TMainWindow::InsertBytes() {
   const TSearchPattern pattern = PatternOf(typed->Lines[1], typed->SecondChosen, editor.Translation());
   if (const std::string refusal = InsertPattern(editor, count, pattern.Bytes); !refusal.empty())
     return Explain(refusal);
-  ShowStatus("Inserted " + std::to_string(count) + " bytes at " + OffsetText(at) + ".");
+  ShowStatus("Inserted " + BytesText(count) + " at " + OffsetText(at) + ".");
 }

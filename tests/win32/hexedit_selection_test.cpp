@@ -182,14 +182,19 @@ TEST_F(HexEditSelection, FillWritesThePatternOverTheSelectionAsOneUndoStep) {
   TBytes expected = fixture;
   const std::uint8_t deadBytes[] = {0xDE, 0xAD, 0xDE, 0xAD, 0xDE, 0xAD, 0xDE};
   std::copy(std::begin(deadBytes), std::end(deadBytes), expected.begin() + 0x10);
+  const TBytes firstFillOnly = expected;
   const std::string letters = "ababa";
   std::copy(letters.begin(), letters.end(), expected.begin() + 0x40);
+  // One undo takes the whole of the second fill back (saving forgets the steps).
+  Focus();
+  PressKeys({VK_CONTROL, 'Z'});
+  EXPECT_TRUE(SavedAs(firstFillOnly));
+  ASSERT_NO_FATAL_FAILURE(SelectBlock(L"0x40", L"5"));
+  EditMenu('I');
+  const HWND again = Form(L"Fill Selection", L"ab", L"", /*text=*/true);
+  ASSERT_NE(again, nullptr) << "no Fill dialog";
+  ASSERT_TRUE(program->WaitUntilGone(again));
   EXPECT_TRUE(SavedAs(expected));
-
-  // Each fill is one step: two undos give the file back.
-  PressKeys({VK_CONTROL, 'Z'});
-  PressKeys({VK_CONTROL, 'Z'});
-  EXPECT_TRUE(SavedAs(fixture));
 }
 
 TEST_F(HexEditSelection, InsertBytesPutsTheRepeatedPatternBeforeTheCaret) {
