@@ -204,8 +204,10 @@ void THexDocument::CreateWorkingFile() {
     return;
   }
   // The name was free when it was chosen, but another program (another
-  // editor started in the same millisecond) may have taken it since: its
-  // file is never touched, and this document takes a fresh name instead.
+  // editor started in the same millisecond) may have taken it since, and
+  // may even be gone again by the time we look: its file is never touched,
+  // and this document takes a fresh name instead. A lasting fault fails
+  // every name and is reported.
   constexpr int Attempts = 16;
   for (int attempt = 1;; ++attempt) {
     try {
@@ -213,7 +215,7 @@ void THexDocument::CreateWorkingFile() {
       FOwnsWorkingFile = true;
       return;
     } catch (const Exception&) {
-      if (attempt == Attempts || !FileExists(FWorkingFileName)) throw;
+      if (attempt == Attempts) throw;
       FWorkingFileName = NewWorkingFileName(ExtractFolder(FWorkingFileName), TickCount);
     }
   }

@@ -14,7 +14,8 @@
 #include "platform/headless/headless_host.h"
 
 inline void LoadDocument(THexEditor& hex, std::span<const std::uint8_t> bytes) {
-  ASSERT_TRUE(hex.LoadFromFile(DocumentFile(bytes)));
+  ASSERT_TRUE(hex.LoadFromFile(DocumentFile(bytes)))
+      << hex.LastFileError().Text << " [" << hex.LastFileError().Path << "]";
 }
 inline void LoadDocument(THexEditor& hex, std::string_view text) { LoadDocument(hex, Bytes(text)); }
 inline void LoadDocument(THexEditor& hex, int size) { LoadDocument(hex, CountingBytes(size)); }

@@ -143,6 +143,27 @@ TEST_P(CreationRace, DocumentsMadeWhileAnotherProcessTidiesKeepTheirFiles) {
 }
 #endif
 
+// Another editor started in the same millisecond picks the same name and may
+// take it just before this one, and even be gone again by the time this one
+// looks (here: a link to nowhere takes the name). That name is never
+// touched, and this document goes on under a fresh one.
+TEST(WorkingCopyName, ANameTakenJustBeforeCreationGivesAFreshName) {
+  const TTempFolder folder{"name-taken"};
+  const std::string wanted = folder.File("0000BEEF.KWAZ");
+  THexDocument doc(wanted);
+  bool taken = false;
+  InjectBeforeHold([&](const std::string& name) {
+    if (name == wanted && !taken) taken = ::symlink(folder.File("gone").c_str(), name.c_str()) == 0;
+  });
+  const bool loaded = doc.LoadFromFile(DocumentFile(Bytes("loaded")));
+  InjectBeforeHold({});
+  ASSERT_TRUE(taken) << "the other editor never came";
+  ASSERT_TRUE(loaded) << doc.LastError().Text;
+  EXPECT_NE(doc.WorkingFileName(), wanted);
+  EXPECT_EQ(doc.GetBytes(0, 6), Bytes("loaded"));
+  EXPECT_FALSE(FileExists(folder.File("gone")));
+}
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, CreationRace, ::testing::Values(false, true),
