@@ -43,7 +43,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     TMainWindow window;
     window.Show(showCommand);
     if (const auto name = FileFromCommandLine()) window.OpenFile(*name);
-    Application.RunMessageLoop(window.Handle(), window.Accelerators());
+    Application.RunMessageLoop(window.Handle(), window.Accelerators(), [&] { window.UserActionStarted(); });
   } catch (...) {
     // The window could not be built: nothing to wait for.
     Application.HandleException();

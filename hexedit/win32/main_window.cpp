@@ -12,7 +12,6 @@
 #include "platform/win32/file_dialogs.h"
 #include "platform/win32/gdi_values.h"
 #include "platform/win32/message_dialog.h"
-#include "platform/scope_exit.h"
 #include "platform/system/win32/unicode.h"
 
 namespace {
@@ -94,11 +93,7 @@ void TMainWindow::CreateChildren() {
   if (ScreenPixelsPerInch() != DesignPixelsPerInch) FEditor->Font.Name = "Courier New";
   FEditor->Font.Height = ScaleToScreen(FEditor->Font.Height);
   FEditor->Loaded();
-  FEditor->OnStateChanged = [this](TObject*) {
-    // A key or a click of the user's is an action of its own.
-    if (!FInCommand) FStatusMessage.ActionStarted();
-    ScheduleStateRefresh();
-  };
+  FEditor->OnStateChanged = [this](TObject*) { ScheduleStateRefresh(); };
   FHost->Attach(*FEditor);
   FSession = std::make_unique<TFileSession>(*FEditor, static_cast<TSessionUi&>(*this));
   FSession->OnNamed = [this](const std::string& name) { RememberFile(name); };
@@ -224,11 +219,7 @@ void TMainWindow::OnCommand(int id) {
   const TCommandInfo* command = FindCommand(id);
   if (!command) return;
   FStatusMessage.ActionStarted();
-  {
-    FInCommand = true;
-    const TScopeExit commandEnded{[this] { FInCommand = false; }};
-    command->Action(*this);
-  }
+  command->Action(*this);
   // Settings of the view change no selection, so the control reports none of them.
   if (FHandle) OnEditorStateChanged();
 }

@@ -38,6 +38,10 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   void Show(int showCommand);
   // Opens a file named on the command line or dropped on the window.
   void OpenFile(const std::string& name);
+  // The user pressed a key or a mouse button: a message that belonged to the
+  // last action goes at the next refresh. (The control tells of its changes
+  // by a posted message, so a change cannot tell whose it was.)
+  void UserActionStarted() { FStatusMessage.ActionStarted(); }
 
  private:
   static void RegisterWindowClass();
@@ -138,6 +142,4 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   TWindowSettings FWindowSettings;
   TRecentFiles FRecent;
   TStatusMessage FStatusMessage;
-  // While a command runs, what the control reports belongs to that command.
-  bool FInCommand = false;
 };

@@ -79,9 +79,29 @@ void TApplication::Run() {
   RunMessageLoop();
 }
 
-void TApplication::RunMessageLoop(HWND acceleratorWindow, HACCEL accelerators) {
+namespace {
+
+bool IsKeyOrButtonPress(const MSG& message) {
+  switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      return message.wParam != VK_SHIFT && message.wParam != VK_CONTROL && message.wParam != VK_MENU;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void TApplication::RunMessageLoop(HWND acceleratorWindow, HACCEL accelerators,
+                                  const std::function<void()>& userAction) {
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (userAction && IsKeyOrButtonPress(message)) userAction();
     if (accelerators && ::TranslateAcceleratorW(acceleratorWindow, accelerators, &message)) continue;
     // Tab and arrow keys move between the controls of a form in front.
     const HWND topLevel = ::GetAncestor(message.hwnd, GA_ROOT);

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,7 +46,10 @@ class TApplication {
   // the keys of the accelerator table become commands of acceleratorWindow
   // before anything else sees them, and the rest go to the focused control
   // as they are (Tab included), not through dialog navigation.
-  void RunMessageLoop(HWND acceleratorWindow = nullptr, HACCEL accelerators = nullptr);
+  // userAction, when given, learns of each key (but a modifier alone) or
+  // mouse button the user presses, before anything else sees it.
+  void RunMessageLoop(HWND acceleratorWindow = nullptr, HACCEL accelerators = nullptr,
+                      const std::function<void()>& userAction = {});
   // For long work that runs on this thread: delivers what waits in the
   // queue, so windows repaint, but drops the user's keys and clicks. True
   // when Esc was pressed meanwhile.
