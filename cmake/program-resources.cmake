@@ -7,7 +7,9 @@
 #     DESCRIPTION <text> PRODUCT <text> EXECUTION_LEVEL asInvoker|requireAdministrator)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-set(KORVANE_COPYRIGHT "Copyright (C) 2026 the Korvane DX8 fix developers")
+# The licence is MIT (LICENSE); the version resource and the About box say so.
+set(KORVANE_COPYRIGHT "Copyright (C) 2026 The Korvane DX8 fix developers")
+set(KORVANE_LICENCE "Released under the MIT licence")
 set(KORVANE_COMPANY "Korvane DX8 fix project")
 
 function(korvane_program_resources target)
@@ -22,6 +24,7 @@ function(korvane_program_resources target)
   set(RESOURCE_EXECUTION_LEVEL ${ARG_EXECUTION_LEVEL})
   set(RESOURCE_COPYRIGHT "${KORVANE_COPYRIGHT}")
   set(RESOURCE_COMPANY "${KORVANE_COMPANY}")
+  set(RESOURCE_LICENCE "${KORVANE_LICENCE}")
   set(RESOURCE_VERSION_DOTS "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
   set(RESOURCE_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
   if(CMAKE_SYSTEM_PROCESSOR MATCHES "64")

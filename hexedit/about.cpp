@@ -22,6 +22,7 @@ std::string AboutText(const TProgramVersion& version) {
   std::string text = OrDefault(version.ProductName, ProgramTitle);
   if (!version.Version.empty()) text += "\nVersion " + ShortVersion(version.Version);
   if (!version.Copyright.empty()) text += "\n\n" + version.Copyright;
+  if (!version.Licence.empty()) text += (version.Copyright.empty() ? "\n\n" : "\n") + version.Licence;
   return text;
 }
 

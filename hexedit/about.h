@@ -9,9 +9,11 @@ struct TProgramVersion {
   std::string ProductName;
   std::string Version;  // "1.0.0.0"
   std::string Copyright;
+  std::string Licence;  // the version resource's Comments: "Released under the MIT licence"
 };
 
-// "Hex Editor\nVersion 1.0.0\n\nCopyright ...": the version without its trailing ".0" parts.
+// "Hex Editor\nVersion 1.0.0\n\nCopyright ...\nReleased under ...": the version without its
+// trailing ".0" parts.
 std::string AboutText(const TProgramVersion& version);
 
 // Where the program keeps its settings in the user's registry hive, below

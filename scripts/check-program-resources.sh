@@ -49,6 +49,10 @@ else
   for name in FileDescription ProductName FileVersion ProductVersion LegalCopyright OriginalFilename; do
     grep -Eq "VALUE \"$name\", \"[^\"]+\"" <<<"$resources" || fail "the version resource has no $name"
   done
+  grep -q 'VALUE "LegalCopyright", "Copyright (C) 2026 The Korvane DX8 fix developers' <<<"$resources" ||
+    fail "the version resource names no copyright holder"
+  grep -q 'VALUE "Comments", "Released under the MIT licence"' <<<"$resources" ||
+    fail "the version resource names no licence"
 fi
 
 icons=$(sed -n '/RT_GROUP_ICON/,/^END/p' <<<"$resources")

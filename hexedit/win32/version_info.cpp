@@ -58,5 +58,6 @@ TProgramVersion ReadProgramVersion() {
   version.ProductName = text(L"ProductName");
   version.Version = text(L"ProductVersion");
   version.Copyright = text(L"LegalCopyright");
+  version.Licence = text(L"Comments");
   return version;
 }

@@ -278,11 +278,14 @@ TEST_F(HexEditFiles, APlaceOffEveryScreenIsBroughtBack) {
   EXPECT_EQ(bounds.right - bounds.left, 700);
 }
 
-TEST_F(HexEditFiles, AboutShowsTheProgramItsVersionAndCopyright) {
+TEST_F(HexEditFiles, AboutShowsTheProgramItsVersionCopyrightAndLicence) {
   ASSERT_NO_FATAL_FAILURE(StartOn(Document, Caption));
   Menu('H', 'A');
   const std::wstring text = Dismiss(L"About Hex Editor");
-  EXPECT_EQ(text.find(L"Hex Editor\nVersion " PROGRAM_VERSION L"\n\nCopyright (C) "), 0u) << Narrow(text);
+  EXPECT_EQ(text.find(L"Hex Editor\nVersion " PROGRAM_VERSION L"\n\nCopyright (C) 2026 The Korvane DX8 fix developers\n"
+                      L"Released under the MIT licence"),
+            0u)
+      << Narrow(text);
 }
 
 }  // namespace
