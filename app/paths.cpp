@@ -1,7 +1,5 @@
 #include "app/paths.h"
 
-#include <filesystem>
-
 #include "platform/system/filesystem.h"
 
 std::string FolderPartOf(std::string_view path) {
@@ -27,12 +25,14 @@ std::string AddBackslash(const std::string& text) {
 }
 
 std::int64_t FileSizeLow32(const std::string& name) {
-  std::error_code error;
-  const auto path = std::filesystem::absolute(PathFromUtf8(name), error);
-  if (error) return -1;
-  const auto status = std::filesystem::status(path, error);
-  if (error || !std::filesystem::exists(status)) return -1;
-  if (!std::filesystem::is_regular_file(status)) return 0;
-  const auto size = std::filesystem::file_size(path, error);
-  return error ? -1 : static_cast<std::int64_t>(size & 0xFFFFFFFFu);
+  const TEntryInfo entry = EntryInfo(name);
+  switch (entry.Kind) {
+    case TEntryKind::Missing:
+      return -1;
+    case TEntryKind::Other:
+      return 0;
+    case TEntryKind::File:
+      break;
+  }
+  return entry.Size & 0xFFFFFFFF;
 }

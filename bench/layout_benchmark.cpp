@@ -15,6 +15,7 @@
 #include "hexeditor/hexeditor.h"
 #include "platform/system/filesystem.h"
 #include "platform/headless/headless_host.h"
+#include "tests/native/support/utf8_path.h"
 
 namespace {
 

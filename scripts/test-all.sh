@@ -6,7 +6,31 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-step() { printf '\n==== %s\n' "$*"; }
+# Each stage's wall time, printed at the end whether the run passes or not.
+stage_names=()
+stage_seconds=()
+stage_start=$SECONDS
+end_stage() {
+  if ((${#stage_names[@]} > ${#stage_seconds[@]})); then stage_seconds+=($((SECONDS - stage_start))); fi
+}
+step() {
+  end_stage
+  stage_names+=("$*")
+  stage_start=$SECONDS
+  printf '\n==== %s\n' "$*"
+}
+print_stage_times() {
+  local rc=$? i
+  end_stage
+  echo
+  echo "test-all: time per stage"
+  for i in "${!stage_names[@]}"; do
+    printf '  %3d min %02d s  %s\n' $((stage_seconds[i] / 60)) $((stage_seconds[i] % 60)) "${stage_names[i]}"
+  done
+  printf '  %3d min %02d s  in all\n' $((SECONDS / 60)) $((SECONDS % 60))
+  return "$rc"
+}
+trap print_stage_times EXIT
 
 step "installing what is missing"
 bash scripts/install-deps.sh
@@ -27,9 +51,20 @@ cmake --preset native-asan -DKORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset native-asan
 ctest --preset native-asan
 
+# Where 32-bit programs do not run natively (the emulator is registered),
+# the win32 build's tests that run here are the black-box tests of the
+# shipping programs; its test programs of the portable core would be
+# built for nothing (the win64 build runs them).
+emulated_32bit=0
+[[ -e /proc/sys/fs/binfmt_misc/qemu-i386 ]] && emulated_32bit=1
+
 step "win32: build the shipping programs"
 cmake --preset win32 -DKORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build --preset win32
+if ((emulated_32bit)); then
+  cmake --build --preset win32 --target shipping-programs korvane_gui_tests korvane_patch_tests kor_1_2
+else
+  cmake --build --preset win32
+fi
 for program in korvane-fix hexedit; do
   file build/win32/$program.exe | grep -q "PE32 executable (GUI) Intel 80386" ||
     { echo "$program.exe is not a 32-bit Windows GUI program"; exit 1; }
@@ -44,7 +79,7 @@ bash scripts/with-wine.sh bash scripts/windows-tests.sh
 # A registered i386 emulator means that 32-bit programs do not run natively
 # here and the run above tested the 64-bit build: the shipping program
 # itself still gets its black-box tests, under 32-bit Wine through the emulator.
-if [[ -e /proc/sys/fs/binfmt_misc/qemu-i386 ]]; then
+if ((emulated_32bit)); then
   step "the shipping korvane-fix.exe under 32-bit Wine through the i386 emulator"
   KORVANE_WINE_ARCH=win32 bash scripts/with-wine.sh bash scripts/windows-tests.sh shipping
 fi

@@ -3,7 +3,6 @@
 // to the platform's safe save, which never leaves a half-written target.
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -55,11 +54,9 @@ bool IsWorkingCopyName(std::string_view name) {
 }  // namespace
 
 void RemoveOrphanedWorkingCopies(const std::string& folder) {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(folder), error)) {
-    const std::string name = Utf8FromPath(entry.path().filename());
+  for (const std::string& name : FolderEntryNames(folder)) {
     // Held files stay: their process lives.
-    if (IsWorkingCopyName(name)) RemoveUnheldFile(Utf8FromPath(entry.path()));
+    if (IsWorkingCopyName(name)) RemoveUnheldFile(JoinPath(folder, name));
   }
 }
 

@@ -1,17 +1,18 @@
 // File-system services with UTF-8 names, so a temporary folder such as
-// C:\Users\Jiří\AppData\Local\Temp works on every platform.
+// C:\Users\Jiří\AppData\Local\Temp works on every platform. On Windows
+// they go through the system's own wide-character calls (win32/filesystem.cpp),
+// never through std::filesystem, whose MinGW build behaves otherwise.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
-
-std::filesystem::path PathFromUtf8(const std::string& name);
-std::string Utf8FromPath(const std::filesystem::path& path);
+#include <vector>
 
 // The folder part of a path, up to and including its last separator.
 std::string ExtractFolder(const std::string& path);
+// A name inside a folder: the folder, a separator unless it ends with one, the name.
+std::string JoinPath(const std::string& folder, const std::string& name);
 // The name with the extension of its last element replaced (or appended).
 std::string ChangeFileExt(const std::string& name, const std::string& extension);
 
@@ -19,6 +20,20 @@ std::string ChangeFileExt(const std::string& name, const std::string& extension)
 // element matches path's case-insensitively (ASCII letters); otherwise, or
 // when there is none, path itself. Windows names are case-insensitive anyway.
 std::string MatchFileNameCase(const std::string& path);
+
+// What a name stands for: nothing, a file with its size, or something else
+// (a folder, a device).
+enum class TEntryKind { Missing, File, Other };
+struct TEntryInfo {
+  TEntryKind Kind = TEntryKind::Missing;
+  std::int64_t Size = 0;  // of a file only
+};
+TEntryInfo EntryInfo(const std::string& name);
+
+// The names (not paths) of the entries of a folder, without "." and "..";
+// an empty folder name stands for the current folder. Empty when the folder
+// cannot be read.
+std::vector<std::string> FolderEntryNames(const std::string& folder);
 
 // True for an existing file; False for folders and missing names.
 bool FileExists(const std::string& name);

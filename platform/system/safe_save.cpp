@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "platform/system/filesystem.h"
@@ -80,14 +79,9 @@ void RemoveLeftovers(TSaveFileSystem& fs, const std::string& target) {
   const std::string folder = ExtractFolder(target);
   const std::string targetName = target.substr(folder.size());
   std::vector<std::string> leftovers;
-  try {
-    for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(folder.empty() ? "." : folder))) {
-      const std::string name = Utf8FromPath(entry.path().filename());
-      if (IsSideFileOf(name, targetName)) leftovers.push_back(folder + name);
-    }
-  } catch (const std::exception&) {
-    // An unreadable folder keeps its leftovers; the save itself goes on.
-  }
+  // An unreadable folder lists nothing and keeps its leftovers; the save itself goes on.
+  for (const std::string& name : FolderEntryNames(folder))
+    if (IsSideFileOf(name, targetName)) leftovers.push_back(JoinPath(folder, name));
   for (const auto& name : leftovers) fs.RemoveLeftover(name);
 }
 

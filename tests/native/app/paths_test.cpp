@@ -7,6 +7,7 @@
 
 #include "platform/system/filesystem.h"
 #include "temp_folder.h"
+#include "utf8_path.h"
 
 namespace {
 

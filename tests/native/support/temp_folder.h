@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/system/filesystem.h"
+#include "utf8_path.h"
 
 class TTempFolder {
  public:

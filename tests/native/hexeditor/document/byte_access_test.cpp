@@ -9,6 +9,7 @@
 #include "document_fixture.h"
 #include "expect_error.h"
 #include "platform/system/filesystem.h"
+#include "utf8_path.h"
 
 namespace {
 

@@ -1,0 +1,3 @@
+// A portable header that brings std::filesystem into every Windows source.
+#pragma once
+#include <filesystem>
