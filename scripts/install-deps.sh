@@ -4,7 +4,10 @@
 set -euo pipefail
 
 packages=(cmake g++ libgtest-dev libbenchmark-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine32:i386 wine32-preloader:i386 wine64
-          xvfb xdotool imagemagick x11-utils python3 locales ccache libssl-dev zlib1g-dev)
+          xvfb xdotool imagemagick x11-utils python3 locales ccache libssl-dev zlib1g-dev
+          # The portable core for a 32-bit data model (preset native-m32); GoogleTest
+          # is built from libgtest-dev's source there.
+          g++-multilib libssl-dev:i386 zlib1g-dev:i386)
 
 as_root() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
 
