@@ -15,7 +15,3 @@ set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
 set(CMAKE_IGNORE_PREFIX_PATH "")
 set(CMAKE_IGNORE_PATH /usr/lib/x86_64-linux-gnu /lib/x86_64-linux-gnu /usr/lib/x86_64-linux-gnu/cmake)
 set(KORVANE_GTEST_FROM_SOURCE ON CACHE BOOL "" FORCE)
-# Through a precompiled header, GCC 12 reports a false -Warray-bounds inside
-# std::string's operator+ in 32-bit code (not without one): no precompiled
-# header here.
-set(KORVANE_PRECOMPILED_TEST_HEADERS OFF CACHE BOOL "" FORCE)
