@@ -34,8 +34,7 @@ bool PasteBytes(THexEditor& editor, const std::uint8_t* data, int count) {
     const int over = std::min(count, size - start);
     // Written over as the replacement of exactly the bytes it covers, so
     // that it is one step; under NoSizeChange the replacement keeps to them.
-    editor.SetSelStart(start);
-    editor.SetSelEnd(start + over - 1);
+    editor.SelectRange(start, start + over - 1);
     editor.ReplaceSelection(data, editor.NoSizeChange() ? over : count);
   }
   return true;

@@ -80,8 +80,8 @@ void ReplaceSpan(THexEditor& editor, const std::vector<int>& positions, std::siz
     }
     bytes.insert(bytes.end(), replacement.begin(), replacement.end());
   }
-  editor.SetSelStart(spanStart);
-  editor.SetSelEnd(spanEnd - 1);
+  // Exactly the span, in either mode (SetSelEnd in insert mode stops before its byte).
+  editor.SelectRange(spanStart, spanEnd - 1);
   ReplaceSelectionWith(editor, bytes);
 }
 

@@ -9,22 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "hexedit/search_pattern.h"
-
-struct TFindOptions {
-  std::string Text;  // UTF-8, as typed
-  TPatternKind Kind = TPatternKind::pkText;
-  bool IgnoreCase = false;
-  TNumberFormat Number;  // integers and floats
-};
-
-struct TReplaceOptions {
-  TFindOptions Find;
-  std::string With;  // UTF-8, read as Find.Kind says
-};
-
-// The buttons of the Replace dialog besides Close.
-enum class TReplaceAction : std::uint8_t { FindNext, Replace, ReplaceAll };
+#include "hexedit/find_commands.h"
 
 // Says what is wrong with an input, or nothing when it can be used.
 template <typename TInput>

@@ -97,6 +97,7 @@ void TMainWindow::CreateChildren() {
   FHost->Attach(*FEditor);
   FSession = std::make_unique<TFileSession>(*FEditor, static_cast<TSessionUi&>(*this));
   FSession->OnNamed = [this](const std::string& name) { RememberFile(name); };
+  FFind = std::make_unique<TFindCommands>(*FEditor, static_cast<TProgramUi&>(*this));
 }
 
 void TMainWindow::Show(int showCommand) {
@@ -279,8 +280,18 @@ bool TMainWindow::ConfirmWrite(const std::string& question) {
                           IDNO) == IDYES;
 }
 
-void TMainWindow::ShowError(const std::string& message) {
-  ShowMessageDialog(std::string(ProgramTitle), message, IDI_HAND);
+void TMainWindow::ShowError(const std::string& message) { Tell(TNotice::Failure, message); }
+
+// ---- TProgramUi
+
+void TMainWindow::Tell(TNotice kind, const std::string& text) {
+  const auto icon = kind == TNotice::Information ? IDI_ASTERISK : kind == TNotice::Refusal ? IDI_EXCLAMATION : IDI_HAND;
+  ShowMessageDialog(std::string(ProgramTitle), text, icon);
+}
+
+bool TMainWindow::Ask(const std::string& question, const std::string& yesCaption, const std::string& noCaption) {
+  return AskMessageDialog(std::string(ProgramTitle), question, IDI_EXCLAMATION, {{IDYES, yesCaption}, {IDNO, noCaption}},
+                          IDNO) == IDYES;
 }
 
 void TMainWindow::ShowBusy(const std::string& text) {

@@ -14,6 +14,7 @@
 
 #include "hexedit/chunked_search.h"
 #include "hexedit/command_table.h"
+#include "hexedit/find_commands.h"
 #include "hexedit/file_session.h"
 #include "hexedit/recent_files.h"
 #include "hexedit/settings_store.h"
@@ -26,7 +27,7 @@
 #include "platform/win32/menu_bar.h"
 #include "platform/win32/status_bar.h"
 
-class TMainWindow final : private TSessionUi, private TCommandWindow {
+class TMainWindow final : private TSessionUi, private TCommandWindow, private TProgramUi {
  public:
   TMainWindow();
   ~TMainWindow() override;
@@ -96,20 +97,15 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   // A right-click in the control, which has no menu of its own, or the menu key.
   void OnContextMenu(LPARAM lParam);
 
-  // ---- Find and Replace (main_window_find.cpp)
-  // Searches from the selection or the caret, or from a given position,
-  // continuing from the other end when nothing is found before this one.
-  void RunSearch(const TFindOptions& options, TSearchDirection direction, std::optional<int> from = {});
-  void ReplaceOnce(const TReplaceOptions& options);
-  void ReplaceAll(const TReplaceOptions& options);
+  // ---- TProgramUi
+  void Tell(TNotice kind, const std::string& text) override;
+  bool Ask(const std::string& question, const std::string& yesCaption, const std::string& noCaption) override;
   // Long work on this thread, in steps (main_window_busy.cpp): the hourglass
   // shows and commands are dropped meanwhile; between two steps messages
   // flow and, once it has taken a while, the status bar shows
-  // "<activity>... 42% (Esc stops)". The work calls keepGoing with the share
-  // done and stops when it answers false.
-  using TKeepGoing = std::function<bool(double done)>;
-  void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing& keepGoing)>& work);
-  void ShowStatus(const std::string& text);
+  // "<activity>... 42% (Esc stops)" until the work ends.
+  void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing& keepGoing)>& work) override;
+  void ShowStatus(const std::string& text) override;
 
   // ---- TSessionUi
   std::optional<std::string> ChooseFileToOpen() override;
@@ -130,8 +126,7 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   std::unique_ptr<TWin32ControlHost> FHost;
   std::unique_ptr<THexEditor> FEditor;
   std::unique_ptr<TFileSession> FSession;
-  std::optional<TFindOptions> FLastFind;
-  std::optional<TReplaceOptions> FLastReplace;
+  std::unique_ptr<TFindCommands> FFind;
   // While long work runs, messages are pumped but no command may start.
   bool FSearching = false;
   bool FCancelSearch = false;

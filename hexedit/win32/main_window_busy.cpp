@@ -19,17 +19,21 @@ constexpr auto ProgressInterval = 250ms;
 void TMainWindow::RunBusy(const std::string& activity, const std::function<void(const TKeepGoing&)>& work) {
   FSearching = true;
   Application.SetScreenCursor(crHourGlass);
-  const TScopeExit ended{[this] {
-    FSearching = false;
-    Application.SetScreenCursor(crDefault);
-  }};
-  FCancelSearch = false;
   const auto started = std::chrono::steady_clock::now();
   auto shown = started;
+  bool progressShown = false;
+  // The progress text goes with the work, however it ends; the command then shows its own.
+  const TScopeExit ended{[this, &progressShown] {
+    FSearching = false;
+    Application.SetScreenCursor(crDefault);
+    if (progressShown) ShowStatus({});
+  }};
+  FCancelSearch = false;
   work([&](double done) {
     const auto now = std::chrono::steady_clock::now();
     if (now - started > ProgressDelay && now - shown > ProgressInterval) {
       shown = now;
+      progressShown = true;
       ShowStatus(activity + "... " + std::to_string(static_cast<int>(done * 100)) + "% (Esc stops)");
     }
     if (Application.ProcessMessagesWhileBusy()) FCancelSearch = true;

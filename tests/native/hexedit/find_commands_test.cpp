@@ -1,0 +1,108 @@
+#include "hexedit/find_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hexeditor_fixture.h"
+#include "recording_program_ui.h"
+
+namespace {
+
+TFindOptions Text(const std::string& text) { return {.Text = text}; }
+TReplaceOptions TextReplace(const std::string& what, const std::string& with) { return {Text(what), with}; }
+
+class FindCommands : public HexEditorWindow {
+ protected:
+  std::string Document() {
+    const std::vector<std::uint8_t> bytes = hex.GetBytes(0, hex.DataSize());
+    return {bytes.begin(), bytes.end()};
+  }
+  // Each mode as the program uses it: insert mode allowed, then on or off.
+  void UseMode(bool insertMode) {
+    hex.SetAllowInsertMode(true);
+    hex.SetInsertMode(insertMode);
+    ASSERT_EQ(hex.InsertModeActive(), insertMode);
+  }
+
+  TRecordingProgramUi ui;
+  TFindCommands commands{hex, ui};
+};
+
+const bool Modes[] = {false, true};
+
+TEST_F(FindCommands, AFoundMatchIsSelectedWholeInEitherMode) {
+  for (const bool insertMode : Modes) {
+    SCOPED_TRACE(insertMode ? "insert mode" : "overwrite mode");
+    LoadDocument(hex, std::string_view("xxGLIBC_2yyyGLIBC_2z"));
+    UseMode(insertMode);
+    commands.Search(Text("GLIBC_2"), TSearchDirection::Forward);
+    EXPECT_EQ(hex.SelStart(), 2);
+    EXPECT_EQ(hex.SelLength(), 7);
+    ASSERT_TRUE(commands.FindNext());
+    EXPECT_EQ(hex.SelStart(), 12);
+    EXPECT_EQ(hex.SelLength(), 7);
+    ASSERT_TRUE(commands.FindPrevious());
+    EXPECT_EQ(hex.SelStart(), 2);
+    EXPECT_EQ(hex.SelLength(), 7);
+  }
+}
+
+TEST_F(FindCommands, ReplaceFindsFirstThenReplacesEachMatchInEitherMode) {
+  for (const bool insertMode : Modes) {
+    SCOPED_TRACE(insertMode ? "insert mode" : "overwrite mode");
+    LoadDocument(hex, std::string_view("GLIBC_2.0 GLIBC_2.1"));
+    UseMode(insertMode);
+    const TReplaceOptions options = TextReplace("GLIBC", "GLIBX");
+    commands.Act(options, TReplaceAction::Replace);
+    EXPECT_EQ(Document(), "GLIBC_2.0 GLIBC_2.1");
+    EXPECT_FALSE(hex.Modified());
+    commands.Act(options, TReplaceAction::Replace);
+    EXPECT_EQ(Document(), "GLIBX_2.0 GLIBC_2.1");
+    EXPECT_EQ(hex.SelStart(), 10);
+    EXPECT_EQ(hex.SelLength(), 5);
+    commands.Act(options, TReplaceAction::Replace);
+    EXPECT_EQ(Document(), "GLIBX_2.0 GLIBX_2.1");
+    EXPECT_TRUE(hex.Modified());
+    EXPECT_EQ(hex.UndoCount(), 2);
+  }
+}
+
+struct TReplaceAllCase {
+  const char* Document;
+  const char* What;
+  const char* With;
+  const char* Result;
+  const char* Told;
+};
+
+// The user's cases: a three-byte text replaced in place, a growing and a
+// shrinking one, and a match at the very end.
+constexpr TReplaceAllCase ReplaceAllCases[] = {
+    {"aXa-aXa-aXa", "aXa", "bYb", "bYb-bYb-bYb", "Replaced 3 occurrences."},
+    {"..GLIBC..GLIBC", "GLIBC", "GLIBX", "..GLIBX..GLIBX", "Replaced 2 occurrences."},
+    {"aXa-aXa-aXa", "aXa", "Q", "Q-Q-Q", "Replaced 3 occurrences."},
+    {"aXa-aXa-aXa", "X", "XXX", "aXXXa-aXXXa-aXXXa", "Replaced 3 occurrences."},
+    {"abc", "c", "", "ab", "Replaced 1 occurrence."},
+};
+
+TEST_F(FindCommands, ReplaceAllWritesWhatAPlainReplacementWritesInEitherMode) {
+  for (const bool insertMode : Modes) {
+    for (const TReplaceAllCase& c : ReplaceAllCases) {
+      SCOPED_TRACE(::testing::Message() << c.Document << ": " << c.What << " -> " << c.With
+                                        << (insertMode ? " (insert mode)" : ""));
+      LoadDocument(hex, std::string_view(c.Document));
+      UseMode(insertMode);
+      commands.Act(TextReplace(c.What, c.With), TReplaceAction::ReplaceAll);
+      EXPECT_EQ(Document(), c.Result);
+      EXPECT_EQ(ui.LastTold(), c.Told);
+      EXPECT_EQ(ui.Status, c.Told);
+      EXPECT_EQ(hex.UndoCount(), 1);
+      ASSERT_TRUE(hex.Undo());
+      EXPECT_EQ(Document(), c.Document);
+    }
+  }
+}
+
+}  // namespace
