@@ -182,9 +182,28 @@ void TFindCommands::ReplaceAll(const TReplaceOptions& options) {
                    MiB(MaxReplaceStep) + ", one part at a time.\n\nReplace them all anyway?",
                "&Replace All", "Cancel"))
     return;
-  FUi.RunBusy("Replacing", [&](const TKeepGoing&) {
-    ReplaceMatches(editor, matches.Positions, request.Pattern.size(), replacement.Bytes);
-  });
+  const TSelection selected = editor.Selection();
+  const int caret = editor.CaretPosition();
+  try {
+    FUi.RunBusy("Replacing", [&](const TKeepGoing&) {
+      ReplaceMatches(editor, matches.Positions, request.Pattern.size(), replacement.Bytes);
+    });
+  } catch (const EReplacedPartly& error) {
+    FUi.ShowStatus("Replace All failed; part of the matches were replaced.");
+    FUi.Tell(TNotice::Failure, error.what());
+    return;
+  } catch (const std::exception& error) {
+    // The document is as before; so is what was selected.
+    if (editor.DataSize() > 0 && selected.Length() > 0)
+      editor.SelectRange(selected.Start, selected.End);
+    else if (editor.DataSize() > 0)
+      editor.SetSelStart(std::min(caret, editor.DataSize() - 1));
+    const std::string failed = "Replace All failed; nothing was replaced.";
+    FUi.ShowStatus(failed);
+    FUi.Tell(TNotice::Failure, "Replace All could not replace the " + OccurrenceCount(matches.Positions.size()) +
+                                   ", and the document is as it was.\n\n" + error.what());
+    return;
+  }
   const std::string replaced = "Replaced " + OccurrenceCount(matches.Positions.size()) + ".";
   FUi.ShowStatus(replaced);
   FUi.Tell(TNotice::Information, replaced);

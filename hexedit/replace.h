@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hexedit/chunked_search.h"
+#include "platform/types.h"
 
 class THexEditor;
 
@@ -42,12 +43,20 @@ TMatches FindAllMatches(THexEditor& editor, const TSearchRequest& request, int c
 // The bytes from the first match to the end of the last.
 std::int64_t MatchSpan(const std::vector<int>& positions, std::size_t matchLength);
 
+// Raised by ReplaceMatches when a part failed and the parts before it could
+// not all be taken back: the document holds some replacements.
+class EReplacedPartly : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // Replaces every match (ascending, not overlapping, each matchLength long)
 // with the replacement. A span up to maxStep bytes is one change, undone by
 // one Undo; a longer one is written in parts of at most maxStep bytes, from
 // the end backwards. Leaves the caret on the first replaced byte. Gives the
 // number of undo steps it took; 0, changing nothing, where ReplaceRefusal
-// refuses the replacement.
+// refuses the replacement. All or nothing: when a part fails (a full
+// temporary folder), the parts before it are undone and the error raised.
 int ReplaceMatches(THexEditor& editor, const std::vector<int>& positions, std::size_t matchLength,
                    const std::vector<std::uint8_t>& replacement, int maxStep = MaxReplaceStep);
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "hexedit/replace.h"
 #include "hexeditor_fixture.h"
+#include "platform/system/file_stream.h"
 #include "recording_program_ui.h"
 
 namespace {
@@ -102,6 +104,82 @@ TEST_F(FindCommands, ReplaceAllWritesWhatAPlainReplacementWritesInEitherMode) {
       ASSERT_TRUE(hex.Undo());
       EXPECT_EQ(Document(), c.Document);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A Replace All whose writing fails (a full temporary folder fails a write
+// the same way) changes nothing: the bytes, Modified, the undo steps and the
+// selection are as before, the user is told the cause, and no progress text
+// stays behind. Every write it makes is tried as the failing one, in both modes.
+TEST_F(FindCommands, AReplaceAllThatFailsMidwayChangesNothingAndSaysWhy) {
+  const std::string document = "aXa-aXa-aXa-aXa";
+  for (const bool insertMode : Modes) {
+    int failures = 0;
+    for (int failing = 1; failing < 40; ++failing) {
+      SCOPED_TRACE(::testing::Message() << "write " << failing << (insertMode ? " (insert mode)" : ""));
+      LoadDocument(hex, std::string_view(document));
+      UseMode(insertMode);
+      hex.SelectRange(1, 2);
+      ui.Told.clear();
+      InjectWriteFailure(failing);
+      commands.Act(TextReplace("aXa", "bYYb"), TReplaceAction::ReplaceAll);
+      const bool failed = ui.LastTold() != "Replaced 4 occurrences.";
+      InjectWriteFailure(0);
+      if (!failed) {
+        EXPECT_EQ(Document(), "bYYb-bYYb-bYYb-bYYb");
+        break;  // every write was tried
+      }
+      ++failures;
+      EXPECT_EQ(Document(), document);
+      EXPECT_FALSE(hex.Modified());
+      EXPECT_EQ(hex.UndoCount(), 0);
+      EXPECT_EQ(hex.SelStart(), 1);
+      EXPECT_EQ(hex.SelLength(), 2);
+      ASSERT_EQ(ui.Told.size(), 1u);
+      EXPECT_EQ(ui.Told[0].Kind, TNotice::Failure);
+      EXPECT_TRUE(ui.LastTold().starts_with("Replace All could not replace the 4 occurrences, and the document is as it was."))
+          << ui.LastTold();
+      EXPECT_EQ(ui.Status, "Replace All failed; nothing was replaced.");
+      EXPECT_EQ(ui.Progress, "");
+    }
+    EXPECT_GT(failures, 0);
+  }
+}
+
+// Written in parts (a stretch longer than one undo step), a failure in a
+// later part takes the parts before it back.
+TEST_F(FindCommands, AReplaceAllInPartsThatFailsTakesItsEarlierPartsBack) {
+  const std::string document = "aXa.......aXa.......aXa.......aXa";
+  for (const bool insertMode : Modes) {
+    int failures = 0;
+    for (int failing = 1; failing < 60; ++failing) {
+      SCOPED_TRACE(::testing::Message() << "write " << failing << (insertMode ? " (insert mode)" : ""));
+      LoadDocument(hex, std::string_view(document));
+      UseMode(insertMode);
+      const TMatches matches = FindAllMatches(hex, {{'a', 'X', 'a'}, 0, false, false}, 7, {});
+      ASSERT_EQ(matches.Positions.size(), 4u);
+      InjectWriteFailure(failing);
+      bool threw = false;
+      try {
+        ReplaceMatches(hex, matches.Positions, 3, {'b'}, 12);
+      } catch (const Exception&) {
+        threw = true;
+      }
+      InjectWriteFailure(0);
+      if (!threw) {
+        EXPECT_EQ(Document(), "b.......b.......b.......b");
+        EXPECT_EQ(hex.UndoCount(), 4);
+        break;
+      }
+      ++failures;
+      EXPECT_EQ(Document(), document);
+      EXPECT_FALSE(hex.Modified());
+    }
+    EXPECT_GT(failures, 3);  // failures struck in later parts too
   }
 }
 
