@@ -72,7 +72,7 @@ const std::string& DocumentOf(const std::string& name) {
 class TBenchUi final : public TProgramUi {
  public:
   void Tell(TNotice, const std::string& text) override { Told = text; }
-  bool Ask(const std::string&, const std::string&, const std::string&) override { return true; }
+  bool Ask(const std::string&, const std::string&, const std::string&, bool) override { return true; }
   void ShowStatus(const std::string&) override {}
   void RunBusy(const std::string&, const std::function<void(const TKeepGoing&)>& work) override {
     work([](double) { return true; });

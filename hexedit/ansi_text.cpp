@@ -94,6 +94,8 @@ char32_t DecodeUtf8(std::string_view text, std::size_t at, std::size_t& length) 
 
 }  // namespace
 
+std::string Utf8OfAnsi(char code) { return Utf8Of(CodePages().AnsiToUnicode(static_cast<std::uint8_t>(code))); }
+
 TAnsiText AnsiFromUtf8(std::string_view utf8) {
   TConversion conversion;
   for (std::size_t at = 0; at < utf8.size();) {

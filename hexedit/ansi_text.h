@@ -15,6 +15,9 @@ struct TAnsiText {
   bool Valid() const { return Error.empty(); }
 };
 
+// The character an ANSI code stands for, as UTF-8 for a message.
+std::string Utf8OfAnsi(char code);
+
 // UTF-8 as the program's dialogs give it.
 TAnsiText AnsiFromUtf8(std::string_view utf8);
 // UTF-16 as the clipboard gives it; a lone surrogate is refused too.

@@ -180,7 +180,7 @@ void TFindCommands::ReplaceAll(const TReplaceOptions& options) {
       !FUi.Ask("The " + OccurrenceCount(matches.Positions.size()) + " lie across " + MiB(span) +
                    ", too much to undo in one step: Undo would take the replacements back in parts of " +
                    MiB(MaxReplaceStep) + ", one part at a time.\n\nReplace them all anyway?",
-               "&Replace All", "Cancel"))
+               "&Replace All", "Cancel", false))
     return;
   const TSelection selected = editor.Selection();
   const int caret = editor.CaretPosition();

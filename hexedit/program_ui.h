@@ -22,8 +22,10 @@ class TProgramUi {
   virtual ~TProgramUi() = default;
   // A message box with OK.
   virtual void Tell(TNotice kind, const std::string& text) = 0;
-  // A question with two answers; true for the first, yes.
-  virtual bool Ask(const std::string& question, const std::string& yesCaption, const std::string& noCaption) = 0;
+  // A question with two answers; true for the first, yes. Enter gives yes
+  // when yesByDefault, no otherwise.
+  virtual bool Ask(const std::string& question, const std::string& yesCaption, const std::string& noCaption,
+                   bool yesByDefault) = 0;
   // The status bar's message about the action under way.
   virtual void ShowStatus(const std::string& text) = 0;
   // Runs long work: meanwhile commands wait, the work reports its progress

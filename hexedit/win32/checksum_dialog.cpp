@@ -1,4 +1,5 @@
 #include "hexedit/win32/checksum_dialog.h"
+#include "hexedit/win32/clipboard.h"
 
 #include <cstring>
 #include <string>
@@ -42,32 +43,6 @@ INT_PTR CALLBACK ChecksumProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 }
 
 }  // namespace
-
-bool PutTextOnClipboard(HWND owner, const std::string& text) {
-  const std::wstring wide = WideFromUtf8(text);
-  const std::size_t size = (wide.size() + 1) * sizeof(wchar_t);
-  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, size);
-  if (!memory) return false;
-  void* target = ::GlobalLock(memory);
-  if (!target) {
-    ::GlobalFree(memory);
-    return false;
-  }
-  std::memcpy(target, wide.c_str(), size);
-  ::GlobalUnlock(memory);
-  if (!::OpenClipboard(owner)) {
-    ::GlobalFree(memory);
-    return false;
-  }
-  const TScopeExit closeClipboard{[] { ::CloseClipboard(); }};
-  ::EmptyClipboard();
-  // The clipboard owns the memory once it takes it.
-  if (!::SetClipboardData(CF_UNICODETEXT, memory)) {
-    ::GlobalFree(memory);
-    return false;
-  }
-  return true;
-}
 
 void ShowChecksumDialog(HWND owner, const TChecksumOutcome& outcome) {
   constexpr SHORT Width = 340;

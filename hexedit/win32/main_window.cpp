@@ -98,6 +98,9 @@ void TMainWindow::CreateChildren() {
   FSession = std::make_unique<TFileSession>(*FEditor, static_cast<TSessionUi&>(*this));
   FSession->OnNamed = [this](const std::string& name) { RememberFile(name); };
   FFind = std::make_unique<TFindCommands>(*FEditor, static_cast<TProgramUi&>(*this));
+  FClipboard = std::make_unique<TWin32Clipboard>(FHandle);
+  FClipboardCommands =
+      std::make_unique<TClipboardCommands>(*FEditor, static_cast<TProgramUi&>(*this), *FClipboard);
 }
 
 void TMainWindow::Show(int showCommand) {
@@ -289,9 +292,10 @@ void TMainWindow::Tell(TNotice kind, const std::string& text) {
   ShowMessageDialog(std::string(ProgramTitle), text, icon);
 }
 
-bool TMainWindow::Ask(const std::string& question, const std::string& yesCaption, const std::string& noCaption) {
-  return AskMessageDialog(std::string(ProgramTitle), question, IDI_EXCLAMATION, {{IDYES, yesCaption}, {IDNO, noCaption}},
-                          IDNO) == IDYES;
+bool TMainWindow::Ask(const std::string& question, const std::string& yesCaption, const std::string& noCaption,
+                      bool yesByDefault) {
+  return AskMessageDialog(std::string(ProgramTitle), question, yesByDefault ? IDI_QUESTION : IDI_EXCLAMATION,
+                          {{IDYES, yesCaption}, {IDNO, noCaption}}, yesByDefault ? IDYES : IDNO) == IDYES;
 }
 
 void TMainWindow::ShowBusy(const std::string& text) {

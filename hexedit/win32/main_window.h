@@ -15,6 +15,7 @@
 #include "hexedit/chunked_search.h"
 #include "hexedit/command_table.h"
 #include "hexedit/find_commands.h"
+#include "hexedit/win32/clipboard.h"
 #include "hexedit/file_session.h"
 #include "hexedit/recent_files.h"
 #include "hexedit/settings_store.h"
@@ -91,15 +92,14 @@ class TMainWindow final : private TSessionUi, private TCommandWindow, private TP
   // The File menu lists the recent files between Save As and Exit.
   void UpdateRecentMenu();
 
-  // ---- The clipboard (main_window_clipboard.cpp)
-  bool Copy(std::optional<TTextFormat> asText) override;
-  void Paste() override;
+  TClipboardCommands& Clipboard() override { return *FClipboardCommands; }
   // A right-click in the control, which has no menu of its own, or the menu key.
   void OnContextMenu(LPARAM lParam);
 
   // ---- TProgramUi
   void Tell(TNotice kind, const std::string& text) override;
-  bool Ask(const std::string& question, const std::string& yesCaption, const std::string& noCaption) override;
+  bool Ask(const std::string& question, const std::string& yesCaption, const std::string& noCaption,
+           bool yesByDefault) override;
   // Long work on this thread, in steps (main_window_busy.cpp): the hourglass
   // shows and commands are dropped meanwhile; between two steps messages
   // flow and, once it has taken a while, the status bar shows
@@ -127,6 +127,8 @@ class TMainWindow final : private TSessionUi, private TCommandWindow, private TP
   std::unique_ptr<THexEditor> FEditor;
   std::unique_ptr<TFileSession> FSession;
   std::unique_ptr<TFindCommands> FFind;
+  std::unique_ptr<TWin32Clipboard> FClipboard;
+  std::unique_ptr<TClipboardCommands> FClipboardCommands;
   // While long work runs, messages are pumped but no command may start.
   bool FSearching = false;
   bool FCancelSearch = false;

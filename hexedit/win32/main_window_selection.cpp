@@ -4,14 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "hexedit/ansi_text.h"
 #include "hexedit/byte_pattern.h"
 #include "hexedit/goto_offset.h"
 #include "hexedit/select_block.h"
 #include "hexedit/win32/form_dialog.h"
 #include "hexedit/win32/main_window.h"
 #include "hexedit/window_texts.h"
-#include "platform/system/code_pages/code_pages.h"
-#include "platform/system/win32/unicode.h"
 #include "platform/win32/message_dialog.h"
 
 namespace {
@@ -26,13 +25,9 @@ constexpr std::string_view PatternNote = "Hex bytes (\"00\", \"DE AD\") or text,
 // character the ANSI page lacks is refused, never replaced by a look-alike.
 TSearchPattern PatternOf(const std::string& typed, bool asText, TTranslationType translation) {
   if (!asText) return ParseBytePattern(typed, TPatternKind::pkHexBytes, translation);
-  std::string ansi;
-  for (const wchar_t unit : WideFromUtf8(typed)) {
-    const std::optional<std::uint8_t> code = CodePages().TypedCharToAnsi(unit);
-    if (!code) return TSearchPattern{{}, std::string(CharacterWithoutByte)};
-    ansi += static_cast<char>(*code);
-  }
-  return ParseBytePattern(ansi, TPatternKind::pkText, translation);
+  const TAnsiText ansi = AnsiFromUtf8(typed);
+  if (!ansi.Valid()) return TSearchPattern{{}, ansi.Error};
+  return ParseBytePattern(ansi.Text, TPatternKind::pkText, translation);
 }
 
 TBlockSize BlockSizeOf(const TFormInput& input) {

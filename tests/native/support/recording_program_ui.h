@@ -18,7 +18,7 @@ class TRecordingProgramUi : public TProgramUi {
   };
 
   void Tell(TNotice kind, const std::string& text) override { Told.push_back({kind, text}); }
-  bool Ask(const std::string& question, const std::string&, const std::string&) override {
+  bool Ask(const std::string& question, const std::string&, const std::string&, bool) override {
     Asked.push_back(question);
     if (Answers.empty()) return false;
     const bool answer = Answers.front();
