@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -74,10 +75,14 @@ class TBenchUi final : public TProgramUi {
   void Tell(TNotice, const std::string& text) override { Told = text; }
   bool Ask(const std::string&, const std::string&, const std::string&, bool) override { return true; }
   void ShowStatus(const std::string&) override {}
-  void RunBusy(const std::string&, const std::function<void(const TKeepGoing&)>& work) override {
+  void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing&)>& work) override {
+    const auto started = std::chrono::steady_clock::now();
     work([](double) { return true; });
+    Seconds[activity] += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   }
   std::string Told;
+  // Where the time goes: finding the matches, and replacing them.
+  std::map<std::string, double> Seconds;
 };
 
 void BM_ReplaceAll(benchmark::State& state, const std::string& name) {
@@ -104,6 +109,8 @@ void BM_ReplaceAll(benchmark::State& state, const std::string& name) {
     if (ui.Told != "Replaced " + std::to_string(expected) + " occurrences.") state.SkipWithError(ui.Told.c_str());
   }
   peak.Report(state);
+  for (const auto& [activity, seconds] : ui.Seconds)
+    state.counters[activity + "Ms"] = seconds * 1e3 / static_cast<double>(state.iterations());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.Size));
 }
 

@@ -1,6 +1,8 @@
 #include "hexedit/replace.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <numeric>
 
 #include "hexeditor/document/pattern_search.h"
@@ -95,37 +97,50 @@ void ReplaceSelectionWith(THexEditor& editor, const std::vector<std::uint8_t>& r
 namespace {
 
 // Writes the matches first .. last (indexes) as one change over their span,
-// whose bytes are read once, a stretch at a time.
+// whose bytes are read once. A replacement as long as the match is written
+// over the span as read; another is built from stretches of it.
 void ReplaceSpan(THexEditor& editor, const std::vector<int>& positions, std::size_t first, std::size_t last,
                  int matchLength, const std::vector<std::uint8_t>& replacement) {
   const int spanStart = positions[first];
   const int spanEnd = positions[last] + matchLength;  // exclusive
-  std::vector<std::uint8_t> bytes;
+  const auto with = static_cast<int>(replacement.size());
+  // Exactly the span, in either mode (SetSelEnd in insert mode stops before its byte).
+  editor.SelectRange(spanStart, spanEnd - 1);
+  if (with == matchLength) {
+    std::vector<std::uint8_t> bytes = editor.GetBytes(spanStart, spanEnd - spanStart);
+    for (std::size_t i = first; i <= last; ++i)
+      std::memcpy(bytes.data() + (positions[i] - spanStart), replacement.data(), replacement.size());
+    ReplaceSelectionWith(editor, bytes);
+    return;
+  }
   const std::int64_t count = static_cast<std::int64_t>(last - first + 1);
-  bytes.reserve(static_cast<std::size_t>(spanEnd - spanStart - count * matchLength +
-                                         count * static_cast<std::int64_t>(replacement.size())));
+  const std::int64_t size = std::int64_t{spanEnd} - spanStart + count * (with - matchLength);
+  if (size == 0) {
+    editor.DeleteSelection();
+    return;
+  }
+  const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
+  std::uint8_t* out = bytes.get();
   std::size_t next = first;  // the next match to replace
   for (int from = spanStart; from < spanEnd;) {
     const int end = static_cast<int>(std::min<std::int64_t>(spanEnd, std::int64_t{from} + ScanStretch));
     const std::vector<std::uint8_t> read = editor.GetBytes(from, end - from);
-    // Bytes before `from` that belong to a match were skipped already.
-    int at = from;
+    int at = from;  // a match may run past the stretch: the next one starts after it
     while (at < end) {
       if (next <= last && positions[next] == at) {
-        bytes.insert(bytes.end(), replacement.begin(), replacement.end());
+        out = std::copy(replacement.begin(), replacement.end(), out);
         at += matchLength;
         ++next;
         continue;
       }
       const int until = next <= last ? std::min(end, positions[next]) : end;
-      bytes.insert(bytes.end(), read.begin() + (at - from), read.begin() + (until - from));
+      std::memcpy(out, read.data() + (at - from), static_cast<std::size_t>(until - at));
+      out += until - at;
       at = until;
     }
     from = at;
   }
-  // Exactly the span, in either mode (SetSelEnd in insert mode stops before its byte).
-  editor.SelectRange(spanStart, spanEnd - 1);
-  ReplaceSelectionWith(editor, bytes);
+  editor.ReplaceSelection(bytes.get(), static_cast<int>(size));
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ class THexEditor;
 
 // Replace All writes the stretch from its first to its last match as one
 // change, held in memory while it is built; a longer stretch is written in
-// parts of at most this many bytes, each its own undo step.
-constexpr int MaxReplaceStep = 64 * 1024 * 1024;
+// parts of at most this many bytes, each its own undo step. 48 MiB keeps the
+// memory Replace All takes (the part, a stretch read, the match positions)
+// within 64 MiB.
+constexpr int MaxReplaceStep = 48 * 1024 * 1024;
 
 // The bytes that replace a match: text as typed (ANSI) goes into the
 // control's character set as a search text does, so that a search for the
