@@ -33,10 +33,23 @@ std::string Utf8Of(char32_t character) {
 std::string Refusal(char32_t character, int position) {
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
-  // A broken sequence or a lone surrogate has nothing to show.
+  // A broken sequence or a lone surrogate has nothing to show. (Appended
+  // piece by piece: GCC 12 warns wrongly about a chain of + here.)
   const bool showable = character != Invalid && (character < 0xD800 || character > 0xDFFF);
-  return "The character " + (showable ? "\"" + Utf8Of(character) + "\" (" + code + ")" : std::string(code)) +
-         " at position " + std::to_string(position) + " has no code in the system's ANSI code page.";
+  std::string text = "The character ";
+  if (showable) {
+    text += '"';
+    text += Utf8Of(character);
+    text += "\" (";
+    text += code;
+    text += ')';
+  } else {
+    text += code;
+  }
+  text += " at position ";
+  text += std::to_string(position);
+  text += " has no code in the system's ANSI code page.";
+  return text;
 }
 
 // Feeds each character, counted from 1, to the conversion; stops at the first refusal.
