@@ -121,16 +121,23 @@ bool TFindCommands::FindPrevious() {
 void TFindCommands::Act(const TReplaceOptions& options, TReplaceAction action) {
   FLastReplace = options;
   FLastFind = options.Find;
-  switch (action) {
-    case TReplaceAction::FindNext:
-      Search(options.Find, TSearchDirection::Forward);
-      break;
-    case TReplaceAction::Replace:
-      ReplaceOnce(options);
-      break;
-    case TReplaceAction::ReplaceAll:
-      ReplaceAll(options);
-      break;
+  // The Replace dialog stays open: a failure is told here, and the dialog goes on.
+  try {
+    switch (action) {
+      case TReplaceAction::FindNext:
+        Search(options.Find, TSearchDirection::Forward);
+        break;
+      case TReplaceAction::Replace:
+        ReplaceOnce(options);
+        break;
+      case TReplaceAction::ReplaceAll:
+        ReplaceAll(options);
+        break;
+    }
+  } catch (const std::exception& error) {
+    // Each change of the control is whole, so the document is as before.
+    FUi.ShowStatus({});
+    FUi.Tell(TNotice::Failure, error.what());
   }
 }
 

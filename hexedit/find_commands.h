@@ -54,7 +54,7 @@ class TFindCommands {
   bool FindPrevious();
   // What the Replace dialog held when it closed, offered next time.
   void Remember(const TReplaceOptions& options) { FLastReplace = options; }
-  // One press of a Replace dialog button.
+  // One press of a Replace dialog button; a failure is told, not raised.
   void Act(const TReplaceOptions& options, TReplaceAction action);
   // Replaces the selection when it is a match, then finds the next one; the
   // first press only finds.

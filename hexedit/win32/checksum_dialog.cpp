@@ -1,5 +1,6 @@
 #include "hexedit/win32/checksum_dialog.h"
 #include "hexedit/win32/clipboard.h"
+#include "hexedit/win32/dialogs.h"
 
 #include <cstring>
 #include <string>
@@ -68,6 +69,6 @@ void ShowChecksumDialog(HWND owner, const TChecksumOutcome& outcome) {
                  Width - 7 - 50 - 4 - 50, ButtonsTop, 50, 14);
   dialog.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, TDialogTemplate::ButtonClass, L"Close", Width - 7 - 50,
                  ButtonsTop, 50, 14);
-  ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), owner, ChecksumProc,
+  ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), owner, Guarded<ChecksumProc>,
                             reinterpret_cast<LPARAM>(&outcome));
 }

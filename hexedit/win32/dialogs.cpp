@@ -247,7 +247,7 @@ std::optional<TFindOptions> AskFind(HWND owner, const TFindOptions& last, const 
                  50, 14);
   dialog.AddItem(BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, TDialogTemplate::ButtonClass, L"Cancel", 193, buttons, 50, 14);
   TDialogState<TFindOptions> state{last, validate};
-  if (RunDialog(owner, dialog, FindProc, state) != IDOK) return std::nullopt;
+  if (RunDialog(owner, dialog, Guarded<FindProc>, state) != IDOK) return std::nullopt;
   return state.Input;
 }
 
@@ -269,7 +269,7 @@ TReplaceOptions AskReplace(HWND owner, const TReplaceOptions& last, const TValid
   state.Input = last;
   state.Validate = validate;
   state.Act = act;
-  RunDialog<TReplaceOptions>(owner, dialog, ReplaceProc, state);
+  RunDialog<TReplaceOptions>(owner, dialog, Guarded<ReplaceProc>, state);
   return state.Input;
 }
 
@@ -281,6 +281,6 @@ std::optional<std::string> AskLine(HWND owner, const std::string& title, const s
   dialog.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, TDialogTemplate::ButtonClass, L"OK", 109, 41, 50, 14);
   dialog.AddItem(BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, TDialogTemplate::ButtonClass, L"Cancel", 163, 41, 50, 14);
   TDialogState<std::string> state{initial, validate};
-  if (RunDialog(owner, dialog, LineProc, state) != IDOK) return std::nullopt;
+  if (RunDialog(owner, dialog, Guarded<LineProc>, state) != IDOK) return std::nullopt;
   return state.Input;
 }

@@ -10,6 +10,17 @@
 #include <string>
 
 #include "hexedit/find_commands.h"
+#include "platform/win32/application.h"
+
+// A dialog procedure run so that no exception crosses it: one that escapes
+// (a command the dialog runs failed) is shown in the error box, and the
+// message counts as handled. Every dialog of the program runs through it.
+template <DLGPROC Procedure>
+INT_PTR CALLBACK Guarded(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  INT_PTR result = FALSE;
+  Application.Guard([&] { result = Procedure(dialog, message, wParam, lParam); });
+  return result;
+}
 
 // Says what is wrong with an input, or nothing when it can be used.
 template <typename TInput>

@@ -150,6 +150,28 @@ TEST_F(FindCommands, AReplaceAllThatFailsMidwayChangesNothingAndSaysWhy) {
   }
 }
 
+// A Replace whose writing fails is told with its cause; the document stays.
+TEST_F(FindCommands, AReplaceThatFailsSaysWhyAndChangesNothing) {
+  for (const bool insertMode : Modes) {
+    SCOPED_TRACE(insertMode ? "insert mode" : "overwrite mode");
+    LoadDocument(hex, std::string_view("aXa-aXa"));
+    UseMode(insertMode);
+    const TReplaceOptions options = TextReplace("aXa", "bYYb");
+    commands.Act(options, TReplaceAction::Replace);
+    ASSERT_EQ(hex.SelLength(), 3);
+    ui.Told.clear();
+    InjectWriteFailure(1);
+    commands.Act(options, TReplaceAction::Replace);
+    InjectWriteFailure(0);
+    ASSERT_EQ(ui.Told.size(), 1u);
+    EXPECT_EQ(ui.Told[0].Kind, TNotice::Failure);
+    EXPECT_FALSE(ui.Told[0].Text.empty());
+    EXPECT_EQ(Document(), "aXa-aXa");
+    EXPECT_FALSE(hex.Modified());
+    EXPECT_EQ(hex.UndoCount(), 0);
+  }
+}
+
 // Written in parts (a stretch longer than one undo step), a failure in a
 // later part takes the parts before it back.
 TEST_F(FindCommands, AReplaceAllInPartsThatFailsTakesItsEarlierPartsBack) {
