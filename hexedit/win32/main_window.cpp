@@ -95,12 +95,12 @@ void TMainWindow::CreateChildren() {
   FEditor->Loaded();
   FEditor->OnStateChanged = [this](TObject*) { ScheduleStateRefresh(); };
   FHost->Attach(*FEditor);
-  FSession = std::make_unique<TFileSession>(*FEditor, static_cast<TSessionUi&>(*this));
+  FUi = std::make_unique<TWindowUi>(FHandle, *FStatusBar);
+  FSession = std::make_unique<TFileSession>(*FEditor, *FUi);
   FSession->OnNamed = [this](const std::string& name) { RememberFile(name); };
-  FFind = std::make_unique<TFindCommands>(*FEditor, static_cast<TProgramUi&>(*this));
+  FFind = std::make_unique<TFindCommands>(*FEditor, *FUi);
   FClipboard = std::make_unique<TWin32Clipboard>(FHandle);
-  FClipboardCommands =
-      std::make_unique<TClipboardCommands>(*FEditor, static_cast<TProgramUi&>(*this), *FClipboard);
+  FClipboardCommands = std::make_unique<TClipboardCommands>(*FEditor, *FUi, *FClipboard);
 }
 
 void TMainWindow::Show(int showCommand) {
@@ -182,8 +182,8 @@ void TMainWindow::OnSize() {
 
 void TMainWindow::OnClose() {
   // The search stops first; closing is asked for again afterwards.
-  if (FSearching) {
-    FCancelSearch = true;
+  if (FUi->Busy()) {
+    FUi->Stop();
     return;
   }
   if (!FSession->ConfirmDiscard()) return;
@@ -193,7 +193,7 @@ void TMainWindow::OnClose() {
 
 void TMainWindow::OnDropFiles(WPARAM drop) {
   const std::vector<std::string> names = TakeDroppedFiles(drop);
-  if (!names.empty() && !FSearching) OpenFile(names.front());
+  if (!names.empty() && !FUi->Busy()) OpenFile(names.front());
 }
 
 void TMainWindow::OnEditorStateChanged() {
@@ -205,7 +205,7 @@ void TMainWindow::OnEditorStateChanged() {
   for (const std::string* text :
        {&texts.Caret, &texts.Selection, &texts.Mode, &texts.Modified, &texts.Undo, &texts.Size})
     FStatusBar->SetText(part++, *text);
-  FStatusBar->SetText(0, FStatusMessage.Text());
+  FStatusBar->SetText(0, FUi->StatusMessage());
   ::SetWindowTextW(FInspector, WideFromUtf8(ValuePanelText(ValuesAtCaret(editor))).c_str());
   UpdateCommands();
 }
@@ -219,10 +219,10 @@ void TMainWindow::UpdateCommands() {
 
 void TMainWindow::OnCommand(int id) {
   // A command that arrives while a search pumps messages waits for none: it is dropped.
-  if (FSearching) return;
+  if (FUi->Busy()) return;
   const TCommandInfo* command = FindCommand(id);
   if (!command) return;
-  FStatusMessage.ActionStarted();
+  FUi->ActionStarted();
   command->Action(*this);
   // Settings of the view change no selection, so the control reports none of them.
   if (FHandle) OnEditorStateChanged();
@@ -245,60 +245,4 @@ void TMainWindow::AskBytesPerLine() {
       AskLine(FHandle, "Bytes per Line", "&Bytes per line (1 to 256):", std::to_string(FEditor->BytesPerLine()),
               [](const std::string& text) { return ParseBytesPerLine(text).Error; });
   if (typed) FEditor->SetBytesPerLine(ParseBytesPerLine(*typed).Value);
-}
-
-void TMainWindow::ShowStatus(const std::string& text) {
-  FStatusMessage.Show(text);
-  FStatusBar->SetText(0, text);
-  ::UpdateWindow(FStatusBar->Handle());
-}
-
-// ---- TSessionUi
-
-std::optional<std::string> TMainWindow::ChooseFileToOpen() { return ::ChooseFileToOpen(FHandle); }
-
-std::optional<std::string> TMainWindow::ChooseFileToSave(const std::string& currentName) {
-  return ::ChooseFileToSave(FHandle, currentName == UntitledName ? std::string() : currentName);
-}
-
-TSaveChangesAnswer TMainWindow::AskSaveChanges(const std::string& question) {
-  switch (AskMessageDialog(std::string(ProgramTitle), question, IDI_EXCLAMATION,
-                           {{IDYES, "&Save"}, {IDNO, "Do&n't Save"}, {IDCANCEL, "Cancel"}}, IDCANCEL)) {
-    case IDYES:
-      return TSaveChangesAnswer::Save;
-    case IDNO:
-      return TSaveChangesAnswer::DontSave;
-    default:
-      return TSaveChangesAnswer::Cancel;
-  }
-}
-
-bool TMainWindow::OfferSaveAs(const std::string& message) {
-  return AskMessageDialog(std::string(ProgramTitle), message, IDI_EXCLAMATION,
-                          {{IDYES, "Save &As..."}, {IDCANCEL, "Cancel"}}, IDCANCEL) == IDYES;
-}
-
-bool TMainWindow::ConfirmWrite(const std::string& question) {
-  return AskMessageDialog(std::string(ProgramTitle), question, IDI_EXCLAMATION, {{IDYES, "&Yes"}, {IDNO, "&No"}},
-                          IDNO) == IDYES;
-}
-
-void TMainWindow::ShowError(const std::string& message) { Tell(TNotice::Failure, message); }
-
-// ---- TProgramUi
-
-void TMainWindow::Tell(TNotice kind, const std::string& text) {
-  const auto icon = kind == TNotice::Information ? IDI_ASTERISK : kind == TNotice::Refusal ? IDI_EXCLAMATION : IDI_HAND;
-  ShowMessageDialog(std::string(ProgramTitle), text, icon);
-}
-
-bool TMainWindow::Ask(const std::string& question, const std::string& yesCaption, const std::string& noCaption,
-                      bool yesByDefault) {
-  return AskMessageDialog(std::string(ProgramTitle), question, yesByDefault ? IDI_QUESTION : IDI_EXCLAMATION,
-                          {{IDYES, yesCaption}, {IDNO, noCaption}}, yesByDefault ? IDYES : IDNO) == IDYES;
-}
-
-void TMainWindow::ShowBusy(const std::string& text) {
-  ShowStatus(text);
-  Application.SetScreenCursor(text.empty() ? crDefault : crHourGlass);
 }

@@ -16,10 +16,10 @@
 #include "hexedit/command_table.h"
 #include "hexedit/find_commands.h"
 #include "hexedit/win32/clipboard.h"
+#include "hexedit/win32/window_ui.h"
 #include "hexedit/file_session.h"
 #include "hexedit/recent_files.h"
 #include "hexedit/settings_store.h"
-#include "hexedit/status_message.h"
 #include "hexedit/window_settings.h"
 #include "hexedit/win32/dialogs.h"
 #include "hexeditor/hexeditor.h"
@@ -28,7 +28,7 @@
 #include "platform/win32/menu_bar.h"
 #include "platform/win32/status_bar.h"
 
-class TMainWindow final : private TSessionUi, private TCommandWindow, private TProgramUi {
+class TMainWindow final : private TCommandWindow {
  public:
   TMainWindow();
   ~TMainWindow() override;
@@ -43,7 +43,7 @@ class TMainWindow final : private TSessionUi, private TCommandWindow, private TP
   // The user pressed a key or a mouse button: a message that belonged to the
   // last action goes at the next refresh. (The control tells of its changes
   // by a posted message, so a change cannot tell whose it was.)
-  void UserActionStarted() { FStatusMessage.ActionStarted(); }
+  void UserActionStarted() { FUi->ActionStarted(); }
 
  private:
   static void RegisterWindowClass();
@@ -66,6 +66,7 @@ class TMainWindow final : private TSessionUi, private TCommandWindow, private TP
   // ---- TCommandWindow
   THexEditor& Editor() override { return *FEditor; }
   TFileSession& Session() override { return *FSession; }
+  TClipboardCommands& Clipboard() override { return *FClipboardCommands; }
   void Close() override;
   void Find() override;
   void FindNext() override;
@@ -92,29 +93,9 @@ class TMainWindow final : private TSessionUi, private TCommandWindow, private TP
   // The File menu lists the recent files between Save As and Exit.
   void UpdateRecentMenu();
 
-  TClipboardCommands& Clipboard() override { return *FClipboardCommands; }
-  // A right-click in the control, which has no menu of its own, or the menu key.
+  // A right-click in the control, which has no menu of its own, or the menu key
+  // (main_window_clipboard.cpp).
   void OnContextMenu(LPARAM lParam);
-
-  // ---- TProgramUi
-  void Tell(TNotice kind, const std::string& text) override;
-  bool Ask(const std::string& question, const std::string& yesCaption, const std::string& noCaption,
-           bool yesByDefault) override;
-  // Long work on this thread, in steps (main_window_busy.cpp): the hourglass
-  // shows and commands are dropped meanwhile; between two steps messages
-  // flow and, once it has taken a while, the status bar shows
-  // "<activity>... 42% (Esc stops)" until the work ends.
-  void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing& keepGoing)>& work) override;
-  void ShowStatus(const std::string& text) override;
-
-  // ---- TSessionUi
-  std::optional<std::string> ChooseFileToOpen() override;
-  std::optional<std::string> ChooseFileToSave(const std::string& currentName) override;
-  TSaveChangesAnswer AskSaveChanges(const std::string& question) override;
-  bool OfferSaveAs(const std::string& message) override;
-  bool ConfirmWrite(const std::string& question) override;
-  void ShowError(const std::string& message) override;
-  void ShowBusy(const std::string& text) override;
 
   HWND FHandle = nullptr;
   HMENU FMenu = nullptr;
@@ -125,18 +106,16 @@ class TMainWindow final : private TSessionUi, private TCommandWindow, private TP
   // The control goes before its host, which then destroys the window.
   std::unique_ptr<TWin32ControlHost> FHost;
   std::unique_ptr<THexEditor> FEditor;
+  // Message boxes, file dialogs, the status message and long work.
+  std::unique_ptr<TWindowUi> FUi;
   std::unique_ptr<TFileSession> FSession;
   std::unique_ptr<TFindCommands> FFind;
   std::unique_ptr<TWin32Clipboard> FClipboard;
   std::unique_ptr<TClipboardCommands> FClipboardCommands;
-  // While long work runs, messages are pumped but no command may start.
-  bool FSearching = false;
-  bool FCancelSearch = false;
   TFocusMemory FFocus;
   bool FStateRefreshDue = false;
 
   std::unique_ptr<TSettingsStore> FSettings;
   TWindowSettings FWindowSettings;
   TRecentFiles FRecent;
-  TStatusMessage FStatusMessage;
 };

@@ -9,19 +9,19 @@ void TMainWindow::ShowChecksums() {
   THexEditor& editor = *FEditor;
   TChecksumOutcome outcome;
   try {
-    RunBusy("Computing checksums", [&](const TKeepGoing& keepGoing) {
+    FUi->RunBusy("Computing checksums", [&](const TKeepGoing& keepGoing) {
       outcome = ComputeChecksums(editor, ChecksumRangeOf(editor), DefaultChecksumPiece, keepGoing);
     });
   } catch (const std::exception& error) {
-    ShowStatus({});
+    FUi->ShowStatus({});
     ShowMessageDialog(std::string(ProgramTitle), std::string("Cannot compute the checksums: ") + error.what(),
                       IDI_EXCLAMATION);
     return;
   }
   if (outcome.Status == TChecksumStatus::Cancelled) {
-    ShowStatus("Checksums stopped.");
+    FUi->ShowStatus("Checksums stopped.");
     return;
   }
-  ShowStatus({});
+  FUi->ShowStatus({});
   ShowChecksumDialog(FHandle, outcome);
 }

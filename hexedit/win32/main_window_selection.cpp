@@ -60,7 +60,7 @@ void TMainWindow::SelectBlock() {
   if (!typed) return;
   const TBlockRange block = ParseSelectBlock(typed->Lines[0], typed->Lines[1], BlockSizeOf(*typed), editor.DataSize());
   editor.SelectRange(block.Start, block.End());
-  ShowStatus("Selected " + BytesText(block.Count) + " from " + OffsetText(block.Start) + ".");
+  FUi->ShowStatus("Selected " + BytesText(block.Count) + " from " + OffsetText(block.Start) + ".");
 }
 
 void TMainWindow::FillSelection() {
@@ -81,7 +81,7 @@ void TMainWindow::FillSelection() {
   const int count = editor.SelLength();
   const TSearchPattern pattern = PatternOf(typed->Lines[0], typed->SecondChosen, editor.Translation());
   if (const std::string refusal = ::FillSelection(editor, pattern.Bytes); !refusal.empty()) return Explain(refusal);
-  ShowStatus("Filled " + BytesText(count) + ".");
+  FUi->ShowStatus("Filled " + BytesText(count) + ".");
 }
 
 void TMainWindow::InsertBytes() {
@@ -105,5 +105,5 @@ void TMainWindow::InsertBytes() {
   const TSearchPattern pattern = PatternOf(typed->Lines[1], typed->SecondChosen, editor.Translation());
   if (const std::string refusal = InsertPattern(editor, count, pattern.Bytes); !refusal.empty())
     return Explain(refusal);
-  ShowStatus("Inserted " + BytesText(count) + " at " + OffsetText(at) + ".");
+  FUi->ShowStatus("Inserted " + BytesText(count) + " at " + OffsetText(at) + ".");
 }
