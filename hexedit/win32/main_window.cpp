@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "hexedit/goto_offset.h"
+#include "hexedit/about.h"
 #include "hexedit/value_panel.h"
 #include "hexedit/win32/commands.h"
+#include "hexedit/win32/version_info.h"
 #include "hexedit/window_texts.h"
 #include "platform/ui/forms.h"
 #include "platform/win32/application.h"
@@ -101,6 +102,16 @@ void TMainWindow::CreateChildren() {
   FFind = std::make_unique<TFindCommands>(*FEditor, *FUi);
   FClipboard = std::make_unique<TWin32Clipboard>(FHandle);
   FClipboardCommands = std::make_unique<TClipboardCommands>(*FEditor, *FUi, *FClipboard);
+  FCommands = std::make_unique<TCommandDialogs>(
+      TCommandDialogs::TParts{FHandle, *FEditor, *FSession, *FUi, *FFind, *FClipboardCommands},
+      TWindowActions{.Close = [this] { ::PostMessageW(FHandle, WM_CLOSE, 0, 0); },
+                     .OpenRecent = [this](int index) { OpenRecent(index); },
+                     .ToggleInspector = [this] { ToggleInspector(); },
+                     .About = [this] {
+                       ShowMessageDialog("About " + std::string(ProgramTitle), AboutText(ReadProgramVersion()),
+                                         IDI_ASTERISK);
+                     },
+                     .Refresh = [this] { OnEditorStateChanged(); }});
 }
 
 void TMainWindow::Show(int showCommand) {
@@ -223,26 +234,9 @@ void TMainWindow::OnCommand(int id) {
   const TCommandInfo* command = FindCommand(id);
   if (!command) return;
   FUi->ActionStarted();
-  command->Action(*this);
+  command->Action(*FCommands);
   // Settings of the view change no selection, so the control reports none of them.
   if (FHandle) OnEditorStateChanged();
 }
 
-void TMainWindow::Close() { ::PostMessageW(FHandle, WM_CLOSE, 0, 0); }
 
-void TMainWindow::GoTo() {
-  THexEditor& editor = *FEditor;
-  const auto typed =
-      AskLine(FHandle, "Go To",
-              "&Offset (hex after 0x or $, or decimal):", HexNumber(static_cast<unsigned>(editor.CaretPosition())),
-              [&](const std::string& text) { return ParseGoToOffset(text, editor.DataSize()).Error; });
-  if (!typed) return;
-  editor.SetSelStart(ParseGoToOffset(*typed, editor.DataSize()).Value);
-}
-
-void TMainWindow::AskBytesPerLine() {
-  const auto typed =
-      AskLine(FHandle, "Bytes per Line", "&Bytes per line (1 to 256):", std::to_string(FEditor->BytesPerLine()),
-              [](const std::string& text) { return ParseBytesPerLine(text).Error; });
-  if (typed) FEditor->SetBytesPerLine(ParseBytesPerLine(*typed).Value);
-}

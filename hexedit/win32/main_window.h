@@ -16,6 +16,7 @@
 #include "hexedit/command_table.h"
 #include "hexedit/find_commands.h"
 #include "hexedit/win32/clipboard.h"
+#include "hexedit/win32/command_dialogs.h"
 #include "hexedit/win32/window_ui.h"
 #include "hexedit/file_session.h"
 #include "hexedit/recent_files.h"
@@ -28,10 +29,10 @@
 #include "platform/win32/menu_bar.h"
 #include "platform/win32/status_bar.h"
 
-class TMainWindow final : private TCommandWindow {
+class TMainWindow final {
  public:
   TMainWindow();
-  ~TMainWindow() override;
+  ~TMainWindow();
   TMainWindow(const TMainWindow&) = delete;
   TMainWindow& operator=(const TMainWindow&) = delete;
 
@@ -63,25 +64,9 @@ class TMainWindow final : private TCommandWindow {
   bool OnTimer(WPARAM id);
   void UpdateCommands();
 
-  // ---- TCommandWindow
-  THexEditor& Editor() override { return *FEditor; }
-  TFileSession& Session() override { return *FSession; }
-  TClipboardCommands& Clipboard() override { return *FClipboardCommands; }
-  void Close() override;
-  void Find() override;
-  void FindNext() override;
-  void FindPrevious() override;
-  void Replace() override;
-  void GoTo() override;
-  void AskBytesPerLine() override;
-  void ShowChecksums() override;  // main_window_checksums.cpp
-  // Selection (main_window_selection.cpp).
-  void SelectBlock() override;
-  void FillSelection() override;
-  void InsertBytes() override;
-  void OpenRecent(int index) override;
-  void ToggleInspector() override;
-  void About() override;
+  // ---- The main window's own part of the commands (main_window_files.cpp)
+  void OpenRecent(int index);
+  void ToggleInspector();
 
   // ---- Files, settings and layout (main_window_files.cpp)
   // Reads what the last run remembered; the window's place is brought onto a screen.
@@ -112,6 +97,8 @@ class TMainWindow final : private TCommandWindow {
   std::unique_ptr<TFindCommands> FFind;
   std::unique_ptr<TWin32Clipboard> FClipboard;
   std::unique_ptr<TClipboardCommands> FClipboardCommands;
+  // The dialogs behind the commands; the command table acts on them.
+  std::unique_ptr<TCommandDialogs> FCommands;
   TFocusMemory FFocus;
   bool FStateRefreshDue = false;
 
