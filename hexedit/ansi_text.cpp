@@ -57,9 +57,9 @@ class TConversion {
  public:
   bool Take(char32_t character) {
     ++FPosition;
-    const std::optional<std::uint8_t> code =
-        character < 0x80 ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(character))
-                         : CodePages().TypedCharToAnsi(character);
+    const std::optional<std::uint8_t> code = character < 0x80
+                                                 ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(character))
+                                                 : CodePages().TypedCharToAnsi(character);
     if (!code) {
       FResult.Text.clear();
       FResult.Error = Refusal(character, FPosition);

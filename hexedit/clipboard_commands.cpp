@@ -71,19 +71,22 @@ std::string ClipboardRefusal(long long count, bool textOnly) {
 TOwnBlock ReadOwnBlock(std::span<const std::uint8_t> block) {
   const std::string damaged = "The bytes on the clipboard are damaged: ";
   if (block.size() < OwnBlockCountBytes)
-    return {{}, damaged + "their block holds " + ClipboardSizeText(static_cast<long long>(block.size())) +
-                    ", too few for the count of bytes that must begin it."};
+    return {{},
+            damaged + "their block holds " + ClipboardSizeText(static_cast<long long>(block.size())) +
+                ", too few for the count of bytes that must begin it."};
   std::uint32_t count = 0;
   for (std::size_t i = 0; i < OwnBlockCountBytes; ++i) count |= std::uint32_t{block[i]} << (8 * i);
   const std::size_t room = block.size() - OwnBlockCountBytes;
   if (count > 0x7FFFFFFFu)
     return {{}, damaged + "their count is negative (" + std::to_string(static_cast<std::int32_t>(count)) + ")."};
   if (count > room)
-    return {{}, damaged + "their count says " + ClipboardSizeText(count) + ", but the block holds only " +
-                    ClipboardSizeText(static_cast<long long>(room)) + "."};
+    return {{},
+            damaged + "their count says " + ClipboardSizeText(count) + ", but the block holds only " +
+                ClipboardSizeText(static_cast<long long>(room)) + "."};
   if (count > static_cast<std::uint32_t>(MaxClipboardBytes))
-    return {{}, "The clipboard holds " + ClipboardSizeText(count) + ", too much to paste: at most " +
-                    ClipboardSizeText(MaxClipboardBytes) + " can be pasted here."};
+    return {{},
+            "The clipboard holds " + ClipboardSizeText(count) + ", too much to paste: at most " +
+                ClipboardSizeText(MaxClipboardBytes) + " can be pasted here."};
   return {block.subspan(OwnBlockCountBytes, count), {}};
 }
 

@@ -5,14 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "hexedit/clipboard_formats.h"
 #include "hexedit/program_ui.h"
-
-#include <optional>
-#include <span>
 
 class THexEditor;
 

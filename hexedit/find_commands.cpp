@@ -93,7 +93,8 @@ void TFindCommands::Search(const TFindOptions& options, TSearchDirection directi
       FUi.ShowStatus(wrapped + "Found at " + OffsetText(search.Outcome.Position) + ".");
       // Exactly the match in either mode, so that Copy, Cut, Replace and
       // the checksums take its bytes and no other.
-      editor.SelectRange(search.Outcome.Position, search.Outcome.Position + static_cast<int>(request.Pattern.size()) - 1);
+      editor.SelectRange(search.Outcome.Position,
+                         search.Outcome.Position + static_cast<int>(request.Pattern.size()) - 1);
       break;
     }
     case TSearchStatus::NotFound:

@@ -1,10 +1,10 @@
 #include "hexedit/win32/checksum_dialog.h"
-#include "hexedit/win32/clipboard.h"
-#include "hexedit/win32/dialogs.h"
 
 #include <cstring>
 #include <string>
 
+#include "hexedit/win32/clipboard.h"
+#include "hexedit/win32/dialogs.h"
 #include "hexedit/window_texts.h"
 #include "platform/scope_exit.h"
 #include "platform/system/win32/unicode.h"

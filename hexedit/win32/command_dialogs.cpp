@@ -22,10 +22,10 @@ void TCommandDialogs::FindPrevious() {
 
 void TCommandDialogs::Replace() {
   FParts.Find.Remember(AskReplace(FParts.Owner, FParts.Find.ReplaceDefaults(), ReplaceOptionsError,
-                             [this](const TReplaceOptions& options, TReplaceAction action) {
-                               FParts.Find.Act(options, action);
-                               FActions.Refresh();
-                             }));
+                                  [this](const TReplaceOptions& options, TReplaceAction action) {
+                                    FParts.Find.Act(options, action);
+                                    FActions.Refresh();
+                                  }));
 }
 
 void TCommandDialogs::GoTo() {
@@ -39,9 +39,9 @@ void TCommandDialogs::GoTo() {
 }
 
 void TCommandDialogs::AskBytesPerLine() {
-  const auto typed =
-      AskLine(FParts.Owner, "Bytes per Line", "&Bytes per line (1 to 256):", std::to_string(FParts.Editor.BytesPerLine()),
-              [](const std::string& text) { return ParseBytesPerLine(text).Error; });
+  const auto typed = AskLine(FParts.Owner, "Bytes per Line",
+                             "&Bytes per line (1 to 256):", std::to_string(FParts.Editor.BytesPerLine()),
+                             [](const std::string& text) { return ParseBytesPerLine(text).Error; });
   if (typed) FParts.Editor.SetBytesPerLine(ParseBytesPerLine(*typed).Value);
 }
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "hexedit/window_texts.h"
 #include "hexedit/win32/dialogs.h"
+#include "hexedit/window_texts.h"
 #include "platform/system/win32/unicode.h"
 #include "platform/win32/dialog_template.h"
 #include "platform/win32/message_dialog.h"

@@ -1,5 +1,5 @@
-// The selection dialogs: Select Block, Fill Selection and Insert Bytes. The dialogs check what was typed; the portable side
-// (hexedit/select_block.*, hexedit/byte_pattern.*) reads it and edits.
+// The selection dialogs: Select Block, Fill Selection and Insert Bytes. The dialogs check what was typed; the portable
+// side (hexedit/select_block.*, hexedit/byte_pattern.*) reads it and edits.
 #include <optional>
 #include <string>
 
@@ -7,8 +7,8 @@
 #include "hexedit/byte_pattern.h"
 #include "hexedit/goto_offset.h"
 #include "hexedit/select_block.h"
-#include "hexedit/win32/form_dialog.h"
 #include "hexedit/win32/command_dialogs.h"
+#include "hexedit/win32/form_dialog.h"
 #include "hexedit/window_texts.h"
 #include "platform/win32/message_dialog.h"
 

@@ -18,7 +18,9 @@ struct TAnsiCase {
 const TAnsiCase AnsiCases[] = {
     {"abc", "abc", ""},
     {"caf\xC3\xA9", "caf\xE9", ""},
-    {"p\xC5\x99" "es", "", "The character \"\xC5\x99\" (U+0159) at position 2 has no code in the system's ANSI code page."},
+    {"p\xC5\x99"
+     "es",
+     "", "The character \"\xC5\x99\" (U+0159) at position 2 has no code in the system's ANSI code page."},
     {"ab\xCE\xA9", "", "The character \"\xCE\xA9\" (U+03A9) at position 3 has no code in the system's ANSI code page."},
     {"a\xF0\x9F\x98\x80", "",
      "The character \"\xF0\x9F\x98\x80\" (U+1F600) at position 2 has no code in the system's ANSI code page."},
@@ -43,9 +45,15 @@ TEST(AnsiText, ACharacterTheAnsiPageLacksIsRefusedWithItsPosition) {
 // Find and Replace follow the same rule as typing and pasting: no look-alike
 // and no "?" is ever searched for or written.
 TEST(AnsiText, FindAndReplaceRefuseWhatTheAnsiPageLacks) {
-  const std::string refusal = "The character \"\xC5\x99\" (U+0159) at position 2 has no code in the system's ANSI code page.";
-  EXPECT_EQ(FindOptionsError({.Text = "p\xC5\x99" "es"}), refusal);
-  EXPECT_EQ(ReplaceOptionsError({{.Text = "pres"}, "p\xC5\x99" "es"}), "Replace with: " + refusal);
+  const std::string refusal =
+      "The character \"\xC5\x99\" (U+0159) at position 2 has no code in the system's ANSI code page.";
+  EXPECT_EQ(FindOptionsError({.Text = "p\xC5\x99"
+                                      "es"}),
+            refusal);
+  EXPECT_EQ(ReplaceOptionsError({{.Text = "pres"},
+                                 "p\xC5\x99"
+                                 "es"}),
+            "Replace with: " + refusal);
   EXPECT_EQ(ReplaceOptionsError({{.Text = "pres"}, "caf\xC3\xA9"}), "");
   EXPECT_EQ(PatternOf({.Text = "caf\xC3\xA9"}).Bytes, (std::vector<std::uint8_t>{'c', 'a', 'f', 0xE9}));
 }

@@ -179,7 +179,9 @@ TEST_F(ClipboardCommands, HexAndBase64TextPastedBackAreOfferedAsBytes) {
   for (const TTextFormat format : {tfHex, tfBase64}) {
     for (const bool insertMode : {false, true}) {
       SCOPED_TRACE(::testing::Message() << static_cast<int>(format) << (insertMode ? " insert mode" : ""));
-      LoadDocument(hex, std::string_view("ab\x01\xFF" "ef", 6));
+      LoadDocument(hex, std::string_view("ab\x01\xFF"
+                                         "ef",
+                                         6));
       hex.SetInsertMode(insertMode);
       hex.SelectRange(1, 3);
       ASSERT_TRUE(commands.Copy(format));
@@ -190,7 +192,9 @@ TEST_F(ClipboardCommands, HexAndBase64TextPastedBackAreOfferedAsBytes) {
       commands.Paste();
       ASSERT_EQ(ui.Asked.size(), 1u);
       EXPECT_NE(ui.Asked[0].find(format == tfHex ? "hex digits" : "Base64"), std::string::npos) << ui.Asked[0];
-      EXPECT_EQ(Document(), std::string("ab\x01\xFF" "b\x01\xFF", 7));
+      EXPECT_EQ(Document(), std::string("ab\x01\xFF"
+                                        "b\x01\xFF",
+                                        7));
       EXPECT_EQ(ui.Status, "Pasted 3 bytes.");
     }
   }
@@ -241,7 +245,8 @@ TEST_F(ClipboardCommands, AnEmptyBlockPastesNothingAndSaysSo) {
 // not touched: only its first page takes memory.
 TEST(OwnBlock, AValidBlockAboveTheLimitIsCalledTooLargeNotDamaged) {
   const std::size_t size = OwnBlockCountBytes + MaxClipboardBytes + 1;
-  void* const memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  void* const memory =
+      ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   ASSERT_NE(memory, MAP_FAILED);
   auto* const block = static_cast<std::uint8_t*>(memory);
   const std::uint32_t count = MaxClipboardBytes + 1;

@@ -141,7 +141,8 @@ TEST_F(FindCommands, AReplaceAllThatFailsMidwayChangesNothingAndSaysWhy) {
       EXPECT_EQ(hex.SelLength(), 2);
       ASSERT_EQ(ui.Told.size(), 1u);
       EXPECT_EQ(ui.Told[0].Kind, TNotice::Failure);
-      EXPECT_TRUE(ui.LastTold().starts_with("Replace All could not replace the 4 occurrences, and the document is as it was."))
+      EXPECT_TRUE(
+          ui.LastTold().starts_with("Replace All could not replace the 4 occurrences, and the document is as it was."))
           << ui.LastTold();
       EXPECT_EQ(ui.Status, "Replace All failed; nothing was replaced.");
       EXPECT_EQ(ui.Progress, "");

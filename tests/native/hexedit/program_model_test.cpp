@@ -92,9 +92,7 @@ struct TModel {
 
 class ProgramModel : public HexEditorWindow {
  protected:
-  TRange Selection() const {
-    return hex.SelLength() > 0 ? TRange{hex.SelStart(), hex.SelLength()} : TRange{};
-  }
+  TRange Selection() const { return hex.SelLength() > 0 ? TRange{hex.SelStart(), hex.SelLength()} : TRange{}; }
   TBytes Document() const { return hex.GetBytes(0, hex.DataSize()); }
 
   // The positions a search starts from, as the program takes them.
@@ -104,8 +102,8 @@ class ProgramModel : public HexEditorWindow {
     ASSERT_EQ(Show(Document()), Show(model.Now.Bytes));
     ASSERT_EQ(hex.DataSize(), static_cast<int>(model.Now.Bytes.size()));
     ASSERT_EQ(Selection(), model.Now.Selection)
-        << "selection " << hex.SelStart() << " +" << hex.SelLength() << ", model " << model.Now.Selection.Start
-        << " +" << model.Now.Selection.Length;
+        << "selection " << hex.SelStart() << " +" << hex.SelLength() << ", model " << model.Now.Selection.Start << " +"
+        << model.Now.Selection.Length;
     ASSERT_EQ(hex.Modified(), model.Now.Modified);
   }
 

@@ -21,8 +21,8 @@ class TFakeClipboard : public TClipboard {
       Block.insert(Block.end(), bytes.begin(), bytes.end());
     }
     if (copy.Text) {
-      const std::string text = EncodeText(*copy.Text, editor.GetBytes(copy.Position, copy.Count), editor.Translation(),
-                                          editor.MaskChar());
+      const std::string text =
+          EncodeText(*copy.Text, editor.GetBytes(copy.Position, copy.Count), editor.Translation(), editor.MaskChar());
       Text.assign(text.begin(), text.end());
     }
     HoldsBlock = copy.WithBytes;
