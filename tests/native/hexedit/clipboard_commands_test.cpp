@@ -1,7 +1,10 @@
 #include "hexedit/clipboard_commands.h"
 
 #include <gtest/gtest.h>
+
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
 
 #include <string>
 
@@ -241,6 +244,7 @@ TEST_F(ClipboardCommands, AnEmptyBlockPastesNothingAndSaysSo) {
   EXPECT_EQ(Document(), "abcdef");
 }
 
+#if __has_include(<sys/mman.h>)
 // A whole block above the limit is not damaged, only too large. Reserved,
 // not touched: only its first page takes memory.
 TEST(OwnBlock, AValidBlockAboveTheLimitIsCalledTooLargeNotDamaged) {
@@ -258,5 +262,6 @@ TEST(OwnBlock, AValidBlockAboveTheLimitIsCalledTooLargeNotDamaged) {
             "The clipboard holds 256.0 MiB (268435457 bytes), too much to paste: at most 256.0 MiB (268435456 bytes) "
             "can be pasted here.");
 }
+#endif
 
 }  // namespace

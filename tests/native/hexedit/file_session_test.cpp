@@ -1,7 +1,6 @@
 #include "hexedit/file_session.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <deque>
 #include <optional>
@@ -10,6 +9,7 @@
 
 #include "hexedit/editing_commands.h"
 #include "hexeditor_fixture.h"
+#include "platform/system/file_stream.h"
 
 namespace {
 
@@ -92,9 +92,8 @@ TEST_F(FileSession, AFileThatCannotBeOpenedIsReportedAndTheDocumentStays) {
 TEST_F(FileSession, ARefusedFileIsNamedOnceWithTheReason) {
   const std::string missing = folder.File("missing.bin");
   const std::string huge = folder.File("huge.bin");
-  WriteFileBytes(huge, {});
-  // Sparse: 2 GiB of nothing on disk.
-  ASSERT_EQ(::truncate(huge.c_str(), std::int64_t{1} << 31), 0);
+  // Sparse where the file system allows: 2 GiB of nothing on disk.
+  TFileStream::Open(huge, TFileStream::TOpenMode::CreateExclusive)->SetSize(std::int64_t{1} << 31);
   for (const auto& [name, reason] : {std::pair{missing, std::string("The file does not exist.")},
                                      std::pair{huge, std::string("The file is 2 GiB or larger.")}}) {
     ui.Errors.clear();
