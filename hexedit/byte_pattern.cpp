@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "hexedit/ansi_text.h"
+#include "hexedit/clipboard_formats.h"
 #include "hexedit/quoted.h"
 #include "hexeditor/hexeditor.h"
 
@@ -29,7 +31,8 @@ TSearchPattern ParseBytePattern(std::string_view text, TPatternKind kind, TTrans
       const std::uint8_t code = TranslateFromInput(translation, text[i]);
       if (code == 0 && text[i] != '\0') {
         pattern.Bytes.clear();
-        pattern.Error = CharacterWithoutByte;
+        pattern.Error = "The character \"" + Utf8OfAnsi(text[i]) + "\" at position " + std::to_string(i + 1) +
+                        " has no byte in " + std::string(CharacterSetName(translation)) + ".";
         return pattern;
       }
       pattern.Bytes[i] = code;

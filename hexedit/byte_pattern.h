@@ -18,10 +18,6 @@ class THexEditor;
 // The most bytes one Fill or Insert Bytes writes: they are made in memory first.
 constexpr int MaxPatternBytes = 64 * 1024 * 1024;
 
-// What to say about text with a character that has no byte.
-constexpr std::string_view CharacterWithoutByte =
-    "The text holds a character that the current character set has no byte for.";
-
 // Hex bytes as Find reads them, or ANSI text whose characters become bytes
 // through the character set.
 TSearchPattern ParseBytePattern(std::string_view text, TPatternKind kind, TTranslationType translation);

@@ -16,6 +16,7 @@
 
 class THexEditor;
 class TFileSession;
+class TClipboardCommands;
 
 // Clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
 enum TCommand : int {
@@ -90,11 +91,8 @@ class TCommandWindow {
   virtual void AskBytesPerLine() = 0;
   // Computes the checksums of the selection or the document and shows them.
   virtual void ShowChecksums() = 0;
-  // Puts the selection on the clipboard: without a format as its exact
-  // bytes and the text of the caret's pane, with one as that text alone.
-  // False when nothing was put there (the user has been told why).
-  virtual bool Copy(std::optional<TTextFormat> asText) = 0;
-  virtual void Paste() = 0;
+  // Cut, Copy, Copy As and Paste.
+  virtual TClipboardCommands& Clipboard() = 0;
   // Selection: the dialogs of Select Block, Fill and Insert Bytes.
   virtual void SelectBlock() = 0;
   virtual void FillSelection() = 0;

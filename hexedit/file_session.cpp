@@ -91,8 +91,10 @@ bool TFileSession::Load(const std::string& name) {
   const bool loaded = !refused && RunBusy(FUi, "Opening " + DisplayName(name) + "...", reason,
                                           [&] { return FEditor.LoadFromFile(name); });
   if (!loaded) {
-    const std::string why = FileErrorText(refused.value_or(FEditor.LastFileError()), TFileOperation::Open,
-                                          FEditor.WorkingFileName());
+    TFileError error = refused.value_or(FEditor.LastFileError());
+    // The message names the file first; its details need not name it again.
+    if (error.Path == name) error.Path.clear();
+    const std::string why = FileErrorText(error, TFileOperation::Open, FEditor.WorkingFileName());
     FUi.ShowError("Cannot open " + Quoted(name) + ". " +
                   (!why.empty()      ? why
                    : reason.empty() ? "It does not exist, cannot be read, or is 2 GiB or larger."

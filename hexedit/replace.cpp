@@ -1,8 +1,22 @@
 #include "hexedit/replace.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <numeric>
 
+#include "hexeditor/document/pattern_search.h"
 #include "hexeditor/hexeditor.h"
+#include "platform/system/code_pages/code_pages.h"
+
+namespace {
+
+// Replace All reads the document in stretches this long: large enough that
+// a call costs little beside its bytes, small enough to stay out of the way
+// of the memory the replacement itself takes.
+constexpr std::int64_t ScanStretch = 4 * 1024 * 1024;
+
+}  // namespace
 
 std::vector<std::uint8_t> ReplacementBytes(const THexEditor& editor, std::vector<std::uint8_t> typed,
                                            bool translate) {
@@ -30,25 +44,41 @@ bool SelectionIsMatch(THexEditor& editor, const TSearchRequest& request) {
 TMatches FindAllMatches(THexEditor& editor, const TSearchRequest& request, int chunkSize,
                         const std::function<bool(double done)>& keepGoing) {
   TMatches matches;
-  const double size = std::max(1, editor.DataSize());
-  TSearchRequest next = request;
-  // Between matches the caller is asked once a stretch further on, not at every match.
-  std::int64_t askedAt = request.StartPos;
-  while (true) {
-    // Each search reports its share of what is left; the caller sees the document's.
-    const double before = next.StartPos / size;
-    const TSearchOutcome outcome = SearchInChunks(editor, next, chunkSize, [&](double done) {
-      return !keepGoing || keepGoing(before + done * (1 - before));
-    });
-    if (outcome.Status == TSearchStatus::Cancelled) return {TSearchStatus::Cancelled, {}};
-    if (outcome.Status == TSearchStatus::NotFound) break;
-    matches.Positions.push_back(outcome.Position);
-    matches.Status = TSearchStatus::Found;
-    next.StartPos = outcome.Position + static_cast<int>(request.Pattern.size());
-    if (next.StartPos - askedAt < chunkSize) continue;
-    askedAt = next.StartPos;
-    if (keepGoing && !keepGoing(next.StartPos / size)) return {TSearchStatus::Cancelled, {}};
+  const std::int64_t size = editor.DataSize();
+  const auto length = static_cast<std::int64_t>(request.Pattern.size());
+  if (length == 0 || request.StartPos < 0 || request.StartPos + length > size) return matches;
+  // The pattern as the control's Find takes it: in the document's code page,
+  // lower-cased with the bytes it is compared with when case is ignored.
+  std::vector<std::uint8_t> pattern = request.Pattern;
+  if (request.Translate && editor.Translation() != ttAnsi)
+    TranslateBuffer(editor.Translation(), pattern.data(), pattern.data(), static_cast<std::int32_t>(pattern.size()));
+  TFoldTable lowerCase{};
+  if (request.IgnoreCase) {
+    std::iota(lowerCase.begin(), lowerCase.end(), std::uint8_t{0});
+    CodePages().AnsiLowerCase(lowerCase.data(), lowerCase.size());
+    CodePages().AnsiLowerCase(pattern.data(), pattern.size());
   }
+  TPatternSearch search(pattern.data(), pattern.size(), request.IgnoreCase ? &lowerCase : nullptr);
+  // One pass: each stretch is read once and every match in it taken from
+  // memory; stretches overlap by the pattern's length less one.
+  const std::int64_t stretch = std::max<std::int64_t>(std::min<std::int64_t>(chunkSize, ScanStretch), 2 * length);
+  std::int64_t from = request.StartPos;  // where the next match may begin
+  while (from + length <= size) {
+    const std::int64_t end = std::min(size, from + stretch);
+    const std::vector<std::uint8_t> bytes = editor.GetBytes(static_cast<int>(from), static_cast<int>(end - from));
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+      const std::size_t found = search.FindIn(bytes.data() + at, bytes.size() - at);
+      if (found == TPatternSearch::NotFound) break;
+      matches.Positions.push_back(static_cast<int>(from + static_cast<std::int64_t>(at + found)));
+      at += found + static_cast<std::size_t>(length);
+    }
+    if (end == size) break;
+    from = std::max(from + static_cast<std::int64_t>(at), end - (length - 1));
+    if (keepGoing && !keepGoing(static_cast<double>(from) / static_cast<double>(size)))
+      return {TSearchStatus::Cancelled, {}};
+  }
+  if (!matches.Positions.empty()) matches.Status = TSearchStatus::Found;
   return matches;
 }
 
@@ -66,23 +96,51 @@ void ReplaceSelectionWith(THexEditor& editor, const std::vector<std::uint8_t>& r
 
 namespace {
 
-// Writes the matches first .. last (indexes) as one change over their span.
+// Writes the matches first .. last (indexes) as one change over their span,
+// whose bytes are read once. A replacement as long as the match is written
+// over the span as read; another is built from stretches of it.
 void ReplaceSpan(THexEditor& editor, const std::vector<int>& positions, std::size_t first, std::size_t last,
                  int matchLength, const std::vector<std::uint8_t>& replacement) {
   const int spanStart = positions[first];
   const int spanEnd = positions[last] + matchLength;  // exclusive
-  std::vector<std::uint8_t> bytes;
-  for (std::size_t i = first; i <= last; ++i) {
-    if (i > first) {
-      const int gapStart = positions[i - 1] + matchLength;
-      const std::vector<std::uint8_t> gap = editor.GetBytes(gapStart, positions[i] - gapStart);
-      bytes.insert(bytes.end(), gap.begin(), gap.end());
-    }
-    bytes.insert(bytes.end(), replacement.begin(), replacement.end());
+  const auto with = static_cast<int>(replacement.size());
+  // Exactly the span, in either mode (SetSelEnd in insert mode stops before its byte).
+  editor.SelectRange(spanStart, spanEnd - 1);
+  if (with == matchLength) {
+    std::vector<std::uint8_t> bytes = editor.GetBytes(spanStart, spanEnd - spanStart);
+    for (std::size_t i = first; i <= last; ++i)
+      std::memcpy(bytes.data() + (positions[i] - spanStart), replacement.data(), replacement.size());
+    ReplaceSelectionWith(editor, bytes);
+    return;
   }
-  editor.SetSelStart(spanStart);
-  editor.SetSelEnd(spanEnd - 1);
-  ReplaceSelectionWith(editor, bytes);
+  const std::int64_t count = static_cast<std::int64_t>(last - first + 1);
+  const std::int64_t size = std::int64_t{spanEnd} - spanStart + count * (with - matchLength);
+  if (size == 0) {
+    editor.DeleteSelection();
+    return;
+  }
+  const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
+  std::uint8_t* out = bytes.get();
+  std::size_t next = first;  // the next match to replace
+  for (int from = spanStart; from < spanEnd;) {
+    const int end = static_cast<int>(std::min<std::int64_t>(spanEnd, std::int64_t{from} + ScanStretch));
+    const std::vector<std::uint8_t> read = editor.GetBytes(from, end - from);
+    int at = from;  // a match may run past the stretch: the next one starts after it
+    while (at < end) {
+      if (next <= last && positions[next] == at) {
+        out = std::copy(replacement.begin(), replacement.end(), out);
+        at += matchLength;
+        ++next;
+        continue;
+      }
+      const int until = next <= last ? std::min(end, positions[next]) : end;
+      std::memcpy(out, read.data() + (at - from), static_cast<std::size_t>(until - at));
+      out += until - at;
+      at = until;
+    }
+    from = at;
+  }
+  editor.ReplaceSelection(bytes.get(), static_cast<int>(size));
 }
 
 }  // namespace
@@ -94,14 +152,26 @@ int ReplaceMatches(THexEditor& editor, const std::vector<int>& positions, std::s
     return 0;
   const int length = static_cast<int>(matchLength);
   int steps = 0;
-  // From the end backwards, so that the positions before a part stay where they were.
-  for (std::size_t last = positions.size(); last-- > 0;) {
-    std::size_t first = last;
-    while (first > 0 && std::int64_t{positions[last]} + length - positions[first - 1] <= maxStep) --first;
-    ReplaceSpan(editor, positions, first, last, length, replacement);
-    ++steps;
-    last = first;
-    if (last == 0) break;
+  try {
+    // From the end backwards, so that the positions before a part stay where they were.
+    for (std::size_t last = positions.size(); last-- > 0;) {
+      std::size_t first = last;
+      while (first > 0 && std::int64_t{positions[last]} + length - positions[first - 1] <= maxStep) --first;
+      ReplaceSpan(editor, positions, first, last, length, replacement);
+      ++steps;
+      last = first;
+      if (last == 0) break;
+    }
+  } catch (const std::exception& error) {
+    // All or nothing: a part that fails changed nothing (the control's
+    // changes are whole), and the parts written before it go back.
+    for (; steps > 0; --steps)
+      if (!editor.Undo()) break;
+    if (steps > 0)
+      throw EReplacedPartly(std::string(error.what()) +
+                            "\n\nReplace All failed after replacing part of the matches; Undo takes back " +
+                            std::to_string(steps) + (steps == 1 ? " part." : " parts."));
+    throw;
   }
   if (editor.DataSize() > 0) editor.SetSelStart(std::min(positions.front(), editor.DataSize() - 1));
   return steps;

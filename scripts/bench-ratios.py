@@ -12,7 +12,10 @@ per program or one combined file, several files at once. Prints
   next to one of a 1 KiB document (paint_benchmark), an insert, a delete and
   an undo at the start of a 1 GiB document, and the deletion of its first half and the undo of
   that, next to the copy loop (edit_benchmark); the ratio time / baseline and its highest
-  acceptable value, and how far the process's peak memory grew, with its highest acceptable value.
+  acceptable value, and how far the process's peak memory grew, with its highest acceptable value;
+- each benchmark measured against the sum of several baselines on the same
+  document (Replace All against Find Next plus the copy loop, replace_benchmark),
+  with the highest acceptable ratio and peak memory growth.
 
 Exits with 1 when a target is missed.
 
@@ -55,6 +58,13 @@ PEAK_GROWTH_DOCUMENT = "1GiB"
 PEAK_GROWTH_OVERRIDES = {
     "BM_DeleteHalf": 64,
     "BM_UndoDeleteHalf": 64,
+}
+
+# Benchmarks against the sum of baselines on the same document: benchmark ->
+# (baselines, highest acceptable ratio time / sum, highest peak growth in MiB).
+SUM_TARGETS = {
+    # replace_benchmark: one pass over what Replace All rewrites.
+    "BM_ReplaceAll": (("BM_FindForward", "BM_CopyBaseline"), 2.0, 64),
 }
 
 
@@ -135,6 +145,31 @@ def print_times(runs):
     return missed
 
 
+def print_sums(runs):
+    missed = False
+    print(f"{'benchmark':<18}{'document':<10}{'time ms':>10}{'baselines ms':>14}{'ratio':>8}{'target':>8}"
+          f"{'peak +MiB':>16}")
+    for (name, document), run in sorted(runs.items()):
+        if name not in SUM_TARGETS:
+            continue
+        baseline_names, target, growth_limit = SUM_TARGETS[name]
+        baselines = [runs.get((baseline, document)) for baseline in baseline_names]
+        line = f"{name:<18}{document:<10}{seconds(run) * 1e3:>10.4g}"
+        if any(baseline is None for baseline in baselines):
+            print(line + f"{'-':>14}  (needs {' + '.join(baseline_names)} on {document})")
+            missed = True
+            continue
+        total = sum(seconds(baseline) for baseline in baselines)
+        ratio = seconds(run) / total
+        growth = run.get("PeakGrowthMiB")
+        ok = ratio <= target and (growth is None or growth <= growth_limit)
+        growth_text = "-" if growth is None else f"{growth:.1f} (<={growth_limit})"
+        missed = missed or not ok
+        print(line + f"{total * 1e3:>14.4g}{ratio:>8.2f}{'<=' + str(target):>8}{growth_text:>16}{verdict(ok)}"
+              f"   [{' + '.join(baseline_names)}]")
+    return missed
+
+
 def main():
     sources = [open(name) for name in sys.argv[1:]] or [sys.stdin]
     runs = runs_by_name(json.load(source) for source in sources)
@@ -145,6 +180,9 @@ def main():
         if any(name in SEARCH_TARGETS for name, _ in runs):
             print()
         missed = print_times(runs) or missed
+    if any(name in SUM_TARGETS for name, _ in runs):
+        print()
+        missed = print_sums(runs) or missed
     return 1 if missed else 0
 
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "hexedit/win32/clipboard.h"
+#include "hexedit/win32/dialogs.h"
 #include "hexedit/window_texts.h"
 #include "platform/scope_exit.h"
 #include "platform/system/win32/unicode.h"
@@ -43,32 +45,6 @@ INT_PTR CALLBACK ChecksumProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 
 }  // namespace
 
-bool PutTextOnClipboard(HWND owner, const std::string& text) {
-  const std::wstring wide = WideFromUtf8(text);
-  const std::size_t size = (wide.size() + 1) * sizeof(wchar_t);
-  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, size);
-  if (!memory) return false;
-  void* target = ::GlobalLock(memory);
-  if (!target) {
-    ::GlobalFree(memory);
-    return false;
-  }
-  std::memcpy(target, wide.c_str(), size);
-  ::GlobalUnlock(memory);
-  if (!::OpenClipboard(owner)) {
-    ::GlobalFree(memory);
-    return false;
-  }
-  const TScopeExit closeClipboard{[] { ::CloseClipboard(); }};
-  ::EmptyClipboard();
-  // The clipboard owns the memory once it takes it.
-  if (!::SetClipboardData(CF_UNICODETEXT, memory)) {
-    ::GlobalFree(memory);
-    return false;
-  }
-  return true;
-}
-
 void ShowChecksumDialog(HWND owner, const TChecksumOutcome& outcome) {
   constexpr SHORT Width = 340;
   constexpr SHORT LabelWidth = 36;
@@ -93,6 +69,6 @@ void ShowChecksumDialog(HWND owner, const TChecksumOutcome& outcome) {
                  Width - 7 - 50 - 4 - 50, ButtonsTop, 50, 14);
   dialog.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, TDialogTemplate::ButtonClass, L"Close", Width - 7 - 50,
                  ButtonsTop, 50, 14);
-  ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), owner, ChecksumProc,
+  ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), owner, Guarded<ChecksumProc>,
                             reinterpret_cast<LPARAM>(&outcome));
 }

@@ -7,6 +7,7 @@
 #include "hexedit/clipboard_commands.h"
 #include "hexeditor/hexeditor.h"
 #include "platform/scope_exit.h"
+#include "platform/system/win32/unicode.h"
 #include "platform/win32/handles.h"
 
 namespace {
@@ -15,7 +16,7 @@ using TGlobalMemory = TUniqueHandle<HGLOBAL, &::GlobalFree>;
 
 // Whole Base64 groups in every piece but the last.
 constexpr int PieceBytes = 3 << 18;
-constexpr std::size_t CountBytes = 4;
+constexpr std::size_t CountBytes = OwnBlockCountBytes;
 
 UINT OwnFormat() {
   static const UINT format = ::RegisterClipboardFormatW(OwnClipboardFormatName);
@@ -79,7 +80,7 @@ TGlobalMemory Allocate(std::size_t size) { return TGlobalMemory(::GlobalAlloc(GM
 
 }  // namespace
 
-std::string PutOnClipboard(HWND owner, THexEditor& editor, const TClipboardCopy& copy) {
+std::string TWin32Clipboard::Put(THexEditor& editor, const TClipboardCopy& copy) {
   const bool wide = copy.Text == tfCharacters;
   TGlobalMemory bytesBlock;
   TGlobalMemory textBlock;
@@ -98,7 +99,7 @@ std::string PutOnClipboard(HWND owner, THexEditor& editor, const TClipboardCopy&
     if ((bytesBlock && !bytes) || (textBlock && !text)) return NotEnoughMemory(copy.Count);
     FillBlocks(editor, copy, bytes, text);
   }
-  if (!::OpenClipboard(owner)) return "The clipboard is in use by another program. Try again.";
+  if (!::OpenClipboard(FOwner)) return "The clipboard is in use by another program. Try again.";
   const TScopeExit close{[] { ::CloseClipboard(); }};
   ::EmptyClipboard();
   // The clipboard owns a block once it took it.
@@ -121,28 +122,20 @@ std::basic_string_view<TChar> TextOfBlock(HGLOBAL block, const void* data) {
   return {text, static_cast<std::size_t>(std::find(text, text + room, TChar{}) - text)};
 }
 
-TClipboardRead AnsiFromWide(std::wstring_view wide) {
-  TClipboardRead read;
-  read.Kind = ccText;
-  if (wide.empty()) return read;
-  const int length = static_cast<int>(wide.size());
-  const int size =
-      ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0, nullptr, nullptr);
-  read.Text.resize(static_cast<std::size_t>(size));
-  BOOL replaced = FALSE;
-  ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, read.Text.data(), size, nullptr, &replaced);
-  if (size == 0 || replaced) {
-    read.Kind = ccFailed;
-    read.Text.clear();
-    read.Error = "The text on the clipboard has characters that the system's ANSI code page cannot hold.";
-  }
-  return read;
+// ANSI text widens without loss; the commands bring it back to ANSI with
+// the one rule for characters the page lacks.
+std::u16string WideOfAnsi(std::string_view ansi) {
+  if (ansi.empty()) return {};
+  const int length = static_cast<int>(ansi.size());
+  std::wstring wide(static_cast<std::size_t>(::MultiByteToWideChar(CP_ACP, 0, ansi.data(), length, nullptr, 0)), L'\0');
+  ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), length, wide.data(), static_cast<int>(wide.size()));
+  return {wide.begin(), wide.end()};
 }
 
 }  // namespace
 
-TClipboardRead ReadClipboard(HWND owner, const std::function<void(const std::uint8_t*, int)>& takeBytes) {
-  if (!::OpenClipboard(owner)) return {ccFailed, {}, "The clipboard is in use by another program. Try again."};
+TClipboardRead TWin32Clipboard::Read(const std::function<void(std::span<const std::uint8_t>)>& takeOwnBlock) {
+  if (!::OpenClipboard(FOwner)) return {ccFailed, {}, "The clipboard is in use by another program. Try again."};
   const TScopeExit close{[] { ::CloseClipboard(); }};
   for (const UINT format : {OwnFormat(), UINT{CF_UNICODETEXT}, UINT{CF_TEXT}}) {
     HGLOBAL const block = ::GetClipboardData(format);
@@ -150,17 +143,39 @@ TClipboardRead ReadClipboard(HWND owner, const std::function<void(const std::uin
     const void* const data = ::GlobalLock(block);
     if (!data) continue;
     const TScopeExit unlock{[block] { ::GlobalUnlock(block); }};
-    if (format == CF_UNICODETEXT) return AnsiFromWide(TextOfBlock<wchar_t>(block, data));
-    if (format == CF_TEXT) return {ccText, std::string(TextOfBlock<char>(block, data)), {}};
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    const SIZE_T size = ::GlobalSize(block);
-    std::uint32_t count = 0;
-    if (size >= CountBytes)
-      for (std::size_t i = 0; i < CountBytes; ++i) count |= std::uint32_t{bytes[i]} << (8 * i);
-    if (size < CountBytes || count > size - CountBytes || count > MaxClipboardBytes)
-      return {ccFailed, {}, "The bytes on the clipboard are damaged."};
-    takeBytes(bytes + CountBytes, static_cast<int>(count));
+    if (format == CF_UNICODETEXT) {
+      const std::wstring_view wide = TextOfBlock<wchar_t>(block, data);
+      return {ccText, std::u16string(wide.begin(), wide.end()), {}};
+    }
+    if (format == CF_TEXT) return {ccText, WideOfAnsi(TextOfBlock<char>(block, data)), {}};
+    takeOwnBlock({static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(::GlobalSize(block))});
     return {ccBytes, {}, {}};
   }
   return {};
+}
+
+bool PutTextOnClipboard(HWND owner, const std::string& text) {
+  const std::wstring wide = WideFromUtf8(text);
+  const std::size_t size = (wide.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, size);
+  if (!memory) return false;
+  void* target = ::GlobalLock(memory);
+  if (!target) {
+    ::GlobalFree(memory);
+    return false;
+  }
+  std::memcpy(target, wide.c_str(), size);
+  ::GlobalUnlock(memory);
+  if (!::OpenClipboard(owner)) {
+    ::GlobalFree(memory);
+    return false;
+  }
+  const TScopeExit closeClipboard{[] { ::CloseClipboard(); }};
+  ::EmptyClipboard();
+  // The clipboard owns the memory once it takes it.
+  if (!::SetClipboardData(CF_UNICODETEXT, memory)) {
+    ::GlobalFree(memory);
+    return false;
+  }
+  return true;
 }

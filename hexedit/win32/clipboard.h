@@ -11,37 +11,25 @@
 #include <optional>
 #include <string>
 
-#include "hexedit/clipboard_formats.h"
+#include "hexedit/clipboard_commands.h"
 
 class THexEditor;
 
 // The registered name of the program's own format.
 inline constexpr wchar_t OwnClipboardFormatName[] = L"Hex Editor Bytes";
 
-struct TClipboardCopy {
-  int Position = 0;
-  int Count = 0;
-  bool WithBytes = true;
-  // The text beside the bytes, if any.
-  std::optional<TTextFormat> Text;
+// The system clipboard: the only place that opens it.
+class TWin32Clipboard final : public TClipboard {
+ public:
+  explicit TWin32Clipboard(HWND owner) : FOwner(owner) {}
+  std::string Put(THexEditor& editor, const TClipboardCopy& copy) override;
+  // The program's own format first, then Unicode text, then ANSI text.
+  TClipboardRead Read(const std::function<void(std::span<const std::uint8_t> block)>& takeOwnBlock) override;
+
+ private:
+  HWND FOwner;
 };
 
-// Empties the clipboard and puts the bytes there. Empty when done;
-// otherwise what to tell the user (nothing was put on the clipboard).
-std::string PutOnClipboard(HWND owner, THexEditor& editor, const TClipboardCopy& copy);
-
-enum class TClipboardContent : std::uint8_t { ccNothing, ccBytes, ccText, ccFailed };
-using enum TClipboardContent;
-
-struct TClipboardRead {
-  TClipboardContent Kind = ccNothing;
-  // The text in the ANSI code page.
-  std::string Text;
-  std::string Error;
-};
-
-// Reads the clipboard for a paste. The program's own bytes go to takeBytes
-// while the clipboard is open, from its block; text comes back in the ANSI
-// code page, refused rather than changed when it has characters the code
-// page cannot hold.
-TClipboardRead ReadClipboard(HWND owner, const std::function<void(const std::uint8_t*, int)>& takeBytes);
+// Puts text alone on the clipboard (the Checksums dialog's Copy); false when
+// the clipboard did not take it.
+bool PutTextOnClipboard(HWND owner, const std::string& text);

@@ -1,13 +1,15 @@
 #include "hexedit/win32/dialogs.h"
 
+#include "hexedit/win32/dialog_engine.h"
 #include "hexedit/window_texts.h"
 #include "platform/win32/dialog_template.h"
 #include "platform/win32/message_dialog.h"
 #include "platform/system/win32/unicode.h"
 
+using namespace dialog_engine;
+
 namespace {
 
-constexpr WORD InputId = 101;
 constexpr WORD TextKindId = 102;
 constexpr WORD HexKindId = 103;
 constexpr WORD IgnoreCaseId = 104;
@@ -23,42 +25,6 @@ constexpr WORD ReplaceAllId = 112;
 constexpr WORD ComboBoxClass = 0x0085;
 // The widths the size choice offers, in its order.
 constexpr int BitChoices[] = {8, 16, 32, 64};
-
-constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
-constexpr DWORD EditStyle = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-
-std::string ItemText(HWND dialog, int id) {
-  const HWND item = ::GetDlgItem(dialog, id);
-  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(item)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(::GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
-  return Utf8FromWide(text);
-}
-
-// Shows why the input cannot be used and puts the user back in the field.
-void Refuse(HWND dialog, const std::string& reason) {
-  ShowMessageDialog(std::string(ProgramTitle), reason, IDI_EXCLAMATION);
-  const HWND input = ::GetDlgItem(dialog, InputId);
-  ::SetFocus(input);
-  ::SendMessageW(input, EM_SETSEL, 0, -1);
-}
-
-// What a dialog procedure needs between its messages.
-template <typename TInput>
-struct TDialogState {
-  TInput Input;
-  TValidator<TInput> Validate;
-};
-
-template <typename TInput>
-TDialogState<TInput>& StateOf(HWND dialog) {
-  return *reinterpret_cast<TDialogState<TInput>*>(::GetWindowLongPtrW(dialog, DWLP_USER));
-}
-
-template <typename TInput>
-INT_PTR RunDialog(HWND owner, const TDialogTemplate& dialog, DLGPROC procedure, TDialogState<TInput>& state) {
-  return ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), owner, procedure,
-                                   reinterpret_cast<LPARAM>(&state));
-}
 
 // ---- Find and Replace
 
@@ -126,16 +92,6 @@ SHORT AddFindChoices(TDialogTemplate& dialog, SHORT top) {
   dialog.AddItem(SS_LEFT, 0xFFFF, TDialogTemplate::StaticClass, L"Text is looked for in the current character set.",
                  62, top + 45, 181, 8);
   return static_cast<SHORT>(top + 60);
-}
-
-// Refuses the input when it cannot be used; true when it can.
-template <typename TInput>
-bool Accept(HWND dialog, const TInput& input) {
-  if (const std::string reason = StateOf<TInput>(dialog).Validate(input); !reason.empty()) {
-    Refuse(dialog, reason);
-    return false;
-  }
-  return true;
 }
 
 INT_PTR CALLBACK FindProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -206,36 +162,6 @@ INT_PTR CALLBACK ReplaceProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
   }
 }
 
-// ---- One line
-
-INT_PTR CALLBACK LineProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      ::SetDlgItemTextW(dialog, InputId, WideFromUtf8(StateOf<std::string>(dialog).Input).c_str());
-      ::SendDlgItemMessageW(dialog, InputId, EM_SETSEL, 0, -1);
-      return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) {
-        auto& state = StateOf<std::string>(dialog);
-        state.Input = ItemText(dialog, InputId);
-        if (const std::string reason = state.Validate(state.Input); !reason.empty()) {
-          Refuse(dialog, reason);
-          return TRUE;
-        }
-        ::EndDialog(dialog, IDOK);
-        return TRUE;
-      }
-      if (LOWORD(wParam) == IDCANCEL) {
-        ::EndDialog(dialog, IDCANCEL);
-        return TRUE;
-      }
-      return FALSE;
-    default:
-      return FALSE;
-  }
-}
-
 }  // namespace
 
 std::optional<TFindOptions> AskFind(HWND owner, const TFindOptions& last, const TValidator<TFindOptions>& validate) {
@@ -247,7 +173,7 @@ std::optional<TFindOptions> AskFind(HWND owner, const TFindOptions& last, const 
                  50, 14);
   dialog.AddItem(BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, TDialogTemplate::ButtonClass, L"Cancel", 193, buttons, 50, 14);
   TDialogState<TFindOptions> state{last, validate};
-  if (RunDialog(owner, dialog, FindProc, state) != IDOK) return std::nullopt;
+  if (RunDialog<FindProc>(owner, dialog, state) != IDOK) return std::nullopt;
   return state.Input;
 }
 
@@ -269,18 +195,6 @@ TReplaceOptions AskReplace(HWND owner, const TReplaceOptions& last, const TValid
   state.Input = last;
   state.Validate = validate;
   state.Act = act;
-  RunDialog<TReplaceOptions>(owner, dialog, ReplaceProc, state);
-  return state.Input;
-}
-
-std::optional<std::string> AskLine(HWND owner, const std::string& title, const std::string& prompt,
-                                   const std::string& initial, const TValidator<std::string>& validate) {
-  TDialogTemplate dialog(DialogStyle, L"MS Shell Dlg", 8, WideFromUtf8(title), 220, 62);
-  dialog.AddItem(SS_LEFT, 0xFFFF, TDialogTemplate::StaticClass, WideFromUtf8(prompt), 7, 7, 206, 8);
-  dialog.AddItem(EditStyle, InputId, TDialogTemplate::EditClass, L"", 7, 18, 206, 14);
-  dialog.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, TDialogTemplate::ButtonClass, L"OK", 109, 41, 50, 14);
-  dialog.AddItem(BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, TDialogTemplate::ButtonClass, L"Cancel", 163, 41, 50, 14);
-  TDialogState<std::string> state{initial, validate};
-  if (RunDialog(owner, dialog, LineProc, state) != IDOK) return std::nullopt;
+  RunDialog<ReplaceProc>(owner, dialog, state);
   return state.Input;
 }

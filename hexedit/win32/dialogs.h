@@ -9,22 +9,18 @@
 #include <optional>
 #include <string>
 
-#include "hexedit/search_pattern.h"
+#include "hexedit/find_commands.h"
+#include "platform/win32/application.h"
 
-struct TFindOptions {
-  std::string Text;  // UTF-8, as typed
-  TPatternKind Kind = TPatternKind::pkText;
-  bool IgnoreCase = false;
-  TNumberFormat Number;  // integers and floats
-};
-
-struct TReplaceOptions {
-  TFindOptions Find;
-  std::string With;  // UTF-8, read as Find.Kind says
-};
-
-// The buttons of the Replace dialog besides Close.
-enum class TReplaceAction : std::uint8_t { FindNext, Replace, ReplaceAll };
+// A dialog procedure run so that no exception crosses it: one that escapes
+// (a command the dialog runs failed) is shown in the error box, and the
+// message counts as handled. Every dialog of the program runs through it.
+template <DLGPROC Procedure>
+INT_PTR CALLBACK Guarded(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  INT_PTR result = FALSE;
+  Application.Guard([&] { result = Procedure(dialog, message, wParam, lParam); });
+  return result;
+}
 
 // Says what is wrong with an input, or nothing when it can be used.
 template <typename TInput>

@@ -1,5 +1,6 @@
 #include "hexedit/win32/form_dialog.h"
 
+#include "hexedit/win32/dialogs.h"
 #include "hexedit/window_texts.h"
 #include "platform/system/win32/unicode.h"
 #include "platform/win32/dialog_template.h"
@@ -120,7 +121,7 @@ std::optional<TFormInput> AskForm(HWND owner, const TFormDialog& form, const TFo
   dialog.AddItem(BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, TDialogTemplate::ButtonClass, L"Cancel", Width - Margin - 50,
                  buttonsY, 50, 14);
   TFormState state{form, initial, validate};
-  if (::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), owner, FormProc,
+  if (::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), owner, Guarded<FormProc>,
                                 reinterpret_cast<LPARAM>(&state)) != IDOK)
     return std::nullopt;
   return state.Input;

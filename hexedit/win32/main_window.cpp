@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "hexedit/goto_offset.h"
+#include "hexedit/about.h"
 #include "hexedit/value_panel.h"
 #include "hexedit/win32/commands.h"
+#include "hexedit/win32/version_info.h"
 #include "hexedit/window_texts.h"
 #include "platform/ui/forms.h"
 #include "platform/win32/application.h"
@@ -95,8 +96,22 @@ void TMainWindow::CreateChildren() {
   FEditor->Loaded();
   FEditor->OnStateChanged = [this](TObject*) { ScheduleStateRefresh(); };
   FHost->Attach(*FEditor);
-  FSession = std::make_unique<TFileSession>(*FEditor, static_cast<TSessionUi&>(*this));
+  FUi = std::make_unique<TWindowUi>(FHandle, *FStatusBar);
+  FSession = std::make_unique<TFileSession>(*FEditor, *FUi);
   FSession->OnNamed = [this](const std::string& name) { RememberFile(name); };
+  FFind = std::make_unique<TFindCommands>(*FEditor, *FUi);
+  FClipboard = std::make_unique<TWin32Clipboard>(FHandle);
+  FClipboardCommands = std::make_unique<TClipboardCommands>(*FEditor, *FUi, *FClipboard);
+  FCommands = std::make_unique<TCommandDialogs>(
+      TCommandDialogs::TParts{FHandle, *FEditor, *FSession, *FUi, *FFind, *FClipboardCommands},
+      TWindowActions{.Close = [this] { ::PostMessageW(FHandle, WM_CLOSE, 0, 0); },
+                     .OpenRecent = [this](int index) { OpenRecent(index); },
+                     .ToggleInspector = [this] { ToggleInspector(); },
+                     .About = [this] {
+                       ShowMessageDialog("About " + std::string(ProgramTitle), AboutText(ReadProgramVersion()),
+                                         IDI_ASTERISK);
+                     },
+                     .Refresh = [this] { OnEditorStateChanged(); }});
 }
 
 void TMainWindow::Show(int showCommand) {
@@ -178,8 +193,8 @@ void TMainWindow::OnSize() {
 
 void TMainWindow::OnClose() {
   // The search stops first; closing is asked for again afterwards.
-  if (FSearching) {
-    FCancelSearch = true;
+  if (FUi->Busy()) {
+    FUi->Stop();
     return;
   }
   if (!FSession->ConfirmDiscard()) return;
@@ -189,7 +204,7 @@ void TMainWindow::OnClose() {
 
 void TMainWindow::OnDropFiles(WPARAM drop) {
   const std::vector<std::string> names = TakeDroppedFiles(drop);
-  if (!names.empty() && !FSearching) OpenFile(names.front());
+  if (!names.empty() && !FUi->Busy()) OpenFile(names.front());
 }
 
 void TMainWindow::OnEditorStateChanged() {
@@ -201,7 +216,7 @@ void TMainWindow::OnEditorStateChanged() {
   for (const std::string* text :
        {&texts.Caret, &texts.Selection, &texts.Mode, &texts.Modified, &texts.Undo, &texts.Size})
     FStatusBar->SetText(part++, *text);
-  FStatusBar->SetText(0, FStatusMessage.Text());
+  FStatusBar->SetText(0, FUi->StatusMessage());
   ::SetWindowTextW(FInspector, WideFromUtf8(ValuePanelText(ValuesAtCaret(editor))).c_str());
   UpdateCommands();
 }
@@ -215,75 +230,13 @@ void TMainWindow::UpdateCommands() {
 
 void TMainWindow::OnCommand(int id) {
   // A command that arrives while a search pumps messages waits for none: it is dropped.
-  if (FSearching) return;
+  if (FUi->Busy()) return;
   const TCommandInfo* command = FindCommand(id);
   if (!command) return;
-  FStatusMessage.ActionStarted();
-  command->Action(*this);
+  FUi->ActionStarted();
+  command->Action(*FCommands);
   // Settings of the view change no selection, so the control reports none of them.
   if (FHandle) OnEditorStateChanged();
 }
 
-void TMainWindow::Close() { ::PostMessageW(FHandle, WM_CLOSE, 0, 0); }
 
-void TMainWindow::GoTo() {
-  THexEditor& editor = *FEditor;
-  const auto typed =
-      AskLine(FHandle, "Go To",
-              "&Offset (hex after 0x or $, or decimal):", HexNumber(static_cast<unsigned>(editor.CaretPosition())),
-              [&](const std::string& text) { return ParseGoToOffset(text, editor.DataSize()).Error; });
-  if (!typed) return;
-  editor.SetSelStart(ParseGoToOffset(*typed, editor.DataSize()).Value);
-}
-
-void TMainWindow::AskBytesPerLine() {
-  const auto typed =
-      AskLine(FHandle, "Bytes per Line", "&Bytes per line (1 to 256):", std::to_string(FEditor->BytesPerLine()),
-              [](const std::string& text) { return ParseBytesPerLine(text).Error; });
-  if (typed) FEditor->SetBytesPerLine(ParseBytesPerLine(*typed).Value);
-}
-
-void TMainWindow::ShowStatus(const std::string& text) {
-  FStatusMessage.Show(text);
-  FStatusBar->SetText(0, text);
-  ::UpdateWindow(FStatusBar->Handle());
-}
-
-// ---- TSessionUi
-
-std::optional<std::string> TMainWindow::ChooseFileToOpen() { return ::ChooseFileToOpen(FHandle); }
-
-std::optional<std::string> TMainWindow::ChooseFileToSave(const std::string& currentName) {
-  return ::ChooseFileToSave(FHandle, currentName == UntitledName ? std::string() : currentName);
-}
-
-TSaveChangesAnswer TMainWindow::AskSaveChanges(const std::string& question) {
-  switch (AskMessageDialog(std::string(ProgramTitle), question, IDI_EXCLAMATION,
-                           {{IDYES, "&Save"}, {IDNO, "Do&n't Save"}, {IDCANCEL, "Cancel"}}, IDCANCEL)) {
-    case IDYES:
-      return TSaveChangesAnswer::Save;
-    case IDNO:
-      return TSaveChangesAnswer::DontSave;
-    default:
-      return TSaveChangesAnswer::Cancel;
-  }
-}
-
-bool TMainWindow::OfferSaveAs(const std::string& message) {
-  return AskMessageDialog(std::string(ProgramTitle), message, IDI_EXCLAMATION,
-                          {{IDYES, "Save &As..."}, {IDCANCEL, "Cancel"}}, IDCANCEL) == IDYES;
-}
-
-bool TMainWindow::ConfirmWrite(const std::string& question) {
-  return AskMessageDialog(std::string(ProgramTitle), question, IDI_EXCLAMATION, {{IDYES, "&Yes"}, {IDNO, "&No"}},
-                          IDNO) == IDYES;
-}
-
-void TMainWindow::ShowError(const std::string& message) {
-  ShowMessageDialog(std::string(ProgramTitle), message, IDI_HAND);
-}
-
-void TMainWindow::ShowBusy(const std::string& text) {
-  ShowStatus(text);
-  Application.SetScreenCursor(text.empty() ? crDefault : crHourGlass);
-}

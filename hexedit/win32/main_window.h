@@ -14,10 +14,13 @@
 
 #include "hexedit/chunked_search.h"
 #include "hexedit/command_table.h"
+#include "hexedit/find_commands.h"
+#include "hexedit/win32/clipboard.h"
+#include "hexedit/win32/command_dialogs.h"
+#include "hexedit/win32/window_ui.h"
 #include "hexedit/file_session.h"
 #include "hexedit/recent_files.h"
 #include "hexedit/settings_store.h"
-#include "hexedit/status_message.h"
 #include "hexedit/window_settings.h"
 #include "hexedit/win32/dialogs.h"
 #include "hexeditor/hexeditor.h"
@@ -26,10 +29,10 @@
 #include "platform/win32/menu_bar.h"
 #include "platform/win32/status_bar.h"
 
-class TMainWindow final : private TSessionUi, private TCommandWindow {
+class TMainWindow final {
  public:
   TMainWindow();
-  ~TMainWindow() override;
+  ~TMainWindow();
   TMainWindow(const TMainWindow&) = delete;
   TMainWindow& operator=(const TMainWindow&) = delete;
 
@@ -41,7 +44,7 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   // The user pressed a key or a mouse button: a message that belonged to the
   // last action goes at the next refresh. (The control tells of its changes
   // by a posted message, so a change cannot tell whose it was.)
-  void UserActionStarted() { FStatusMessage.ActionStarted(); }
+  void UserActionStarted() { FUi->ActionStarted(); }
 
  private:
   static void RegisterWindowClass();
@@ -61,24 +64,9 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   bool OnTimer(WPARAM id);
   void UpdateCommands();
 
-  // ---- TCommandWindow
-  THexEditor& Editor() override { return *FEditor; }
-  TFileSession& Session() override { return *FSession; }
-  void Close() override;
-  void Find() override;
-  void FindNext() override;
-  void FindPrevious() override;
-  void Replace() override;
-  void GoTo() override;
-  void AskBytesPerLine() override;
-  void ShowChecksums() override;  // main_window_checksums.cpp
-  // Selection (main_window_selection.cpp).
-  void SelectBlock() override;
-  void FillSelection() override;
-  void InsertBytes() override;
-  void OpenRecent(int index) override;
-  void ToggleInspector() override;
-  void About() override;
+  // ---- The main window's own part of the commands (main_window_files.cpp)
+  void OpenRecent(int index);
+  void ToggleInspector();
 
   // ---- Files, settings and layout (main_window_files.cpp)
   // Reads what the last run remembered; the window's place is brought onto a screen.
@@ -90,35 +78,9 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   // The File menu lists the recent files between Save As and Exit.
   void UpdateRecentMenu();
 
-  // ---- The clipboard (main_window_clipboard.cpp)
-  bool Copy(std::optional<TTextFormat> asText) override;
-  void Paste() override;
-  // A right-click in the control, which has no menu of its own, or the menu key.
+  // A right-click in the control, which has no menu of its own, or the menu key
+  // (main_window_clipboard.cpp).
   void OnContextMenu(LPARAM lParam);
-
-  // ---- Find and Replace (main_window_find.cpp)
-  // Searches from the selection or the caret, or from a given position,
-  // continuing from the other end when nothing is found before this one.
-  void RunSearch(const TFindOptions& options, TSearchDirection direction, std::optional<int> from = {});
-  void ReplaceOnce(const TReplaceOptions& options);
-  void ReplaceAll(const TReplaceOptions& options);
-  // Long work on this thread, in steps (main_window_busy.cpp): the hourglass
-  // shows and commands are dropped meanwhile; between two steps messages
-  // flow and, once it has taken a while, the status bar shows
-  // "<activity>... 42% (Esc stops)". The work calls keepGoing with the share
-  // done and stops when it answers false.
-  using TKeepGoing = std::function<bool(double done)>;
-  void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing& keepGoing)>& work);
-  void ShowStatus(const std::string& text);
-
-  // ---- TSessionUi
-  std::optional<std::string> ChooseFileToOpen() override;
-  std::optional<std::string> ChooseFileToSave(const std::string& currentName) override;
-  TSaveChangesAnswer AskSaveChanges(const std::string& question) override;
-  bool OfferSaveAs(const std::string& message) override;
-  bool ConfirmWrite(const std::string& question) override;
-  void ShowError(const std::string& message) override;
-  void ShowBusy(const std::string& text) override;
 
   HWND FHandle = nullptr;
   HMENU FMenu = nullptr;
@@ -129,17 +91,18 @@ class TMainWindow final : private TSessionUi, private TCommandWindow {
   // The control goes before its host, which then destroys the window.
   std::unique_ptr<TWin32ControlHost> FHost;
   std::unique_ptr<THexEditor> FEditor;
+  // Message boxes, file dialogs, the status message and long work.
+  std::unique_ptr<TWindowUi> FUi;
   std::unique_ptr<TFileSession> FSession;
-  std::optional<TFindOptions> FLastFind;
-  std::optional<TReplaceOptions> FLastReplace;
-  // While long work runs, messages are pumped but no command may start.
-  bool FSearching = false;
-  bool FCancelSearch = false;
+  std::unique_ptr<TFindCommands> FFind;
+  std::unique_ptr<TWin32Clipboard> FClipboard;
+  std::unique_ptr<TClipboardCommands> FClipboardCommands;
+  // The dialogs behind the commands; the command table acts on them.
+  std::unique_ptr<TCommandDialogs> FCommands;
   TFocusMemory FFocus;
   bool FStateRefreshDue = false;
 
   std::unique_ptr<TSettingsStore> FSettings;
   TWindowSettings FWindowSettings;
   TRecentFiles FRecent;
-  TStatusMessage FStatusMessage;
 };

@@ -1,6 +1,6 @@
 // The main window's files and memory: the recent files in the File menu,
 // the settings remembered between runs, the data inspector shown or
-// hidden, and the About box.
+// hidden.
 #include <algorithm>
 #include <vector>
 
@@ -144,8 +144,4 @@ void TMainWindow::ToggleInspector() {
   ::ShowWindow(FInspectorTitle, show);
   ::ShowWindow(FInspector, show);
   OnSize();
-}
-
-void TMainWindow::About() {
-  ShowMessageDialog("About " + std::string(ProgramTitle), AboutText(ReadProgramVersion()), IDI_ASTERISK);
 }

@@ -20,6 +20,7 @@ constexpr wchar_t Title[] = L"Hex Editor";
 constexpr wchar_t Caption[] = L"hexedit-find.bin - Hex Editor";
 constexpr int StatusMessagePart = 0;
 constexpr int StatusSelectionPart = 2;
+constexpr int StatusModePart = 3;
 constexpr int MessageTextId = 0xFFFF;
 // The controls of the Find and Replace dialogs.
 constexpr int InputId = 101;
@@ -183,6 +184,53 @@ TEST_F(HexEditFind, ReplaceFindsAMatchThenReplacesItAndFindsTheNext) {
   std::string replaced = FixtureText;
   replaced.replace(static_cast<std::size_t>(first), 3, "lynx");
   EXPECT_TRUE(SavedAs(BytesOf(replaced)));
+}
+
+// In insert mode a found match is selected whole, so the Replace button
+// replaces it; and Replace All writes what a plain replacement writes.
+TEST_F(HexEditFind, InInsertModeAFoundMatchIsSelectedWholeAndReplacesRight) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  PressKeys({VK_INSERT});
+  ASSERT_TRUE(Eventually([&] { return StatusText(statusBar, StatusModePart) == L"Insert"; }));
+  const int first = static_cast<int>(FixtureText.find("fox"));
+  const int last = static_cast<int>(FixtureText.rfind("fox"));
+  HWND dialog = OpenDialog('H', L"Replace", L"fox");
+  ASSERT_NE(dialog, nullptr);
+  ::SetDlgItemTextW(dialog, ReplaceWithId, L"cat");
+  ClickButton(::GetDlgItem(dialog, ReplaceId));
+  EXPECT_TRUE(Eventually([&] { return StatusText(statusBar, StatusSelectionPart) == Selected(first, 3); }))
+      << StatusText(statusBar, StatusSelectionPart);
+  ClickButton(::GetDlgItem(dialog, ReplaceId));
+  EXPECT_TRUE(Eventually([&] { return StatusText(statusBar, StatusSelectionPart) == Selected(last, 3); }))
+      << StatusText(statusBar, StatusSelectionPart);
+  // Replace All takes the rest: the last "fox", and "Fox" only when case is ignored (it is not).
+  ClickButton(::GetDlgItem(dialog, ReplaceAllId));
+  ASSERT_NO_FATAL_FAILURE(Acknowledge(L"Replaced 1 occurrence."));
+  ClickButton(::GetDlgItem(dialog, IDCANCEL));
+  ASSERT_TRUE(program->WaitUntilGone(dialog));
+  std::string replaced = FixtureText;
+  replaced.replace(static_cast<std::size_t>(first), 3, "cat");
+  replaced.replace(static_cast<std::size_t>(last), 3, "cat");
+  EXPECT_TRUE(SavedAs(BytesOf(replaced)));
+}
+
+TEST_F(HexEditFind, InInsertModeReplaceAllOfAWholeDocumentLeavesNoStrayByte) {
+  const std::string document = "aXa-aXa-aXa";
+  {
+    std::ofstream out(Document.c_str(), std::ios::binary | std::ios::trunc);
+    out << document;
+  }
+  ASSERT_NO_FATAL_FAILURE(Start());
+  PressKeys({VK_INSERT});
+  ASSERT_TRUE(Eventually([&] { return StatusText(statusBar, StatusModePart) == L"Insert"; }));
+  HWND dialog = OpenDialog('H', L"Replace", L"aXa");
+  ASSERT_NE(dialog, nullptr);
+  ::SetDlgItemTextW(dialog, ReplaceWithId, L"bYb");
+  ClickButton(::GetDlgItem(dialog, ReplaceAllId));
+  ASSERT_NO_FATAL_FAILURE(Acknowledge(L"Replaced 3 occurrences."));
+  ClickButton(::GetDlgItem(dialog, IDCANCEL));
+  ASSERT_TRUE(program->WaitUntilGone(dialog));
+  EXPECT_TRUE(SavedAs(BytesOf("bYb-bYb-bYb")));
 }
 
 }  // namespace

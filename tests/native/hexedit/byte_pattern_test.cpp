@@ -38,8 +38,8 @@ TEST(BytePattern, HexBytesAsFindReadsThemAndTextThroughTheCharacterSet) {
       {"", Text, ttAnsi, {}, "Type the bytes to write."},
       {"0g", Hex, ttAnsi, {}, "\"0g\" is not a hex byte"},
       {"123", Hex, ttAnsi, {}, "odd number of hex digits"},
-      {"a\tb", Text, ttAnsi, {}, "has no byte for"},
-      {"\xE9", Text, ttASCII, {}, "has no byte for"},
+      {"a\tb", Text, ttAnsi, {}, "\" at position 2 has no byte in "},
+      {"\xE9", Text, ttASCII, {}, "The character \"\xC3\xA9\" at position 1 has no byte in 7-bit ASCII."},
   };
   for (const TPatternCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << '"' << c.Text << '"');

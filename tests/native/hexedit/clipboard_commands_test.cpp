@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 #include <string>
 
+#include "fake_clipboard.h"
 #include "hexeditor_fixture.h"
+#include "recording_program_ui.h"
 
 namespace {
 
@@ -93,7 +99,7 @@ class PastedText : public HexEditorWindow {
   // What the text stands for, and whether the user was asked about hex.
   std::pair<std::vector<std::uint8_t>, bool> Read(std::string_view text, bool takeAsBytes) {
     bool asked = false;
-    const TDecodedBytes decoded = BytesOfPastedText(hex, text, [&] {
+    const TDecodedBytes decoded = BytesOfPastedText(hex, text, [&](TTextFormat) {
       asked = true;
       return takeAsBytes;
     });
@@ -116,7 +122,7 @@ TEST_F(PastedText, CharactersGoThroughTheCharacterSet) {
   PutCaretInCharacterPane();
   EXPECT_EQ(Read("A1", true).first, (std::vector<std::uint8_t>{0xC1, 0xF1}));
   EXPECT_EQ(CopiedTextFormat(hex), tfCharacters);
-  const TDecodedBytes refused = BytesOfPastedText(hex, "[", [] { return true; });
+  const TDecodedBytes refused = BytesOfPastedText(hex, "[", [](TTextFormat) { return true; });
   EXPECT_EQ(refused.Error, "Character 1 of the text has no byte in EBCDIC.");
 }
 
@@ -140,5 +146,122 @@ TEST(ClipboardLimits, ASelectionTooLargeIsRefusedNamingItsSizeAndTheLimit) {
             "The selection of 64.0 MiB (67108865 bytes) is too large to copy as text, which takes at most "
             "64.0 MiB (67108864 bytes) here. Copy puts it on the clipboard as bytes.");
 }
+
+}  // namespace
+
+namespace {
+
+// Cut, Copy and Paste through the commands, with a stand-in clipboard.
+class ClipboardCommands : public HexEditorWindow {
+ protected:
+  void SetUp() override {
+    hex.SetAllowInsertMode(true);
+    LoadDocument(hex, "abcdef");
+  }
+  std::string Document() {
+    const std::vector<std::uint8_t> bytes = hex.GetBytes(0, hex.DataSize());
+    return {bytes.begin(), bytes.end()};
+  }
+  TFakeClipboard clipboard;
+  TRecordingProgramUi ui;
+  TClipboardCommands commands{hex, ui, clipboard};
+};
+
+TEST_F(ClipboardCommands, CutSaysCutAndCopySaysCopied) {
+  hex.SelectRange(1, 3);
+  ASSERT_TRUE(commands.Copy(std::nullopt));
+  EXPECT_EQ(ui.Status, "Copied 3 bytes.");
+  commands.Cut();
+  EXPECT_EQ(ui.Status, "Cut 3 bytes.");
+  EXPECT_EQ(Document(), "aef");
+}
+
+// Text made by Copy As comes back as the bytes it stands for once the user
+// says so: hex digits and Base64 alike, in either mode.
+TEST_F(ClipboardCommands, HexAndBase64TextPastedBackAreOfferedAsBytes) {
+  for (const TTextFormat format : {tfHex, tfBase64}) {
+    for (const bool insertMode : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << static_cast<int>(format) << (insertMode ? " insert mode" : ""));
+      LoadDocument(hex, std::string_view("ab\x01\xFF"
+                                         "ef",
+                                         6));
+      hex.SetInsertMode(insertMode);
+      hex.SelectRange(1, 3);
+      ASSERT_TRUE(commands.Copy(format));
+      EXPECT_FALSE(clipboard.HoldsBlock);
+      ui.Asked.clear();
+      ui.Answers = {true};
+      hex.SelectRange(4, 5);
+      commands.Paste();
+      ASSERT_EQ(ui.Asked.size(), 1u);
+      EXPECT_NE(ui.Asked[0].find(format == tfHex ? "hex digits" : "Base64"), std::string::npos) << ui.Asked[0];
+      EXPECT_EQ(Document(), std::string("ab\x01\xFF"
+                                        "b\x01\xFF",
+                                        7));
+      EXPECT_EQ(ui.Status, "Pasted 3 bytes.");
+    }
+  }
+}
+
+struct TBlockCase {
+  std::vector<std::uint8_t> Block;
+  const char* Told;
+};
+
+// Blocks of the program's own format that no copy of it makes: each is
+// refused with what is wrong, and the document stays.
+TEST_F(ClipboardCommands, AMalformedBlockOfTheProgramsOwnFormatIsRefusedSayingWhy) {
+  const std::string damaged = "Cannot paste. The bytes on the clipboard are damaged: ";
+  const TBlockCase cases[] = {
+      {{}, "their block holds 0 bytes, too few for the count of bytes that must begin it."},
+      {{1, 0, 0}, "their block holds 3 bytes, too few for the count of bytes that must begin it."},
+      {{0xFF, 0xFF, 0xFF, 0xFF, 'x'}, "their count is negative (-1)."},
+      {{5, 0, 0, 0, 'x', 'y'}, "their count says 5 bytes, but the block holds only 2 bytes."},
+  };
+  for (const TBlockCase& c : cases) {
+    SCOPED_TRACE(c.Told);
+    clipboard.HoldBlock(c.Block);
+    ui.Told.clear();
+    commands.Paste();
+    ASSERT_EQ(ui.Told.size(), 1u);
+    EXPECT_EQ(ui.Told[0].Kind, TNotice::Refusal);
+    EXPECT_EQ(ui.Told[0].Text, damaged + c.Told);
+    EXPECT_EQ(Document(), "abcdef");
+    EXPECT_FALSE(hex.Modified());
+  }
+  // A block may be larger than its count says (the system rounds it up).
+  clipboard.HoldBlock({2, 0, 0, 0, 'x', 'y', 0, 0});
+  hex.SelectRange(0, 1);
+  commands.Paste();
+  EXPECT_EQ(Document(), "xycdef");
+}
+
+TEST_F(ClipboardCommands, AnEmptyBlockPastesNothingAndSaysSo) {
+  clipboard.HoldBlock({0, 0, 0, 0});
+  commands.Paste();
+  EXPECT_EQ(ui.Status, "The clipboard holds no bytes to paste.");
+  EXPECT_TRUE(ui.Told.empty());
+  EXPECT_EQ(Document(), "abcdef");
+}
+
+#if __has_include(<sys/mman.h>)
+// A whole block above the limit is not damaged, only too large. Reserved,
+// not touched: only its first page takes memory.
+TEST(OwnBlock, AValidBlockAboveTheLimitIsCalledTooLargeNotDamaged) {
+  const std::size_t size = OwnBlockCountBytes + MaxClipboardBytes + 1;
+  void* const memory =
+      ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(memory, MAP_FAILED);
+  auto* const block = static_cast<std::uint8_t*>(memory);
+  const std::uint32_t count = MaxClipboardBytes + 1;
+  for (std::size_t i = 0; i < OwnBlockCountBytes; ++i) block[i] = static_cast<std::uint8_t>(count >> (8 * i));
+  const TOwnBlock read = ReadOwnBlock({block, size});
+  ::munmap(memory, size);
+  EXPECT_TRUE(read.Bytes.empty());
+  EXPECT_EQ(read.Error,
+            "The clipboard holds 256.0 MiB (268435457 bytes), too much to paste: at most 256.0 MiB (268435456 bytes) "
+            "can be pasted here.");
+}
+#endif
 
 }  // namespace

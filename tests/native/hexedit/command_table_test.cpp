@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "hexedit/file_session.h"
+#include "fake_clipboard.h"
 #include "hexeditor_fixture.h"
+#include "recording_program_ui.h"
 
 namespace {
 
@@ -61,11 +63,7 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
     hex.SetBytesPerLine(12);
   }
   void ShowChecksums() override { asked.emplace_back("checksums"); }
-  bool Copy(std::optional<TTextFormat> asText) override {
-    asked.push_back(asText ? "copy as text " + std::to_string(static_cast<int>(*asText)) : "copy");
-    return copyTakes;
-  }
-  void Paste() override { asked.emplace_back("paste"); }
+  TClipboardCommands& Clipboard() override { return clipboardCommands; }
   void SelectBlock() override { asked.emplace_back("select block"); }
   void FillSelection() override { asked.emplace_back("fill"); }
   void InsertBytes() override { asked.emplace_back("insert bytes"); }
@@ -81,7 +79,9 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
   TCancellingUi ui;
   TFileSession session{hex, ui};
   std::vector<std::string> asked;
-  bool copyTakes = true;
+  TFakeClipboard clipboard;
+  TRecordingProgramUi programUi;
+  TClipboardCommands clipboardCommands{hex, programUi, clipboard};
 };
 
 TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
@@ -246,10 +246,10 @@ TEST_F(CommandTable, ClipboardCommandsNeedASelectionAndCutDeletesOnlyWhatWasCopi
   EXPECT_TRUE(Enabled(cmCopy));
   hex.SetNoSizeChange(false);
 
-  copyTakes = false;
+  clipboard.Failure = "The clipboard is in use by another program. Try again.";
   Run(cmCut);
   EXPECT_EQ(hex.DataSize(), 100) << "nothing copied, nothing deleted";
-  copyTakes = true;
+  clipboard.Failure.clear();
   Run(cmCut);
   EXPECT_EQ(hex.DataSize(), 90);
   EXPECT_EQ(hex.GetMemory(10), 20);
@@ -257,9 +257,13 @@ TEST_F(CommandTable, ClipboardCommandsNeedASelectionAndCutDeletesOnlyWhatWasCopi
   hex.SetSelEnd(1);
   Run(cmDelete);
   EXPECT_EQ(hex.DataSize(), 88);
+  // Copies need a selection; the deletion left none.
+  Run(cmCopy);
+  EXPECT_EQ(clipboard.Uses.size(), 2u);
+  hex.SelectRange(0, 1);
   for (const int id : {cmCopy, cmCopyAsHex, cmCopyAsCArray, cmCopyAsBase64, cmPaste}) Run(id);
-  EXPECT_EQ(asked, (std::vector<std::string>{"copy", "copy", "copy", "copy as text 0", "copy as text 1",
-                                             "copy as text 2", "paste"}));
+  EXPECT_EQ(clipboard.Uses, (std::vector<std::string>{"copy", "copy", "copy", "copy as text 0", "copy as text 1",
+                                                      "copy as text 2", "paste"}));
 }
 
 TEST_F(CommandTable, SelectAllTakesEveryByteInEitherMode) {

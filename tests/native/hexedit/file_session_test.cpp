@@ -9,6 +9,7 @@
 
 #include "hexedit/editing_commands.h"
 #include "hexeditor_fixture.h"
+#include "platform/system/file_stream.h"
 
 namespace {
 
@@ -85,6 +86,24 @@ TEST_F(FileSession, AFileThatCannotBeOpenedIsReportedAndTheDocumentStays) {
   EXPECT_EQ(hex.FileName(), kept);
   EXPECT_EQ(hex.DataSize(), 10);
   EXPECT_EQ(ui.Busy.back(), "") << "the busy text goes also when opening fails";
+}
+
+// A refused file is named once, in the message's first sentence.
+TEST_F(FileSession, ARefusedFileIsNamedOnceWithTheReason) {
+  const std::string missing = folder.File("missing.bin");
+  const std::string huge = folder.File("huge.bin");
+  // Sparse where the file system allows: 2 GiB of nothing on disk.
+  TFileStream::Open(huge, TFileStream::TOpenMode::CreateExclusive)->SetSize(std::int64_t{1} << 31);
+  for (const auto& [name, reason] : {std::pair{missing, std::string("The file does not exist.")},
+                                     std::pair{huge, std::string("The file is 2 GiB or larger.")}}) {
+    ui.Errors.clear();
+    EXPECT_FALSE(session.Open(name));
+    ASSERT_EQ(ui.Errors.size(), 1u);
+    const std::string& error = ui.Errors[0];
+    EXPECT_TRUE(error.starts_with("Cannot open \"" + name + "\". ")) << error;
+    EXPECT_NE(error.find(reason), std::string::npos) << error;
+    EXPECT_EQ(error.find(name), error.rfind(name)) << "named twice: " << error;
+  }
 }
 
 TEST_F(FileSession, SaveOfAReadOnlyFileIsRefusedWithTheOfferOfSaveAs) {

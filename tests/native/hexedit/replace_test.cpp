@@ -61,7 +61,10 @@ TEST_F(Replace, ReplaceAllReplacesEachMatchCountsThemAndOneUndoRevertsAll) {
       SCOPED_TRACE(::testing::Message() << c.Document << ": " << c.What << " -> " << c.With
                                         << (insertMode ? " (insert mode)" : ""));
       LoadDocument(hex, std::string_view(c.Document));
+      // Insert mode counts only where the control allows it, as the program does.
+      hex.SetAllowInsertMode(true);
       hex.SetInsertMode(insertMode);
+      ASSERT_EQ(hex.InsertModeActive(), insertMode);
       EXPECT_EQ(ReplaceAll(c.What, c.With), c.Count);
       EXPECT_EQ(Document(), ReplacedAll(c.Document, c.What, c.With));
       if (c.Count == 0) {

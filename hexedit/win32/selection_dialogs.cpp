@@ -1,17 +1,15 @@
-// The main window's selection commands: Select Block, Fill Selection and
-// Insert Bytes. The dialogs check what was typed; the portable side
-// (hexedit/select_block.*, hexedit/byte_pattern.*) reads it and edits.
+// The selection dialogs: Select Block, Fill Selection and Insert Bytes. The dialogs check what was typed; the portable
+// side (hexedit/select_block.*, hexedit/byte_pattern.*) reads it and edits.
 #include <optional>
 #include <string>
 
+#include "hexedit/ansi_text.h"
 #include "hexedit/byte_pattern.h"
 #include "hexedit/goto_offset.h"
 #include "hexedit/select_block.h"
+#include "hexedit/win32/command_dialogs.h"
 #include "hexedit/win32/form_dialog.h"
-#include "hexedit/win32/main_window.h"
 #include "hexedit/window_texts.h"
-#include "platform/system/code_pages/code_pages.h"
-#include "platform/system/win32/unicode.h"
 #include "platform/win32/message_dialog.h"
 
 namespace {
@@ -26,13 +24,9 @@ constexpr std::string_view PatternNote = "Hex bytes (\"00\", \"DE AD\") or text,
 // character the ANSI page lacks is refused, never replaced by a look-alike.
 TSearchPattern PatternOf(const std::string& typed, bool asText, TTranslationType translation) {
   if (!asText) return ParseBytePattern(typed, TPatternKind::pkHexBytes, translation);
-  std::string ansi;
-  for (const wchar_t unit : WideFromUtf8(typed)) {
-    const std::optional<std::uint8_t> code = CodePages().TypedCharToAnsi(unit);
-    if (!code) return TSearchPattern{{}, std::string(CharacterWithoutByte)};
-    ansi += static_cast<char>(*code);
-  }
-  return ParseBytePattern(ansi, TPatternKind::pkText, translation);
+  const TAnsiText ansi = AnsiFromUtf8(typed);
+  if (!ansi.Valid()) return TSearchPattern{{}, ansi.Error};
+  return ParseBytePattern(ansi.Text, TPatternKind::pkText, translation);
 }
 
 TBlockSize BlockSizeOf(const TFormInput& input) {
@@ -45,8 +39,8 @@ void Explain(const std::string& why) { ShowMessageDialog(std::string(ProgramTitl
 
 }  // namespace
 
-void TMainWindow::SelectBlock() {
-  THexEditor& editor = *FEditor;
+void TCommandDialogs::SelectBlock() {
+  THexEditor& editor = FParts.Editor;
   const bool selected = editor.SelLength() > 0;
   const int start = selected ? editor.SelStart() : editor.CaretPosition();
   const TFormDialog form{.Title = "Select Block",
@@ -59,17 +53,17 @@ void TMainWindow::SelectBlock() {
   const TFormInput initial{
       {HexNumber(static_cast<unsigned>(start)), HexNumber(static_cast<unsigned>(selected ? editor.SelLength() : 1))},
       false};
-  const auto typed = AskForm(FHandle, form, initial, [&](const TFormInput& input) {
+  const auto typed = AskForm(FParts.Owner, form, initial, [&](const TFormInput& input) {
     return ParseSelectBlock(input.Lines[0], input.Lines[1], BlockSizeOf(input), editor.DataSize()).Error;
   });
   if (!typed) return;
   const TBlockRange block = ParseSelectBlock(typed->Lines[0], typed->Lines[1], BlockSizeOf(*typed), editor.DataSize());
   editor.SelectRange(block.Start, block.End());
-  ShowStatus("Selected " + BytesText(block.Count) + " from " + OffsetText(block.Start) + ".");
+  FParts.Ui.ShowStatus("Selected " + BytesText(block.Count) + " from " + OffsetText(block.Start) + ".");
 }
 
-void TMainWindow::FillSelection() {
-  THexEditor& editor = *FEditor;
+void TCommandDialogs::FillSelection() {
+  THexEditor& editor = FParts.Editor;
   if (const std::string refusal = FillRefusal(editor); !refusal.empty()) return Explain(refusal);
   const TFormDialog form{.Title = "Fill Selection",
                          .Labels = {"&Pattern:"},
@@ -78,7 +72,7 @@ void TMainWindow::FillSelection() {
                          .ChoiceAfter = 0,
                          .Note = std::string(PatternNote),
                          .OkCaption = "Fill"};
-  const auto typed = AskForm(FHandle, form, LastFill, [&](const TFormInput& input) {
+  const auto typed = AskForm(FParts.Owner, form, LastFill, [&](const TFormInput& input) {
     return PatternOf(input.Lines[0], input.SecondChosen, editor.Translation()).Error;
   });
   if (!typed) return;
@@ -86,11 +80,11 @@ void TMainWindow::FillSelection() {
   const int count = editor.SelLength();
   const TSearchPattern pattern = PatternOf(typed->Lines[0], typed->SecondChosen, editor.Translation());
   if (const std::string refusal = ::FillSelection(editor, pattern.Bytes); !refusal.empty()) return Explain(refusal);
-  ShowStatus("Filled " + BytesText(count) + ".");
+  FParts.Ui.ShowStatus("Filled " + BytesText(count) + ".");
 }
 
-void TMainWindow::InsertBytes() {
-  THexEditor& editor = *FEditor;
+void TCommandDialogs::InsertBytes() {
+  THexEditor& editor = FParts.Editor;
   if (const std::string refusal = InsertRefusal(editor); !refusal.empty()) return Explain(refusal);
   const TFormDialog form{.Title = "Insert Bytes",
                          .Labels = {"&Count:", "&Pattern:"},
@@ -99,7 +93,7 @@ void TMainWindow::InsertBytes() {
                          .ChoiceAfter = 1,
                          .Note = std::string(PatternNote),
                          .OkCaption = "Insert"};
-  const auto typed = AskForm(FHandle, form, LastInsert, [&](const TFormInput& input) {
+  const auto typed = AskForm(FParts.Owner, form, LastInsert, [&](const TFormInput& input) {
     if (std::string error = ParseInsertCount(input.Lines[0]).Error; !error.empty()) return error;
     return PatternOf(input.Lines[1], input.SecondChosen, editor.Translation()).Error;
   });
@@ -110,5 +104,5 @@ void TMainWindow::InsertBytes() {
   const TSearchPattern pattern = PatternOf(typed->Lines[1], typed->SecondChosen, editor.Translation());
   if (const std::string refusal = InsertPattern(editor, count, pattern.Bytes); !refusal.empty())
     return Explain(refusal);
-  ShowStatus("Inserted " + BytesText(count) + " at " + OffsetText(at) + ".");
+  FParts.Ui.ShowStatus("Inserted " + BytesText(count) + " at " + OffsetText(at) + ".");
 }
