@@ -54,12 +54,28 @@ bool IsWorkingCopyName(std::string_view name) {
 }
 }  // namespace
 
+namespace {
+constexpr std::string_view MarkExtension = ".kwmark";
+// XXXXXXXX.KWAZ.kwmark: the mark of one document's working copy.
+bool IsWorkingCopyMarkName(std::string_view name) {
+  return name.size() == 13 + MarkExtension.size() && name.ends_with(MarkExtension) &&
+         IsWorkingCopyName(name.substr(0, 13));
+}
+}  // namespace
+
 void RemoveOrphanedWorkingCopies(const std::string& folder) {
+  std::vector<std::string> marks;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(folder), error)) {
     const std::string name = Utf8FromPath(entry.path().filename());
-    // Held files stay: their process lives.
-    if (IsWorkingCopyName(name)) RemoveUnheldFile(Utf8FromPath(entry.path()));
+    if (IsWorkingCopyMarkName(name)) marks.push_back(Utf8FromPath(entry.path()));
+  }
+  for (const auto& mark : marks) {
+    // The working copy the mark is named after, and that copy's side files.
+    const std::string copy = mark.substr(ExtractFolder(mark).size(), 13);
+    TidyOrphanedMark(
+        mark, [&](const std::string& name) { return name.starts_with(copy) && IsWorkingCopyName(name); },
+        RemoveLeftoverFile);
   }
 }
 
@@ -208,13 +224,20 @@ void THexDocument::CreateWorkingFile() {
   // may even be gone again by the time we look: its file is never touched,
   // and this document takes a fresh name instead. A lasting fault fails
   // every name and is reported.
+  // The mark comes first, so that no tidy-up ever sees the copy unlisted
+  // as its own; a folder that refuses it gets a copy without one, which
+  // nobody else ever tidies.
   constexpr int Attempts = 16;
   for (int attempt = 1;; ++attempt) {
+    auto mark = TOwnershipMark::Create(FWorkingFileName + std::string(MarkExtension));
     try {
       WorkingFile = TFileStream::Open(FWorkingFileName, TFileStream::TOpenMode::CreateExclusive);
       FOwnsWorkingFile = true;
+      if (mark) mark->Add(FWorkingFileName.substr(ExtractFolder(FWorkingFileName).size()));
+      FMark.Mark = std::move(mark);
       return;
     } catch (const Exception&) {
+      if (mark) mark->Remove();
       if (attempt == Attempts) throw;
       FWorkingFileName = NewWorkingFileName(ExtractFolder(FWorkingFileName), TickCount);
     }
@@ -299,6 +322,7 @@ TKeptBytes THexDocument::KeepBytes(int position, int count) {
       if (attempt == Attempts || !FileExists(name)) throw;
     }
   }
+  if (FMark.Mark) FMark.Mark->Add(name.substr(ExtractFolder(name).size()));
   try {
     CopyRange(*WorkingFile, position, *file, 0, count);
   } catch (...) {
