@@ -299,8 +299,8 @@ TEST(WorkingCopyLifecycle, NameTakenByAnotherProgramIsLeftAlone) {
 }
 
 // A working copy is held while its document lives: a document starting in
-// the same folder deletes only the ones nobody holds, with their side files,
-// and nothing that merely looks similar.
+// the same folder deletes only what an orphaned mark lists (a dead editor's
+// copy and side file), and nothing that merely looks similar.
 TEST(OrphanedWorkingCopies, OnlyUnheldOnesGo) {
   const TTempFolder folder("orphans");
   const auto source = folder.File("source.bin");
@@ -310,16 +310,30 @@ TEST(OrphanedWorkingCopies, OnlyUnheldOnesGo) {
   const TKeptBytes liveSide = TRawDocument(live).KeepBytes(0, TUndoJournal::SideFileThreshold + 1);
   ASSERT_FALSE(liveSide.SideFileName().empty());
   const std::vector<std::string> orphans = {folder.File("0000BBBB.KWAZ"), folder.File("0000BBBB.KWAZ.3")};
-  const std::vector<std::string> strangers = {folder.File("0000abcd.KWAZ"), folder.File("0000BBBB.KWAZ.x"),
-                                              folder.File("000BBBB.KWAZ"), folder.File("0000BBBB.KWAZX"),
-                                              folder.File("notes.txt")};
+  const std::vector<std::string> strangers = {
+      folder.File("0000abcd.KWAZ"), folder.File("0000BBBB.KWAZ.x"), folder.File("000BBBB.KWAZ"),
+      folder.File("0000BBBB.KWAZX"), folder.File("notes.txt"),
+      // The right shape, but no mark lists them.
+      folder.File("0000DDDD.KWAZ"), folder.File("0000BBBB.KWAZ.4")};
   for (const auto& name : orphans) WriteFileBytes(name, Bytes("left behind"));
   for (const auto& name : strangers) WriteFileBytes(name, Bytes("someone else's"));
+  {
+    // A dead editor's mark: it listed its files and was never removed.
+    auto mark = TOwnershipMark::Create(folder.File("0000BBBB.KWAZ.kwmark"));
+    ASSERT_TRUE(mark);
+    mark->Add("0000BBBB.KWAZ");
+    mark->Add("0000BBBB.KWAZ.3");
+    // Not its own: another copy's name, and a file of another shape.
+    mark->Add("0000DDDD.KWAZ");
+    mark->Add("notes.txt");
+  }
 
   const THexDocument next(folder.File("0000CCCC.KWAZ"));
   for (const auto& name : orphans) EXPECT_FALSE(FileExists(name)) << name;
   for (const auto& name : strangers) EXPECT_TRUE(FileExists(name)) << name;
+  EXPECT_FALSE(FileExists(folder.File("0000BBBB.KWAZ.kwmark")));
   EXPECT_TRUE(FileExists(live.WorkingFileName()));
+  EXPECT_TRUE(FileExists(live.WorkingFileName() + ".kwmark"));
   EXPECT_TRUE(FileExists(liveSide.SideFileName()));
   EXPECT_EQ(live.GetMemory(0), 7);
 }
