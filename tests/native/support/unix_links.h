@@ -34,19 +34,45 @@ inline std::string UnixPathOf(const std::string& name) {
   return result;
 }
 
-// Runs a line of the Unix shell and waits for it; Wine starts Unix programs
-// as it starts Windows ones.
-inline bool RunUnixShell(const std::string& line) {
-  std::wstring command = L"Z:\\bin\\sh -c \"" + WideFromUtf8(line) + L"\"";
+// Runs a line of the Unix shell and gives back its exit status, or -1. Wine
+// starts Unix programs as it starts Windows ones, but their handles never
+// signal: the shell leaves its status in a file of its own, which is awaited.
+inline int RunUnixShell(const std::string& line, const std::string& folder, const std::string& unixFolder) {
+  static int runs = 0;
+  const std::string answer = "unix-shell-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(++runs);
+  const std::string script = "cd '" + unixFolder + "' && { " + line + "; }; echo $? > " + answer + ".part && mv " +
+                             answer + ".part " + answer;
+  std::wstring command = L"Z:\\bin\\sh -c \"" + WideFromUtf8(script) + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    return false;
-  ::WaitForSingleObject(process.hProcess, 30000);
+    return -1;
   ::CloseHandle(process.hThread);
   ::CloseHandle(process.hProcess);
-  return true;
+  const std::string answerFile = folder + answer;
+  for (int wait = 0; wait < 1000; ++wait) {
+    std::ifstream in(PathFromUtf8(answerFile));
+    int status = -1;
+    if (in >> status) {
+      in.close();
+      ::DeleteFileW(WideFromUtf8(answerFile).c_str());
+      return status;
+    }
+    ::Sleep(10);
+  }
+  return -1;
+}
+}  // namespace unix_links_detail
+#endif
+
+// The folder of name, as Windows and as Unix spell it; empty outside Wine.
+#ifdef _WIN32
+namespace unix_links_detail {
+inline bool Folders(const std::string& name, std::string& folder, std::string& unixFolder) {
+  folder = ExtractFolder(name);
+  unixFolder = UnixPathOf(folder);
+  return !unixFolder.empty();
 }
 }  // namespace unix_links_detail
 #endif
@@ -54,17 +80,9 @@ inline bool RunUnixShell(const std::string& line) {
 // Whether name is still a symbolic link.
 inline bool IsUnixLink(const std::string& name) {
 #ifdef _WIN32
-  const std::string folder = unix_links_detail::UnixPathOf(ExtractFolder(name));
-  if (folder.empty()) return false;
-  const std::string leaf = name.substr(ExtractFolder(name).size());
-  const std::string unixName = folder + (folder.ends_with("/") ? "" : "/") + leaf;
-  // The shell answers with a file of its own beside the link.
-  const std::string answer = name + ".is-link";
-  ::DeleteFileW(WideFromUtf8(answer).c_str());
-  unix_links_detail::RunUnixShell("test -L '" + unixName + "' && touch '" + unixName + ".is-link'");
-  const bool link = ::GetFileAttributesW(WideFromUtf8(answer).c_str()) != INVALID_FILE_ATTRIBUTES;
-  ::DeleteFileW(WideFromUtf8(answer).c_str());
-  return link;
+  std::string folder, unixFolder;
+  if (!unix_links_detail::Folders(name, folder, unixFolder)) return false;
+  return unix_links_detail::RunUnixShell("test -L '" + name.substr(folder.size()) + "'", folder, unixFolder) == 0;
 #else
   struct stat st {};
   return ::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
@@ -75,11 +93,23 @@ inline bool IsUnixLink(const std::string& name) {
 // folders). False where no Unix link can be made.
 inline bool MakeUnixLink(const std::string& target, const std::string& link) {
 #ifdef _WIN32
-  const std::string folder = unix_links_detail::UnixPathOf(ExtractFolder(link));
-  if (folder.empty()) return false;
-  const std::string unixLink = folder + (folder.ends_with("/") ? "" : "/") + link.substr(ExtractFolder(link).size());
-  return unix_links_detail::RunUnixShell("ln -s '" + target + "' '" + unixLink + "'") && IsUnixLink(link);
+  std::string folder, unixFolder;
+  if (!unix_links_detail::Folders(link, folder, unixFolder)) return false;
+  return unix_links_detail::RunUnixShell("ln -s '" + target + "' '" + link.substr(folder.size()) + "'", folder,
+                                         unixFolder) == 0;
 #else
   return ::symlink(target.c_str(), link.c_str()) == 0;
+#endif
+}
+
+// Removes every link under folder (a path ending in its separator). Under
+// Wine a folder with a Unix link in it cannot be removed through Windows
+// calls: deleting the link deletes the file it leads to, and the dangling
+// link then stays for ever. Natively removing a folder never follows links.
+inline void RemoveUnixLinks([[maybe_unused]] const std::string& folder) {
+#ifdef _WIN32
+  std::string windowsFolder, unixFolder;
+  if (unix_links_detail::Folders(folder, windowsFolder, unixFolder))
+    unix_links_detail::RunUnixShell("find . -type l -exec rm -f {} +", windowsFolder, unixFolder);
 #endif
 }

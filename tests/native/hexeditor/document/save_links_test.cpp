@@ -65,6 +65,7 @@ TEST_F(SaveLinks, SaveWritesTheLinkedFileAndKeepsTheLink) {
         found.push_back(std::string(sub) + "/" + Utf8FromPath(entry.path().filename()));
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, expected) << c.Name;
+    RemoveUnixLinks(cases.File(""));
   }
 }
 
@@ -107,6 +108,7 @@ TEST_F(SaveLinks, NextSaveRemovesOnlyWhatAKilledSaveMarkedAsItsOwn) {
   if (links) {
     EXPECT_TRUE(IsUnixLink(folder.File("s.bin.5555ABCD.tmp")));
   }
+  RemoveUnixLinks(folder.File(""));
 }
 
 }  // namespace

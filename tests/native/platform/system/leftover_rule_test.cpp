@@ -127,6 +127,7 @@ TEST(LeftoverRule, OnlyAPlainUnheldFileOfThisUserGoes) {
     }
   }
   holders.clear();
+  RemoveUnixLinks(folder.File(""));
   EXPECT_EQ(Read(precious), "precious");
   EXPECT_EQ(Read(folder.File("same.txt")), "precious too");
   EXPECT_EQ(Read(folder.File("first-name.bin")), "two names");
