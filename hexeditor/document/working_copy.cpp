@@ -101,6 +101,27 @@ THexDocument::~THexDocument() {
   if (FOwnsWorkingFile && FileExists(FWorkingFileName)) RemoveFile(FWorkingFileName);
 }
 
+namespace {
+// Why a name that is not an existing file cannot be opened, in words a user
+// can act on.
+TFileError WhyNotAFile(const std::string& name) {
+  switch (KindOfPath(name)) {
+    case TPathKind::Folder:
+      return {TFileErrorKind::Other, "It is a folder, not a file", name};
+    case TPathKind::Special:
+      return {TFileErrorKind::Other, "It is a device or a pipe, not a file", name};
+    case TPathKind::TooLong:
+      return {TFileErrorKind::Other, "The name is too long", name};
+    case TPathKind::Missing:
+    case TPathKind::File:  // gone again meanwhile
+      break;
+    case TPathKind::Unknown:
+      return LastSystemError(name);
+  }
+  return {TFileErrorKind::NotFound, "The file does not exist", name};
+}
+}  // namespace
+
 bool CheckFileAccess(const std::string& name, bool& readOnly) {
   TFileError ignored;
   return CheckFileAccess(name, readOnly, ignored);
@@ -110,7 +131,7 @@ bool CheckFileAccess(const std::string& name, bool& readOnly, TFileError& error)
   readOnly = true;
   error = {};
   if (!FileExists(name)) {
-    error = {TFileErrorKind::NotFound, "The file does not exist", name};
+    error = WhyNotAFile(name);
     return false;
   }
   try {

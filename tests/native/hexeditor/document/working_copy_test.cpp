@@ -49,6 +49,40 @@ TEST_F(WorkingCopy, MissingFileLeavesTheDocumentAsItWas) {
   EXPECT_TRUE(doc.ReadOnlyFile());
 }
 
+// A name that is not a file says what it is instead, and changes nothing.
+TEST_F(WorkingCopy, WhatIsNotAFileIsNamedForWhatItIs) {
+  const auto name = folder.File("a.bin");
+  WriteFileBytes(name, Bytes("abc"));
+  ASSERT_TRUE(doc.LoadFromFile(name));
+  struct TCase {
+    std::string Name;
+    TFileErrorKind Kind;
+    std::string Text;
+  };
+  std::vector<TCase> cases = {
+      {folder.File("missing.bin"), TFileErrorKind::NotFound, "The file does not exist"},
+      {folder.Path(), TFileErrorKind::Other, "It is a folder, not a file"},
+      {folder.File(std::string(300, 'x') + ".bin"), TFileErrorKind::Other, "The name is too long"},
+#ifdef _WIN32
+      {"NUL", TFileErrorKind::Other, "It is a device or a pipe, not a file"},
+#else
+      {"/dev/null", TFileErrorKind::Other, "It is a device or a pipe, not a file"},
+      {folder.File("pipe"), TFileErrorKind::Other, "It is a device or a pipe, not a file"},
+#endif
+  };
+#ifndef _WIN32
+  ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
+#endif
+  for (const auto& c : cases) {
+    EXPECT_FALSE(doc.LoadFromFile(c.Name)) << c.Text;
+    EXPECT_EQ(doc.LastError().Kind, c.Kind) << c.Text;
+    EXPECT_EQ(doc.LastError().Text, c.Text);
+    EXPECT_EQ(doc.LastError().Path, c.Name) << c.Text;
+  }
+  EXPECT_EQ(Content(), Bytes("abc"));
+  EXPECT_EQ(doc.FileName(), name);
+}
+
 TEST_F(WorkingCopy, ReadOnlySourceGivesAWritableCopy) {
   const auto name = folder.File("ro.bin");
   WriteFileBytes(name, Bytes("4.07"));
