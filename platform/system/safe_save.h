@@ -30,8 +30,9 @@
 // named TARGET.XXXXXXXX.tmp or .old beside the target; the next save of that
 // target removes the files such an orphaned mark lists, and nothing else.
 //
-// On POSIX a link is followed: the file it names is saved, and the side
-// files and the backup go beside that file.
+// A link is followed, on POSIX and on Windows (also a Unix link under Wine,
+// which looks like a plain file there): the file it names is saved, the
+// side files and the backup go beside that file, and the link stays.
 //
 // Every file-system call a save makes goes through TSaveFileSystem, so tests
 // can make any one of them fail.
