@@ -80,7 +80,7 @@ TEST_F(SaveLinks, NextSaveRemovesOnlyWhatAKilledSaveMarkedAsItsOwn) {
   const auto name = folder.File("s.bin");
   WriteFileBytes(name, Bytes("old"));
   // The user's own files that happen to have a side file's shape.
-  const Names users{"s.bin.1234ABCD.tmp", "s.bin.2000CAFE.old"};
+  const Names users{"s.bin.1234ABCD.tmp", "s.bin.2000CAFE.old", "precious.txt"};
   for (const auto& file : users) WriteFileBytes(folder.File(file), Bytes("the user's"));
   // A killed save: its mark lists two side files, a link in the place of a
   // third, and one held by a live process.

@@ -165,7 +165,7 @@ TEST(LeftoverRule, AnOrphanedMarkTakesOnlyItsOwnFiles) {
 
   // A file that merely ends like a mark, without the first line only marks
   // carry, lists nothing.
-  Write(folder.File("b.kwmark"), "unlisted.tmp\n");
+  Write(folder.File("b.kwmark"), "another tool's list of names\nunlisted.tmp\nunlisted.tmp\n");
   TidyOrphanedMark(folder.File("b.kwmark"), anyName, removeOrKeep);
   EXPECT_TRUE(FileExists(folder.File("unlisted.tmp")));
   EXPECT_TRUE(FileExists(folder.File("b.kwmark")));
