@@ -27,6 +27,9 @@ TPathKind KindOfPath(const std::string& name) {
   const DWORD attributes = ::GetFileAttributesW(wide.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = ::GetLastError();
+    // Past MAX_PATH a plain path cannot be reached at all; Wine then says
+    // "not found" rather than "too long".
+    if (wide.size() >= MAX_PATH && !wide.starts_with(L"\\\\?\\")) return TPathKind::TooLong;
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? TPathKind::Missing
            : error == ERROR_FILENAME_EXCED_RANGE                          ? TPathKind::TooLong
                                                                           : TPathKind::Unknown;
