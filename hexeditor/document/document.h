@@ -27,6 +27,7 @@
 #include "hexeditor/document/translation.h"
 #include "hexeditor/document/undo_journal.h"
 #include "platform/system/file_stream.h"
+#include "platform/system/ownership_mark.h"
 #include "platform/types.h"
 
 constexpr int ReadWindowSize = 65536;
@@ -66,8 +67,9 @@ std::string NewWorkingFileName();
 // that must not depend on the environment.
 std::string NewWorkingFileName(std::string_view temporaryFolder, const std::function<std::uint32_t()>& tickCount);
 
-// Deletes the working copies and their side files in a folder that no live
-// process holds any more: what a crashed editor left behind.
+// Deletes the working copies and their side files in a folder that an
+// orphaned mark (XXXXXXXX.KWAZ.kwmark, ownership_mark.h) lists: what a
+// crashed editor of this user left behind. Files without such a mark stay.
 void RemoveOrphanedWorkingCopies(const std::string& folder);
 
 // Whether a file exists and can be read; readOnly tells whether it could
@@ -278,6 +280,14 @@ class THexDocument {
   // The bytes at position that the change in progress has recorded, if it has.
   const TKeptBytes* RecordedBytes(int position, int count) const;
 
+  // Lists the working copy and its side files for other editors' tidy-ups.
+  // Declared first, so that it goes last, after every file it lists.
+  struct TMarkHolder {
+    std::unique_ptr<TOwnershipMark> Mark;
+    ~TMarkHolder() {
+      if (Mark) Mark->Remove();
+    }
+  } FMark;
   std::unique_ptr<TFileStream> WorkingFile;
   // The emptied working copy between documents, held so that it stays ours.
   std::unique_ptr<TFileStream> FIdleWorkingFile;

@@ -53,10 +53,25 @@ bool IsWorkingCopyName(std::string_view name) {
 }
 }  // namespace
 
+namespace {
+constexpr std::string_view MarkExtension = ".kwmark";
+// XXXXXXXX.KWAZ.kwmark: the mark of one document's working copy.
+bool IsWorkingCopyMarkName(std::string_view name) {
+  return name.size() == 13 + MarkExtension.size() && name.ends_with(MarkExtension) &&
+         IsWorkingCopyName(name.substr(0, 13));
+}
+}  // namespace
+
 void RemoveOrphanedWorkingCopies(const std::string& folder) {
-  for (const std::string& name : FolderEntryNames(folder)) {
-    // Held files stay: their process lives.
-    if (IsWorkingCopyName(name)) RemoveUnheldFile(JoinPath(folder, name));
+  std::vector<std::string> marks;
+  for (const std::string& name : FolderEntryNames(folder))
+    if (IsWorkingCopyMarkName(name)) marks.push_back(JoinPath(folder, name));
+  for (const auto& mark : marks) {
+    // The working copy the mark is named after, and that copy's side files.
+    const std::string copy = mark.substr(ExtractFolder(mark).size(), 13);
+    TidyOrphanedMark(
+        mark, [&](const std::string& name) { return name.starts_with(copy) && IsWorkingCopyName(name); },
+        RemoveLeftoverFile);
   }
 }
 
@@ -82,6 +97,27 @@ THexDocument::~THexDocument() {
   if (FOwnsWorkingFile && FileExists(FWorkingFileName)) RemoveFile(FWorkingFileName);
 }
 
+namespace {
+// Why a name that is not an existing file cannot be opened, in words a user
+// can act on.
+TFileError WhyNotAFile(const std::string& name) {
+  switch (KindOfPath(name)) {
+    case TPathKind::Folder:
+      return {TFileErrorKind::Other, "It is a folder, not a file", name};
+    case TPathKind::Special:
+      return {TFileErrorKind::Other, "It is a device or a pipe, not a file", name};
+    case TPathKind::TooLong:
+      return {TFileErrorKind::Other, "The name is too long", name};
+    case TPathKind::Missing:
+    case TPathKind::File:  // gone again meanwhile
+      break;
+    case TPathKind::Unknown:
+      return LastSystemError(name);
+  }
+  return {TFileErrorKind::NotFound, "The file does not exist", name};
+}
+}  // namespace
+
 bool CheckFileAccess(const std::string& name, bool& readOnly) {
   TFileError ignored;
   return CheckFileAccess(name, readOnly, ignored);
@@ -91,7 +127,7 @@ bool CheckFileAccess(const std::string& name, bool& readOnly, TFileError& error)
   readOnly = true;
   error = {};
   if (!FileExists(name)) {
-    error = {TFileErrorKind::NotFound, "The file does not exist", name};
+    error = WhyNotAFile(name);
     return false;
   }
   try {
@@ -205,13 +241,20 @@ void THexDocument::CreateWorkingFile() {
   // may even be gone again by the time we look: its file is never touched,
   // and this document takes a fresh name instead. A lasting fault fails
   // every name and is reported.
+  // The mark comes first, so that no tidy-up ever sees the copy unlisted
+  // as its own; a folder that refuses it gets a copy without one, which
+  // nobody else ever tidies.
   constexpr int Attempts = 16;
   for (int attempt = 1;; ++attempt) {
+    auto mark = TOwnershipMark::Create(FWorkingFileName + std::string(MarkExtension));
     try {
       WorkingFile = TFileStream::Open(FWorkingFileName, TFileStream::TOpenMode::CreateExclusive);
       FOwnsWorkingFile = true;
+      if (mark) mark->Add(FWorkingFileName.substr(ExtractFolder(FWorkingFileName).size()));
+      FMark.Mark = std::move(mark);
       return;
     } catch (const Exception&) {
+      if (mark) mark->Remove();
       if (attempt == Attempts) throw;
       FWorkingFileName = NewWorkingFileName(ExtractFolder(FWorkingFileName), TickCount);
     }
@@ -296,6 +339,7 @@ TKeptBytes THexDocument::KeepBytes(int position, int count) {
       if (attempt == Attempts || !FileExists(name)) throw;
     }
   }
+  if (FMark.Mark) FMark.Mark->Add(name.substr(ExtractFolder(name).size()));
   try {
     CopyRange(*WorkingFile, position, *file, 0, count);
   } catch (...) {

@@ -20,6 +20,8 @@ bool CountDown(int& untilFailure) {
 
 void InjectWriteFailure(int nthWrite) { WritesUntilFailure = nthWrite; }
 bool WriteFailureDue() { return CountDown(WritesUntilFailure); }
+TUncountedWrites::TUncountedWrites() : FSaved(std::exchange(WritesUntilFailure, 0)) {}
+TUncountedWrites::~TUncountedWrites() { WritesUntilFailure = FSaved; }
 void InjectResizeFailure(int nthResize) { ResizesUntilFailure = nthResize; }
 bool ResizeFailureDue() { return CountDown(ResizesUntilFailure); }
 void InjectBeforeHold(std::function<void(const std::string& name)> action) { BeforeHold = std::move(action); }

@@ -69,6 +69,16 @@ class TFileStream {
 // never through a symbolic link. False when it is held or stays.
 bool RemoveUnheldFile(const std::string& name);
 
+// What a tidy-up finds under a name it would remove. Only Removable files
+// are removed: a plain file (no link, folder, device or pipe, one name only)
+// of the user running this process, not read-only, that no process holds
+// (a lock on POSIX, any open at all on Windows).
+enum class TLeftoverState : std::uint8_t { Removable, Missing, NotAPlainFile, NotOurs, InUse, Unknown };
+TLeftoverState CheckLeftoverFile(const std::string& name);
+// Removes name when it is Removable, never through a link; returns what it
+// found (Removable once it is gone).
+TLeftoverState RemoveLeftoverFile(const std::string& name);
+
 // Copies size bytes from one position to another, between two streams or
 // within one (the ranges must not overlap), in bounded blocks.
 void CopyRange(TFileStream& from, std::int64_t fromPosition, TFileStream& to, std::int64_t toPosition,
@@ -89,6 +99,18 @@ constexpr std::int64_t CopyBlockSize = std::int64_t{1} << 20;
 void InjectWriteFailure(int nthWrite);
 // True when the write about to happen is the one chosen to fail.
 bool WriteFailureDue();
+// While one lives, writes are not counted: a leftover mark's bookkeeping
+// leaves "the nth write" meaning the nth write of a document's bytes.
+class TUncountedWrites {
+ public:
+  TUncountedWrites();
+  ~TUncountedWrites();
+  TUncountedWrites(const TUncountedWrites&) = delete;
+  TUncountedWrites& operator=(const TUncountedWrites&) = delete;
+
+ private:
+  int FSaved;
+};
 // The same for changes of a file's size (counted apart from writes), as a
 // disk that went away fails them; a Reserve that counts fails as a full disk.
 void InjectResizeFailure(int nthResize);

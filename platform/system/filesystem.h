@@ -69,3 +69,8 @@ constexpr char PathDelimiter =
 #else
     '/';
 #endif
+
+// What is under a name, for saying why it cannot be opened as a file.
+enum class TPathKind : std::uint8_t { File, Missing, Folder, Special, TooLong, Unknown };
+// Special: a device, pipe or socket. Links are followed.
+TPathKind KindOfPath(const std::string& name);

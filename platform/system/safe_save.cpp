@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/system/filesystem.h"
+#include "platform/system/ownership_mark.h"
 #include "platform/types.h"
 
 namespace {
@@ -30,6 +31,19 @@ bool IsSideFileOf(const std::string& name, const std::string& targetName) {
   return std::all_of(suffix.begin() + 1, suffix.begin() + 9,
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
 }
+
+// TARGET.XXXXXXXX.kwmark: the mark of one save, listing its side files.
+bool IsMarkOf(const std::string& name, const std::string& targetName) {
+  constexpr std::string_view extension = ".kwmark";
+  if (name.size() != targetName.size() + 9 + extension.size() || !name.starts_with(targetName) ||
+      !name.ends_with(extension) || name[targetName.size()] != '.')
+    return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(targetName.size()) + 1,
+                     name.begin() + static_cast<std::ptrdiff_t>(targetName.size()) + 9,
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+}
+
+std::string LastElement(const std::string& path) { return path.substr(ExtractFolder(path).size()); }
 
 bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -59,13 +73,19 @@ struct TSideFile {
 // A new file beside target, under the first free name of the form
 // target.XXXXXXXX.tmp from number on; number moves past the name taken, so
 // that the next side file of the same save does not try it again.
-TSideFile CreateSideFile(TSaveFileSystem& fs, const std::string& target, std::uint32_t& number) {
+// The save's mark lists both names once the file exists.
+TSideFile CreateSideFile(TSaveFileSystem& fs, const std::string& target, std::uint32_t& number,
+                         TOwnershipMark* mark) {
   TSideFile result;
   for (int attempt = 0; attempt < NameAttempts; ++attempt, ++number) {
     result.Name = SideName(target, number, "tmp");
     result.File = fs.CreateNew(result.Name, result.Failure);
     if (result.File) {
       result.Backup = SideName(target, number++, "old");
+      if (mark) {
+        mark->Add(LastElement(result.Name));
+        mark->Add(LastElement(result.Backup));
+      }
       return result;
     }
     if (result.Failure != TCreateFailure::Exists) break;
@@ -74,15 +94,19 @@ TSideFile CreateSideFile(TSaveFileSystem& fs, const std::string& target, std::ui
   return result;
 }
 
-// Removes the side files that a killed save of target left beside it.
+// Removes the side files that a killed save of target left beside it: only
+// those that its orphaned mark lists.
 void RemoveLeftovers(TSaveFileSystem& fs, const std::string& target) {
   const std::string folder = ExtractFolder(target);
   const std::string targetName = target.substr(folder.size());
-  std::vector<std::string> leftovers;
+  std::vector<std::string> marks;
   // An unreadable folder lists nothing and keeps its leftovers; the save itself goes on.
   for (const std::string& name : FolderEntryNames(folder))
-    if (IsSideFileOf(name, targetName)) leftovers.push_back(JoinPath(folder, name));
-  for (const auto& name : leftovers) fs.RemoveLeftover(name);
+    if (IsMarkOf(name, targetName)) marks.push_back(JoinPath(folder, name));
+  for (const auto& mark : marks)
+    TidyOrphanedMark(
+        mark, [&](const std::string& name) { return IsSideFileOf(name, targetName); },
+        [&](const std::string& path) { return fs.RemoveLeftover(path); });
 }
 
 bool WriteInPlace(TSaveFileSystem& fs, TFileStream& content, std::int64_t size, const std::string& target) {
@@ -126,6 +150,13 @@ class TSave {
       : FFileSystem(fileSystem), FTarget(target), FError(error) {
     FError = {};
   }
+  // The mark goes last, once the save has removed what it could: side files
+  // that stay after a failure are then never taken for leftovers.
+  ~TSave() {
+    if (FMark) FMark->Remove();
+  }
+  TSave(const TSave&) = delete;
+  TSave& operator=(const TSave&) = delete;
 
   bool Run(TFileStream& content, std::int64_t size, const std::optional<std::string>& backupExtension);
 
@@ -143,17 +174,31 @@ class TSave {
     if (!FBackupCopy.Name.empty()) FFileSystem.Remove(FBackupCopy.Name);
   }
   bool PutOldBytesBack(const std::string& target);
+  void MakeMark(const std::string& target);
 
   TSaveFileSystem& FFileSystem;
   const std::string& FTarget;
   TFileError& FError;
   TSideFile FBackupCopy;
   std::uint32_t FSideNumber = TickCount();
+  // Held for the whole save: another save's tidy-up leaves its files alone.
+  std::unique_ptr<TOwnershipMark> FMark;
 };
+
+// Where the folder refuses the mark, the save goes on without one: its side
+// files are then never tidied by anyone, which is safe.
+void TSave::MakeMark(const std::string& target) {
+  for (int attempt = 0; attempt < NameAttempts && !FMark; ++attempt, ++FSideNumber) {
+    const std::string name = SideName(target, FSideNumber, "kwmark");
+    if (FileExists(name)) continue;
+    FMark = TOwnershipMark::Create(name);
+    if (!FMark) return;
+  }
+}
 
 // The old bytes in a new side file, flushed, with the target's attributes.
 bool TSave::WriteBackupCopy(TFileStream& existing, const TStoredFile& stored) {
-  FBackupCopy = CreateSideFile(FFileSystem, stored.Name, FSideNumber);
+  FBackupCopy = CreateSideFile(FFileSystem, stored.Name, FSideNumber, FMark.get());
   if (!FBackupCopy.File) return Fail();
   std::int64_t size = 0;
   bool copied = false;
@@ -196,15 +241,17 @@ bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std
   const bool targetExists = targetState == TLookup::Found;
   if (!targetExists) stored.Name = FTarget;
   const bool withBackup = targetExists && backupExtension.has_value();
+  if (!targetExists) MakeMark(stored.Name);
   if (targetExists) {
     // A target that is read-only or held open by another process is left alone.
     const auto existing = FFileSystem.OpenExisting(stored.Name);
     if (!existing) return Fail();
+    MakeMark(stored.Name);
     RemoveLeftovers(FFileSystem, stored.Name);
     if (withBackup && !WriteBackupCopy(*existing, stored)) return false;
   }
 
-  TSideFile replacement = CreateSideFile(FFileSystem, stored.Name, FSideNumber);
+  TSideFile replacement = CreateSideFile(FFileSystem, stored.Name, FSideNumber, FMark.get());
   if (!replacement.File) {
     Fail();
     RemoveBackupCopy();

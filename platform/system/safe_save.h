@@ -25,12 +25,14 @@
 //   the file is cut to the new size and flushed. This is a plain copy's
 //   guarantee only: a failure midway can leave the target partly written.
 //
-// A save that was killed leaves side files beside the target, named
-// TARGET.XXXXXXXX.tmp or .old; the next save of that target removes those
-// that no live save holds open.
+// Each save holds a mark, TARGET.XXXXXXXX.kwmark, that lists its side files
+// (ownership_mark.h). A save that was killed leaves the mark and side files
+// named TARGET.XXXXXXXX.tmp or .old beside the target; the next save of that
+// target removes the files such an orphaned mark lists, and nothing else.
 //
-// On POSIX a link is followed: the file it names is saved, and the side
-// files and the backup go beside that file.
+// A link is followed, on POSIX and on Windows (also a Unix link under Wine,
+// which looks like a plain file there): the file it names is saved, the
+// side files and the backup go beside that file, and the link stays.
 //
 // Every file-system call a save makes goes through TSaveFileSystem, so tests
 // can make any one of them fail.
@@ -96,8 +98,9 @@ class TSaveFileSystem {
   // read-only file there does not stand in the way.
   virtual bool Replace(const std::string& from, const std::string& to) = 0;
   virtual bool Remove(const std::string& name) = 0;
-  // Removes a side file left by an earlier save, unless a live save holds it.
-  virtual bool RemoveLeftover(const std::string& name) = 0;
+  // Removes a side file left by an earlier save, unless a live process
+  // holds it or it is not a plain file of this user (CheckLeftoverFile).
+  virtual TLeftoverState RemoveLeftover(const std::string& name) = 0;
   // Why the last call that failed failed.
   virtual const TFileError& LastFailure() const = 0;
 };

@@ -207,6 +207,56 @@ int CreateHeld(const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+// Opens a leftover for a tidy-up's checks: never through a link, and a pipe
+// or device is never opened at all. On Removable, fd is open and locked.
+TLeftoverState OpenLeftover(const std::string& name, int& fd) {
+  struct stat named {};
+  if (::lstat(name.c_str(), &named) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? TLeftoverState::Missing : TLeftoverState::Unknown;
+  // A second name (a hard link) means the bytes are someone else's as well.
+  if (!S_ISREG(named.st_mode) || named.st_nlink != 1) return TLeftoverState::NotAPlainFile;
+  // Somebody else's, or protected on purpose (the superuser could still write it).
+  if (named.st_uid != ::geteuid() || (named.st_mode & S_IWUSR) == 0) return TLeftoverState::NotOurs;
+  fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? TLeftoverState::Missing : TLeftoverState::Unknown;
+  TLeftoverState state = TLeftoverState::Removable;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    state = errno == EWOULDBLOCK ? TLeftoverState::InUse : TLeftoverState::Unknown;
+  } else if (!NameLeadsTo(fd, name)) {
+    state = TLeftoverState::Unknown;  // replaced while we looked
+  }
+  // A plain open elsewhere cannot be seen without a lease, and a broken
+  // lease would signal (and by default end) this process: only locks count.
+  if (state != TLeftoverState::Removable) {
+    ::close(fd);
+    fd = -1;
+  }
+  return state;
+}
+
+void CloseLeftover(int fd) { ::close(fd); }
+
+}  // namespace
+
+TLeftoverState CheckLeftoverFile(const std::string& name) {
+  int fd = -1;
+  const TLeftoverState state = OpenLeftover(name, fd);
+  if (fd >= 0) CloseLeftover(fd);
+  return state;
+}
+
+TLeftoverState RemoveLeftoverFile(const std::string& name) {
+  int fd = -1;
+  TLeftoverState state = OpenLeftover(name, fd);
+  if (fd < 0) return state;
+  // Unlinked under the lock: whoever wants the file locks it first.
+  if (::unlink(name.c_str()) != 0) state = errno == ENOENT ? TLeftoverState::Missing : TLeftoverState::Unknown;
+  CloseLeftover(fd);
+  return state;
+}
+
 bool RemoveUnheldFile(const std::string& name) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;

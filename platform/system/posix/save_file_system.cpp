@@ -122,17 +122,10 @@ class TPosixSaveFileSystem final : public TStreamSaveSteps {
 
   bool Remove(const std::string& name) override { return ::unlink(name.c_str()) == 0 || Failed(name); }
 
-  bool RemoveLeftover(const std::string& name) override {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Failed(name);
-    // A save still running holds its side file locked.
-    struct stat st {};
-    const bool removable =
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const bool removed = removable && ::unlink(name.c_str()) == 0;
-    if (!removed) Failed(name);
-    ::close(fd);
-    return removed;
+  TLeftoverState RemoveLeftover(const std::string& name) override {
+    const TLeftoverState state = RemoveLeftoverFile(name);
+    if (state != TLeftoverState::Removable) Failed(name);
+    return state;
   }
 };
 

@@ -21,3 +21,26 @@ std::optional<TFileStamp> FileStamp(const std::string& name) {
   return TFileStamp{join(data.nFileSizeHigh, data.nFileSizeLow),
                     join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)};
 }
+
+TPathKind KindOfPath(const std::string& name) {
+  const std::wstring wide = WideFromUtf8(name);
+  const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = ::GetLastError();
+    // Past MAX_PATH a plain path cannot be reached at all; Wine then says
+    // "not found" rather than "too long".
+    if (wide.size() >= MAX_PATH && !wide.starts_with(L"\\\\?\\")) return TPathKind::TooLong;
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? TPathKind::Missing
+           : error == ERROR_FILENAME_EXCED_RANGE                          ? TPathKind::TooLong
+                                                                          : TPathKind::Unknown;
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return TPathKind::Folder;
+  if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0) return TPathKind::Special;
+  // A device name such as NUL or COM1 has the attributes of a file.
+  const HANDLE file = ::CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return TPathKind::File;
+  const DWORD type = ::GetFileType(file);
+  ::CloseHandle(file);
+  return type == FILE_TYPE_DISK ? TPathKind::File : TPathKind::Special;
+}

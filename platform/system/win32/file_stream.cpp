@@ -1,8 +1,10 @@
 #include "platform/system/file_stream.h"
 
 #include <windows.h>
+#include <aclapi.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/system/filesystem.h"
 #include "platform/types.h"
@@ -139,6 +141,173 @@ TFileError LastSystemError(const std::string& path) { return SystemError(::GetLa
 // A file held open by a stream shares no deletion: deleting it fails for as
 // long as its process lives. DeleteFileW removes a link, not its target.
 bool RemoveUnheldFile(const std::string& name) { return ::DeleteFileW(WideFromUtf8(name).c_str()) != 0; }
+
+std::optional<std::wstring> FinalPathOf(HANDLE file) {
+  // Vista and later; looked up by name so that the program starts on XP.
+  using TGetFinalPath = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
+  static const auto getFinalPath = reinterpret_cast<TGetFinalPath>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "GetFinalPathNameByHandleW")));
+  if (!getFinalPath) return std::nullopt;
+  std::wstring path(MAX_PATH, L'\0');
+  DWORD length = getFinalPath(file, path.data(), static_cast<DWORD>(path.size()), 0);
+  if (length >= path.size()) {
+    path.resize(length + 1);
+    length = getFinalPath(file, path.data(), static_cast<DWORD>(path.size()), 0);
+  }
+  if (length == 0 || length >= path.size()) return std::nullopt;
+  path.resize(length);
+  // The answer comes as \\?\C:\... or \\?\UNC\server\share\...
+  if (path.starts_with(L"\\\\?\\UNC\\")) return L"\\\\" + path.substr(8);
+  if (path.starts_with(L"\\\\?\\")) return path.substr(4);
+  return path;
+}
+
+std::optional<std::wstring> FinalPathOf(const std::wstring& name) {
+  const HANDLE file = ::CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  auto path = FinalPathOf(file);
+  ::CloseHandle(file);
+  return path;
+}
+
+std::wstring FullPathOf(const std::wstring& name) {
+  std::wstring path(MAX_PATH, L'\0');
+  DWORD length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(path.size()), path.data(), nullptr);
+  if (length >= path.size()) {
+    path.resize(length + 1);
+    length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(path.size()), path.data(), nullptr);
+  }
+  if (length == 0 || length >= path.size()) return name;
+  path.resize(length);
+  return path;
+}
+
+bool SamePath(const std::wstring& a, const std::wstring& b) { return ::lstrcmpiW(a.c_str(), b.c_str()) == 0; }
+
+namespace {
+
+// What the disposition call takes; ntdll has it on every Windows there is,
+// but no import library declares it for every compiler.
+struct TDeleteDisposition {
+  BOOLEAN Delete;
+};
+struct TStatusBlock {
+  union {
+    LONG Status;
+    PVOID Pointer;
+  };
+  ULONG_PTR Information;
+};
+constexpr int FileDispositionInformationClass = 13;
+
+// Marks the open file for deletion through its handle, so that nothing else
+// can be put under the name between the checks and the deletion.
+bool DeleteThroughHandle(HANDLE file) {
+  using TSetInformation = LONG(WINAPI*)(HANDLE, TStatusBlock*, PVOID, ULONG, int);
+  static const auto setInformation = reinterpret_cast<TSetInformation>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "NtSetInformationFile")));
+  if (!setInformation) return false;
+  TStatusBlock status{};
+  TDeleteDisposition disposition{TRUE};
+  return setInformation(file, &status, &disposition, sizeof disposition, FileDispositionInformationClass) >= 0;
+}
+
+// The user this process makes files for: new files get the token's default
+// owner (on XP the Administrators group for an administrator), or the user.
+bool OwnedByThisUser(HANDLE file) {
+  PSID owner = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  // A volume without security (FAT) has no owners to tell apart.
+  if (::GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                        &descriptor) != ERROR_SUCCESS)
+    return true;
+  bool ours = owner == nullptr;
+  HANDLE token = nullptr;
+  if (!ours && ::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) {
+    for (const TOKEN_INFORMATION_CLASS kind : {TokenUser, TokenOwner}) {
+      DWORD size = 0;
+      ::GetTokenInformation(token, kind, nullptr, 0, &size);
+      std::vector<BYTE> buffer(size);
+      if (size == 0 || !::GetTokenInformation(token, kind, buffer.data(), size, &size)) continue;
+      // Both structures begin with the SID's pointer.
+      const PSID sid = kind == TokenUser ? reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid
+                                         : reinterpret_cast<TOKEN_OWNER*>(buffer.data())->Owner;
+      if (::EqualSid(sid, owner)) ours = true;
+    }
+    ::CloseHandle(token);
+  }
+  ::LocalFree(descriptor);
+  return ours;
+}
+
+// Opens a leftover for a tidy-up's checks, without sharing: the open fails
+// while any process has the file open. On Removable, file is that handle.
+TLeftoverState OpenLeftover(const std::string& name, HANDLE& file) {
+  file = INVALID_HANDLE_VALUE;
+  const std::wstring wide = WideFromUtf8(name);
+  const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? TLeftoverState::Missing
+                                                                           : TLeftoverState::Unknown;
+  }
+  constexpr DWORD NotPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+  if ((attributes & NotPlain) != 0) return TLeftoverState::NotAPlainFile;
+  // Somebody protected it on purpose.
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return TLeftoverState::NotOurs;
+  file = ::CreateFileW(wide.c_str(), GENERIC_READ | DELETE | READ_CONTROL, 0, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? TLeftoverState::InUse
+           : error == ERROR_FILE_NOT_FOUND                                  ? TLeftoverState::Missing
+                                                                            : TLeftoverState::Unknown;
+  }
+  TLeftoverState state = TLeftoverState::Removable;
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file, &information) ||
+      (information.dwFileAttributes & NotPlain) != 0 || information.nNumberOfLinks != 1) {
+    state = TLeftoverState::NotAPlainFile;
+  } else if (!OwnedByThisUser(file)) {
+    state = TLeftoverState::NotOurs;
+  } else {
+    // A link Wine shows as a plain file leads elsewhere: the file opened is
+    // not the one in the folder under that name.
+    const std::wstring full = FullPathOf(wide);
+    const std::wstring folder = full.substr(0, full.find_last_of(L"\\/") + 1);
+    const auto finalFile = FinalPathOf(file);
+    const auto finalFolder = FinalPathOf(folder);
+    if (finalFile && finalFolder) {
+      std::wstring expected = *finalFolder;
+      if (!expected.empty() && expected.back() != L'\\') expected += L'\\';
+      if (!SamePath(*finalFile, expected + full.substr(folder.size()))) state = TLeftoverState::NotAPlainFile;
+    }
+  }
+  if (state != TLeftoverState::Removable) {
+    ::CloseHandle(file);
+    file = INVALID_HANDLE_VALUE;
+  }
+  return state;
+}
+
+}  // namespace
+
+TLeftoverState CheckLeftoverFile(const std::string& name) {
+  HANDLE file = INVALID_HANDLE_VALUE;
+  const TLeftoverState state = OpenLeftover(name, file);
+  if (file != INVALID_HANDLE_VALUE) ::CloseHandle(file);
+  return state;
+}
+
+TLeftoverState RemoveLeftoverFile(const std::string& name) {
+  HANDLE file = INVALID_HANDLE_VALUE;
+  const TLeftoverState state = OpenLeftover(name, file);
+  if (file == INVALID_HANDLE_VALUE) return state;
+  const bool deleted = DeleteThroughHandle(file);
+  ::CloseHandle(file);
+  return deleted ? TLeftoverState::Removable : TLeftoverState::Unknown;
+}
 
 std::unique_ptr<TFileStream> AdoptHandle(HANDLE handle, std::string name) {
   return std::make_unique<TWin32FileStream>(handle, std::move(name));

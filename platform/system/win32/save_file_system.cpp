@@ -31,6 +31,19 @@ class TWin32SaveFileSystem final : public TStreamSaveSteps {
     found = {};
     found.Name = ExtractFolder(name) + Utf8FromWide(entry.cFileName);
     found.Attributes = entry.dwFileAttributes;
+    // A link is followed, as on POSIX: the save replaces the file it leads to
+    // and the link stays. Renaming the link's own name would replace the link
+    // (or, under Wine, move the file it leads to aside).
+    const std::wstring wide = WideFromUtf8(name);
+    if (const auto final = FinalPathOf(wide); final && !SamePath(*final, FullPathOf(wide))) {
+      // The folder of a path with a linked folder on the way leads to the
+      // same file; only a name that leads elsewhere makes a difference.
+      const std::wstring folder = FullPathOf(WideFromUtf8(ExtractFolder(found.Name).empty() ? "." : ExtractFolder(found.Name)));
+      const auto finalFolder = FinalPathOf(folder);
+      std::wstring expected = finalFolder ? *finalFolder : folder;
+      if (!expected.empty() && expected.back() != L'\\') expected += L'\\';
+      if (!SamePath(*final, expected + entry.cFileName)) found.Name = Utf8FromWide(*final);
+    }
     return TLookup::Found;
   }
 
@@ -104,9 +117,11 @@ class TWin32SaveFileSystem final : public TStreamSaveSteps {
 
   bool Remove(const std::string& name) override { return ::DeleteFileW(WideFromUtf8(name).c_str()) != 0 || Failed(name); }
 
-  // A save still running holds its side file open without sharing, so the
-  // deletion fails.
-  bool RemoveLeftover(const std::string& name) override { return Remove(name); }
+  TLeftoverState RemoveLeftover(const std::string& name) override {
+    const TLeftoverState state = RemoveLeftoverFile(name);
+    if (state != TLeftoverState::Removable) Failed(name);
+    return state;
+  }
 };
 
 }  // namespace

@@ -117,8 +117,8 @@ class TFaultyFileSystem final : public TSaveFileSystem {
     return false;
   }
 
-  bool RemoveLeftover(const std::string& name) override {
-    return !Fails("RemoveLeftover", name) && FInner.RemoveLeftover(name);
+  TLeftoverState RemoveLeftover(const std::string& name) override {
+    return Fails("RemoveLeftover", name) ? TLeftoverState::Unknown : FInner.RemoveLeftover(name);
   }
 
   const TFileError& LastFailure() const override { return FInjected ? FInjectedFailure : FInner.LastFailure(); }

@@ -45,7 +45,9 @@ TEST_P(CreationRace, WorkingCopyAndSideFileKeepTheirNamesAndTheirBytes) {
   const std::string source = DocumentFile(CountingBytes(size));
   THexDocument doc(folder.File("0000CAFE.KWAZ"));
   ASSERT_TRUE(doc.LoadFromFile(source));
-  ASSERT_EQ(made, std::set<std::string>{doc.WorkingFileName()}) << "the tidy-up never ran";
+  // The mark is made first, then the copy it lists.
+  ASSERT_EQ(made, (std::set<std::string>{doc.WorkingFileName(), doc.WorkingFileName() + ".kwmark"}))
+      << "the tidy-up never ran";
   EXPECT_TRUE(FileExists(doc.WorkingFileName()));
 
   const TKeptBytes kept = TRawDocument(doc).KeepBytes(0, size);

@@ -136,23 +136,22 @@ TEST_F(SaveBackup, BackupNameIgnoresAFullStopInTheFolder) {
   }
 }
 
-// A save that was killed leaves its side files beside the target; the next
-// save of that target removes them, and only them.
-TEST_F(SaveBackup, NextSaveRemovesTheLeftoversOfAKilledSave) {
+// Files that merely have the shape of a save's side files are not a killed
+// save's leftovers: without a mark of this program listing them, every one
+// stays (save_links_test.cpp has the files a mark lists).
+TEST_F(SaveBackup, FilesThatOnlyLookLikeSideFilesStay) {
   const auto name = folder.File("f.bin");
   WriteFileBytes(name, Bytes("old"));
-  const Names leftovers{"f.bin.0000ABCD.tmp", "f.bin.0012EF34.old", "f.bin.FFFFFFFF.tmp"};
+  const Names lookalikes{"f.bin.0000ABCD.tmp", "f.bin.0012EF34.old", "f.bin.FFFFFFFF.tmp"};
   const Names others{"f.bin.0000ABCD.tmp.keep", "f.bin.ABCD.tmp", "f.bin.0000ABCG.tmp", "g.bin.0000ABCD.tmp"};
-  for (const auto& file : leftovers) WriteFileBytes(folder.File(file), Bytes("partial"));
+  for (const auto& file : lookalikes) WriteFileBytes(folder.File(file), Bytes("the user's"));
   for (const auto& file : others) WriteFileBytes(folder.File(file), Bytes("someone else's"));
-  // A save still running elsewhere holds its side file open.
-  WriteFileBytes(folder.File("f.bin.00000001.tmp"), Bytes("in use"));
-  const auto live = TFileStream::Open(folder.File("f.bin.00000001.tmp"), TFileStream::TOpenMode::ReadWriteExclusive);
 
   LoadAndEdit(name, 'n');
   ASSERT_TRUE(doc.SaveToFile(name));
   Names expected = others;
-  expected.insert(expected.end(), {"f.bak", "f.bin", "f.bin.00000001.tmp"});
+  expected.insert(expected.end(), lookalikes.begin(), lookalikes.end());
+  expected.insert(expected.end(), {"f.bak", "f.bin"});
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Listing(folder), expected);
 }

@@ -49,6 +49,40 @@ TEST_F(WorkingCopy, MissingFileLeavesTheDocumentAsItWas) {
   EXPECT_TRUE(doc.ReadOnlyFile());
 }
 
+// A name that is not a file says what it is instead, and changes nothing.
+TEST_F(WorkingCopy, WhatIsNotAFileIsNamedForWhatItIs) {
+  const auto name = folder.File("a.bin");
+  WriteFileBytes(name, Bytes("abc"));
+  ASSERT_TRUE(doc.LoadFromFile(name));
+  struct TCase {
+    std::string Name;
+    TFileErrorKind Kind;
+    std::string Text;
+  };
+  std::vector<TCase> cases = {
+      {folder.File("missing.bin"), TFileErrorKind::NotFound, "The file does not exist"},
+      {folder.Path(), TFileErrorKind::Other, "It is a folder, not a file"},
+      {folder.File(std::string(300, 'x') + ".bin"), TFileErrorKind::Other, "The name is too long"},
+#ifdef _WIN32
+      {"NUL", TFileErrorKind::Other, "It is a device or a pipe, not a file"},
+#else
+      {"/dev/null", TFileErrorKind::Other, "It is a device or a pipe, not a file"},
+      {folder.File("pipe"), TFileErrorKind::Other, "It is a device or a pipe, not a file"},
+#endif
+  };
+#ifndef _WIN32
+  ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
+#endif
+  for (const auto& c : cases) {
+    EXPECT_FALSE(doc.LoadFromFile(c.Name)) << c.Text;
+    EXPECT_EQ(doc.LastError().Kind, c.Kind) << c.Text;
+    EXPECT_EQ(doc.LastError().Text, c.Text);
+    EXPECT_EQ(doc.LastError().Path, c.Name) << c.Text;
+  }
+  EXPECT_EQ(Content(), Bytes("abc"));
+  EXPECT_EQ(doc.FileName(), name);
+}
+
 TEST_F(WorkingCopy, ReadOnlySourceGivesAWritableCopy) {
   const auto name = folder.File("ro.bin");
   WriteFileBytes(name, Bytes("4.07"));
@@ -299,8 +333,8 @@ TEST(WorkingCopyLifecycle, NameTakenByAnotherProgramIsLeftAlone) {
 }
 
 // A working copy is held while its document lives: a document starting in
-// the same folder deletes only the ones nobody holds, with their side files,
-// and nothing that merely looks similar.
+// the same folder deletes only what an orphaned mark lists (a dead editor's
+// copy and side file), and nothing that merely looks similar.
 TEST(OrphanedWorkingCopies, OnlyUnheldOnesGo) {
   const TTempFolder folder("orphans");
   const auto source = folder.File("source.bin");
@@ -310,16 +344,30 @@ TEST(OrphanedWorkingCopies, OnlyUnheldOnesGo) {
   const TKeptBytes liveSide = TRawDocument(live).KeepBytes(0, TUndoJournal::SideFileThreshold + 1);
   ASSERT_FALSE(liveSide.SideFileName().empty());
   const std::vector<std::string> orphans = {folder.File("0000BBBB.KWAZ"), folder.File("0000BBBB.KWAZ.3")};
-  const std::vector<std::string> strangers = {folder.File("0000abcd.KWAZ"), folder.File("0000BBBB.KWAZ.x"),
-                                              folder.File("000BBBB.KWAZ"), folder.File("0000BBBB.KWAZX"),
-                                              folder.File("notes.txt")};
+  const std::vector<std::string> strangers = {
+      folder.File("0000abcd.KWAZ"), folder.File("0000BBBB.KWAZ.x"), folder.File("000BBBB.KWAZ"),
+      folder.File("0000BBBB.KWAZX"), folder.File("notes.txt"),
+      // The right shape, but no mark lists them.
+      folder.File("0000DDDD.KWAZ"), folder.File("0000BBBB.KWAZ.4")};
   for (const auto& name : orphans) WriteFileBytes(name, Bytes("left behind"));
   for (const auto& name : strangers) WriteFileBytes(name, Bytes("someone else's"));
+  {
+    // A dead editor's mark: it listed its files and was never removed.
+    auto mark = TOwnershipMark::Create(folder.File("0000BBBB.KWAZ.kwmark"));
+    ASSERT_TRUE(mark);
+    mark->Add("0000BBBB.KWAZ");
+    mark->Add("0000BBBB.KWAZ.3");
+    // Not its own: another copy's name, and a file of another shape.
+    mark->Add("0000DDDD.KWAZ");
+    mark->Add("notes.txt");
+  }
 
   const THexDocument next(folder.File("0000CCCC.KWAZ"));
   for (const auto& name : orphans) EXPECT_FALSE(FileExists(name)) << name;
   for (const auto& name : strangers) EXPECT_TRUE(FileExists(name)) << name;
+  EXPECT_FALSE(FileExists(folder.File("0000BBBB.KWAZ.kwmark")));
   EXPECT_TRUE(FileExists(live.WorkingFileName()));
+  EXPECT_TRUE(FileExists(live.WorkingFileName() + ".kwmark"));
   EXPECT_TRUE(FileExists(liveSide.SideFileName()));
   EXPECT_EQ(live.GetMemory(0), 7);
 }
