@@ -143,8 +143,8 @@ TEST_F(FullTemporaryFolder, AnEditThatDoesNotFitChangesNothing) {
   EXPECT_TRUE(hex->GetBytes(0, hex->DataSize()) == original);
   EXPECT_FALSE(hex->Modified());
 
-  // Nothing is left but the working copy: the disk got its room back.
-  EXPECT_EQ(FilesInTheTemporaryFolder(), 1);
+  // Nothing is left but the working copy and its mark: the disk got its room back.
+  EXPECT_EQ(FilesInTheTemporaryFolder(), 2);
   const std::string saved = sources.File("saved.bin");
   ASSERT_TRUE(hex->SaveToFile(saved));
   EXPECT_TRUE(ReadFileBytes(saved) == original);
@@ -158,7 +158,9 @@ TEST_F(FullTemporaryFolder, AFileThatDoesNotFitIsNotLoaded) {
   const std::int64_t free = FreeBytes();
   EXPECT_FALSE(hex->LoadFromFile(name));
   EXPECT_EQ(hex->DataSize(), 0);
-  EXPECT_EQ(FreeBytes(), free);
+  // The working copy's mark, one line of text, may keep its one block.
+  constexpr std::int64_t MarkBlock = 4096;
+  EXPECT_GE(FreeBytes(), free - MarkBlock);
   EXPECT_EQ(ReadFileBytes(name).size(), static_cast<std::size_t>(10 * MiB)) << "the source is untouched";
 
   // A file that fits still loads afterwards.

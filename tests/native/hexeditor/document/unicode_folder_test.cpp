@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document_fixture.h"
+#include "platform/system/ownership_mark.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ TEST_F(UnicodeFolder, ANewDocumentRemovesTheLeftoversOfDeadEditorsThere) {
   const std::vector<std::string> orphans = {File("0000BBBB.KWAZ"), File("0000BBBB.KWAZ.2")};
   for (const auto& name : orphans) WriteFileBytes(name, Bytes("left behind"));
   WriteFileBytes(File("0000BBBB.KWAZ.ž"), Bytes("someone else's"));
+  {
+    // The dead editor's mark, listing its files; never removed.
+    auto mark = TOwnershipMark::Create(File("0000BBBB.KWAZ.kwmark"));
+    ASSERT_TRUE(mark);
+    mark->Add("0000BBBB.KWAZ");
+    mark->Add("0000BBBB.KWAZ.2");
+    mark->Add("0000BBBB.KWAZ.ž");
+  }
 
   const THexDocument doc(File("0000CCCC.KWAZ"));
   for (const auto& name : orphans) EXPECT_FALSE(FileExists(name)) << name;
@@ -34,6 +43,12 @@ TEST_F(UnicodeFolder, ASaveThereRemovesTheSideFilesOfAKilledSave) {
   WriteFileBytes(target, Bytes("old"));
   const std::string leftover = File("soubor č.bin.0000ABCD.tmp");
   WriteFileBytes(leftover, Bytes("partial"));
+  {
+    // The killed save's mark, listing its side file.
+    auto mark = TOwnershipMark::Create(File("soubor č.bin.0000ABCD.kwmark"));
+    ASSERT_TRUE(mark);
+    mark->Add("soubor č.bin.0000ABCD.tmp");
+  }
 
   THexDocument doc(File("0000DDDD.KWAZ"));
   ASSERT_TRUE(doc.LoadFromFile(target));
