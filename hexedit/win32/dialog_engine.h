@@ -1,7 +1,7 @@
 // The program's dialog engine: every dialog runs from a template through
 // one guarded procedure wrapper, keeps what it edits in a state of its own,
 // and refuses input its validator rejects with the reason, putting the user
-// back in the field. Used by dialogs.cpp, line_dialog.cpp and form_dialog.cpp.
+// back in the field (the first field: `InputId`). Used by dialogs.cpp, line_dialog.cpp and form_dialog.cpp.
 #pragma once
 
 #include <windows.h>
@@ -65,6 +65,26 @@ bool Accept(HWND dialog, const TInput& input) {
     return false;
   }
   return true;
+}
+
+// The OK and Cancel buttons of a dialog: OK keeps the input that read takes
+// from the dialog and ends it once the validator accepts that input; Cancel
+// ends it at once. False for any other command.
+template <typename TInput, typename TRead>
+bool EndOnOkOrCancel(HWND dialog, WPARAM wParam, TRead read) {
+  switch (LOWORD(wParam)) {
+    case IDOK: {
+      auto& state = StateOf<TInput>(dialog);
+      state.Input = read(dialog);
+      if (Accept(dialog, state.Input)) ::EndDialog(dialog, IDOK);
+      return true;
+    }
+    case IDCANCEL:
+      ::EndDialog(dialog, IDCANCEL);
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace dialog_engine

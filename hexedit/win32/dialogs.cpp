@@ -108,17 +108,8 @@ INT_PTR CALLBACK FindProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         case FloatKindId:
           EnableKindOptions(dialog);
           return TRUE;
-        case IDOK: {
-          auto& state = StateOf<TFindOptions>(dialog);
-          state.Input = ReadFindOptions(dialog);
-          if (Accept(dialog, state.Input)) ::EndDialog(dialog, IDOK);
-          return TRUE;
-        }
-        case IDCANCEL:
-          ::EndDialog(dialog, IDCANCEL);
-          return TRUE;
         default:
-          return FALSE;
+          return EndOnOkOrCancel<TFindOptions>(dialog, wParam, ReadFindOptions);
       }
     default:
       return FALSE;

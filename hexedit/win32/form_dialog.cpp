@@ -1,14 +1,13 @@
 #include "hexedit/win32/form_dialog.h"
 
-#include "hexedit/win32/dialogs.h"
-#include "hexedit/window_texts.h"
-#include "platform/system/win32/unicode.h"
-#include "platform/win32/dialog_template.h"
-#include "platform/win32/message_dialog.h"
+#include "hexedit/win32/dialog_engine.h"
+
+using namespace dialog_engine;
 
 namespace {
 
-constexpr WORD FirstLineId = 201;
+// The first line is the engine's first field, where a refused input puts the user back.
+constexpr WORD FirstLineId = InputId;
 constexpr WORD FirstChoiceId = 301;
 constexpr WORD SecondChoiceId = 302;
 
@@ -21,27 +20,19 @@ constexpr SHORT Width = FieldX + FieldWidth + Margin;
 constexpr SHORT LineStep = 20;
 constexpr SHORT ChoiceStep = 14;
 
-struct TFormState {
-  const TFormDialog& Form;
-  TFormInput Input;
-  TValidator<TFormInput> Validate;
+struct TFormState : TDialogState<TFormInput> {
+  const TFormDialog* Form = nullptr;
 };
 
-TFormState& StateOf(HWND dialog) { return *reinterpret_cast<TFormState*>(::GetWindowLongPtrW(dialog, DWLP_USER)); }
+TFormState& FormStateOf(HWND dialog) { return static_cast<TFormState&>(StateOf<TFormInput>(dialog)); }
 
 bool HasChoice(const TFormDialog& form) { return !form.FirstChoice.empty(); }
 
-std::string LineText(HWND dialog, int index) {
-  const HWND item = ::GetDlgItem(dialog, FirstLineId + index);
-  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(item)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(::GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
-  return Utf8FromWide(text);
-}
-
 TFormInput ReadInput(HWND dialog) {
-  const TFormDialog& form = StateOf(dialog).Form;
+  const TFormDialog& form = *FormStateOf(dialog).Form;
   TFormInput input;
-  for (std::size_t i = 0; i < form.Labels.size(); ++i) input.Lines.push_back(LineText(dialog, static_cast<int>(i)));
+  for (std::size_t i = 0; i < form.Labels.size(); ++i)
+    input.Lines.push_back(ItemText(dialog, FirstLineId + static_cast<int>(i)));
   input.SecondChosen = HasChoice(form) && ::IsDlgButtonChecked(dialog, SecondChoiceId) == BST_CHECKED;
   return input;
 }
@@ -56,32 +47,17 @@ INT_PTR CALLBACK FormProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
     case WM_INITDIALOG: {
       ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      const TFormState& state = StateOf(dialog);
-      for (std::size_t i = 0; i < state.Input.Lines.size() && i < state.Form.Labels.size(); ++i)
+      const TFormState& state = FormStateOf(dialog);
+      for (std::size_t i = 0; i < state.Input.Lines.size() && i < state.Form->Labels.size(); ++i)
         ::SetDlgItemTextW(dialog, FirstLineId + static_cast<int>(i), WideFromUtf8(state.Input.Lines[i]).c_str());
-      if (HasChoice(state.Form))
+      if (HasChoice(*state.Form))
         ::CheckRadioButton(dialog, FirstChoiceId, SecondChoiceId,
                            state.Input.SecondChosen ? SecondChoiceId : FirstChoiceId);
       SelectLine(dialog, 0);
       return FALSE;  // the focus is set
     }
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) {
-        auto& state = StateOf(dialog);
-        state.Input = ReadInput(dialog);
-        if (const std::string reason = state.Validate(state.Input); !reason.empty()) {
-          ShowMessageDialog(std::string(ProgramTitle), reason, IDI_EXCLAMATION);
-          SelectLine(dialog, 0);
-          return TRUE;
-        }
-        ::EndDialog(dialog, IDOK);
-        return TRUE;
-      }
-      if (LOWORD(wParam) == IDCANCEL) {
-        ::EndDialog(dialog, IDCANCEL);
-        return TRUE;
-      }
-      return FALSE;
+      return EndOnOkOrCancel<TFormInput>(dialog, wParam, ReadInput);
     default:
       return FALSE;
   }
@@ -120,9 +96,10 @@ std::optional<TFormInput> AskForm(HWND owner, const TFormDialog& form, const TFo
                  WideFromUtf8(form.OkCaption), Width - Margin - 104, buttonsY, 50, 14);
   dialog.AddItem(BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, TDialogTemplate::ButtonClass, L"Cancel", Width - Margin - 50,
                  buttonsY, 50, 14);
-  TFormState state{form, initial, validate};
-  if (::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), owner, Guarded<FormProc>,
-                                reinterpret_cast<LPARAM>(&state)) != IDOK)
-    return std::nullopt;
+  TFormState state;
+  state.Input = initial;
+  state.Validate = validate;
+  state.Form = &form;
+  if (RunDialog<FormProc>(owner, dialog, static_cast<TDialogState<TFormInput>&>(state)) != IDOK) return std::nullopt;
   return state.Input;
 }

@@ -13,21 +13,7 @@ INT_PTR CALLBACK LineProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
       ::SendDlgItemMessageW(dialog, InputId, EM_SETSEL, 0, -1);
       return TRUE;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) {
-        auto& state = StateOf<std::string>(dialog);
-        state.Input = ItemText(dialog, InputId);
-        if (const std::string reason = state.Validate(state.Input); !reason.empty()) {
-          Refuse(dialog, reason);
-          return TRUE;
-        }
-        ::EndDialog(dialog, IDOK);
-        return TRUE;
-      }
-      if (LOWORD(wParam) == IDCANCEL) {
-        ::EndDialog(dialog, IDCANCEL);
-        return TRUE;
-      }
-      return FALSE;
+      return EndOnOkOrCancel<std::string>(dialog, wParam, [](HWND d) { return ItemText(d, InputId); });
     default:
       return FALSE;
   }
