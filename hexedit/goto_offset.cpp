@@ -1,5 +1,6 @@
 #include "hexedit/goto_offset.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -56,16 +57,49 @@ std::optional<std::uint64_t> ReadTypedNumber(std::string_view text) {
   return read.Value;
 }
 
-TParsedNumber ParseGoToOffset(std::string_view text, int dataSize) {
+namespace {
+
+constexpr std::string_view GoToForms =
+    "Type hex after 0x or $, or decimal; +N or -N to move from the caret; end-N to count back from the end.";
+
+bool StartsWithEnd(std::string_view text) {
+  if (text.size() < 3) return false;
+  for (std::size_t i = 0; i < 3; ++i)
+    if ((text[i] | 0x20) != "end"[i]) return false;
+  return true;
+}
+
+std::string BeyondTheEnd(std::string_view typed, int dataSize) {
+  return std::string("Offset ").append(typed) + " lies beyond the end of the document. The last byte is at " +
+         OffsetText(dataSize - 1) + ".";
+}
+
+}  // namespace
+
+TParsedNumber ParseGoToOffset(std::string_view text, int dataSize, int caret) {
   const std::string_view typed = TrimmedInput(text);
   TParsedNumber result;
   if (typed.empty()) {
-    result.Error = "Type an offset: hex after 0x or $, or decimal.";
+    result.Error = "Type an offset: hex after 0x or $, or decimal; +N or -N from the caret; end-N.";
     return result;
   }
-  const std::optional<std::uint64_t> number = ReadTypedNumber(typed);
+  // The form: an absolute offset, a step from the caret, or a count back from the end.
+  enum class TFrom { Start, CaretForward, CaretBack, End } from = TFrom::Start;
+  std::string_view digits = typed;
+  if (typed.front() == '+' || typed.front() == '-') {
+    from = typed.front() == '+' ? TFrom::CaretForward : TFrom::CaretBack;
+    digits = TrimmedInput(typed.substr(1));
+  } else if (StartsWithEnd(typed)) {
+    const std::string_view rest = TrimmedInput(typed.substr(3));
+    if (rest.starts_with('-')) {
+      from = TFrom::End;
+      digits = TrimmedInput(rest.substr(1));
+    }
+  }
+  // A second sign ("+-5", "end--1") is no number and is refused here.
+  const std::optional<std::uint64_t> number = ReadTypedNumber(digits);
   if (!number) {
-    result.Error = Quoted(typed) + " is not an offset. Type hex after 0x or $, or decimal.";
+    result.Error = Quoted(typed) + " is not an offset. " + std::string(GoToForms);
     return result;
   }
   const std::uint64_t value = *number;
@@ -73,13 +107,56 @@ TParsedNumber ParseGoToOffset(std::string_view text, int dataSize) {
     result.Error = "The document is empty: there is no offset to go to.";
     return result;
   }
-  if (value >= static_cast<std::uint64_t>(dataSize)) {
-    result.Error = std::string("Offset ").append(typed) + " lies beyond the end of the document. The last byte is at " +
-                   OffsetText(dataSize - 1) + ".";
-    return result;
+  const auto size = static_cast<std::uint64_t>(dataSize);
+  // In insert mode the caret may stand just past the last byte.
+  const int caret_offset = std::clamp(caret, 0, dataSize);
+  const auto from_caret = static_cast<std::uint64_t>(caret_offset);
+  std::uint64_t offset = value;
+  switch (from) {
+    case TFrom::Start:
+      if (value >= size) {
+        result.Error = BeyondTheEnd(typed, dataSize);
+        return result;
+      }
+      break;
+    case TFrom::CaretForward:
+      // Compared before adding: a huge step must not wrap round to a small offset.
+      if (value >= size - from_caret) {
+        result.Error = "Moving " + std::string(typed) + " from the caret at " + OffsetText(caret_offset) +
+                       " passes the end of the document. The last byte is at " + OffsetText(dataSize - 1) + ".";
+        return result;
+      }
+      offset = from_caret + value;
+      break;
+    case TFrom::CaretBack:
+      if (value > from_caret) {
+        result.Error = "Moving " + std::string(typed) + " from the caret at " + OffsetText(caret_offset) +
+                       " passes the start of the document.";
+        return result;
+      }
+      if (value == 0 && from_caret == size) {
+        result.Error = BeyondTheEnd(typed, dataSize);
+        return result;
+      }
+      offset = from_caret - value;
+      break;
+    case TFrom::End:
+      // "end" is the size, just past the last byte: end-1 is the last byte.
+      if (value == 0) {
+        result.Error = std::string(typed) + " lies past the last byte, at " + OffsetText(dataSize - 1) +
+                       "; end-1 is the last byte.";
+        return result;
+      }
+      if (value > size) {
+        result.Error =
+            std::string(typed) + " lies before the start of the document, which is " + OffsetText(dataSize) + " long.";
+        return result;
+      }
+      offset = size - value;
+      break;
   }
   result.Valid = true;
-  result.Value = static_cast<int>(value);
+  result.Value = static_cast<int>(offset);
   return result;
 }
 

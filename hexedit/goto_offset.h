@@ -30,9 +30,11 @@ std::optional<std::uint64_t> ReadTypedNumber(std::string_view text);
 // The text without the blanks around it, as messages quote it.
 std::string_view TrimmedInput(std::string_view text);
 
-// Hex after "0x" or "$", decimal otherwise; blanks around the number are
-// ignored. Valid only for 0 .. dataSize - 1.
-TParsedNumber ParseGoToOffset(std::string_view text, int dataSize);
+// Where Go To goes: an offset (hex after "0x" or "$", decimal otherwise),
+// "+N" or "-N" bytes from the caret, or "end-N", N bytes back from the size
+// (end-1 is the last byte); N is a number of the same forms and blanks around
+// the parts are ignored. Valid only for 0 .. dataSize - 1.
+TParsedNumber ParseGoToOffset(std::string_view text, int dataSize, int caret = 0);
 
 // Bytes per line as typed into its dialog: decimal, 1 to 256.
 TParsedNumber ParseBytesPerLine(std::string_view text);

@@ -30,12 +30,12 @@ void TCommandDialogs::Replace() {
 
 void TCommandDialogs::GoTo() {
   THexEditor& editor = FParts.Editor;
-  const auto typed =
-      AskLine(FParts.Owner, "Go To",
-              "&Offset (hex after 0x or $, or decimal):", HexNumber(static_cast<unsigned>(editor.CaretPosition())),
-              [&](const std::string& text) { return ParseGoToOffset(text, editor.DataSize()).Error; });
+  const int caret = editor.CaretPosition();
+  const auto typed = AskLine(
+      FParts.Owner, "Go To", "&Offset (0x1F, $1F, 31, +N, -N or end-N):", HexNumber(static_cast<unsigned>(caret)),
+      [&](const std::string& text) { return ParseGoToOffset(text, editor.DataSize(), caret).Error; });
   if (!typed) return;
-  editor.SetSelStart(ParseGoToOffset(*typed, editor.DataSize()).Value);
+  editor.SetSelStart(ParseGoToOffset(*typed, editor.DataSize(), caret).Value);
 }
 
 void TCommandDialogs::AskBytesPerLine() {

@@ -27,7 +27,7 @@ constexpr TOffsetCase OffsetCases[] = {
     {"0x", 256, -1, "is not an offset"},
     {"12abc", 256, -1, "\"12abc\" is not an offset"},
     {"0x1G", 256, -1, "is not an offset"},
-    {"-5", 256, -1, "is not an offset"},
+    {"-5", 256, -1, "passes the start of the document"},
     {"1F", 256, -1, "is not an offset"},
     {"", 256, -1, "Type an offset"},
     {"   ", 256, -1, "Type an offset"},
@@ -38,6 +38,58 @@ TEST(GoToOffset, ReadsHexAfterPrefixesAndDecimalAndRefusesWhatLiesOutside) {
   for (const TOffsetCase& c : OffsetCases) {
     const TParsedNumber result = ParseGoToOffset(c.Text, c.DataSize);
     SCOPED_TRACE(::testing::Message() << '"' << c.Text << "\" in " << c.DataSize << " bytes");
+    EXPECT_EQ(result.Valid, c.Offset >= 0);
+    if (c.Offset >= 0) {
+      EXPECT_EQ(result.Value, c.Offset);
+      EXPECT_TRUE(result.Error.empty()) << result.Error;
+    } else {
+      EXPECT_NE(result.Error.find(c.ErrorPart), std::string::npos) << result.Error;
+    }
+  }
+}
+
+TEST(GoToOffset, StepsFromTheCaretAndCountsBackFromTheEnd) {
+  struct TCase {
+    std::string_view Text;
+    int DataSize;
+    int Caret;
+    int Offset;                  // -1: not valid
+    std::string_view ErrorPart;  // a part of the message when not valid
+  };
+  constexpr TCase Cases[] = {
+      {"+0x10", 256, 16, 32, ""},
+      {"+ 5", 256, 250, 255, ""},
+      {"+$A", 256, 0, 10, ""},
+      {"-16", 256, 16, 0, ""},
+      {" -0x1 ", 256, 100, 99, ""},
+      {"-0", 256, 7, 7, ""},
+      {"-1", 256, 256, 255, ""},  // insert mode: the caret just past the last byte
+      {"end-1", 256, 0, 255, ""},
+      {"END - 0x100", 256, 9, 0, ""},
+      {"End-$10", 256, 9, 240, ""},
+      {"+6", 256, 250, -1,
+       "Moving +6 from the caret at 0xFA (250) passes the end of the document. The last byte is at 0xFF (255)."},
+      {"+18446744073709551615", 256, 1, -1, "passes the end"},  // no wrap round to a small offset
+      {"+99999999999999999999999", 256, 1, -1, "passes the end"},
+      {"+0", 256, 256, -1, "passes the end"},
+      {"-0", 256, 256, -1, "lies beyond the end"},
+      {"-17", 256, 16, -1, "Moving -17 from the caret at 0x10 (16) passes the start of the document."},
+      {"-18446744073709551615", 256, 255, -1, "passes the start"},
+      {"end-0", 256, 0, -1, "end-0 lies past the last byte, at 0xFF (255); end-1 is the last byte."},
+      {"end-257", 256, 0, -1, "end-257 lies before the start of the document, which is 0x100 (256) long."},
+      {"end-1", 0, 0, -1, "The document is empty"},
+      {"+1", 0, 0, -1, "The document is empty"},
+      {"end", 256, 0, -1, "\"end\" is not an offset. Type hex after 0x or $, or decimal; +N or -N"},
+      {"end+1", 256, 0, -1, "is not an offset"},
+      {"end-", 256, 0, -1, "is not an offset"},
+      {"+-5", 256, 10, -1, "is not an offset"},
+      {"+", 256, 10, -1, "is not an offset"},
+      {"ends-1", 256, 0, -1, "is not an offset"},
+      {"--1", 256, 10, -1, "is not an offset"},
+  };
+  for (const TCase& c : Cases) {
+    const TParsedNumber result = ParseGoToOffset(c.Text, c.DataSize, c.Caret);
+    SCOPED_TRACE(::testing::Message() << '"' << c.Text << "\" in " << c.DataSize << " bytes, caret " << c.Caret);
     EXPECT_EQ(result.Valid, c.Offset >= 0);
     if (c.Offset >= 0) {
       EXPECT_EQ(result.Value, c.Offset);
