@@ -71,7 +71,8 @@ constexpr TCommandInfo kCommands[] = {
      .Action = [](TCommandWindow& w) { w.Session().OpenChosen(); }},
     {.Id = cmSave, .Menu = File, .Caption = "&Save", .Shortcut = Ctrl('S'), .EnabledWhen = HasSomethingToSave,
      .Action = [](TCommandWindow& w) { w.Session().Save(); }},
-    {.Id = cmSaveAs, .Menu = File, .Caption = "Save &As...", .EnabledWhen = HasSomethingToSave,
+    {.Id = cmSaveAs, .Menu = File, .Caption = "Save &As...",
+     .Shortcut = {TShiftState::Ctrl | TShiftState::Shift, 'S'}, .EnabledWhen = HasSomethingToSave,
      .Action = [](TCommandWindow& w) { w.Session().SaveAs(); }},
     // The recent files: the window shows only the entries it has.
     {.Id = cmRecentFirst + 0, .Menu = File, .Caption = "&1", .Action = OpenRecent<0>},

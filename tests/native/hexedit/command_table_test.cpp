@@ -102,6 +102,27 @@ TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
   EXPECT_EQ(FindCommand(cmEnd), nullptr);
 }
 
+TEST(CommandShortcuts, LeaveTheControlsOwnChordsToIt) {
+  // The control sets bookmarks with Ctrl+Shift+0-9, jumps to them with
+  // Ctrl+0-9 and changes pane with Ctrl+T; a window shortcut on any of them
+  // would take the key before the control sees it.
+  std::vector<TCommandKey> controls = {{TShiftState::Ctrl, 'T'}};
+  for (int digit = '0'; digit <= '9'; ++digit) {
+    controls.push_back({TShiftState::Ctrl, digit});
+    controls.push_back({TShiftState::Ctrl | TShiftState::Shift, digit});
+  }
+  for (const TCommandInfo& command : Commands())
+    for (const TCommandKey& key : {command.Shortcut, command.SecondShortcut})
+      for (const TCommandKey& own : controls)
+        EXPECT_FALSE(key.Modifiers == own.Modifiers && key.Key == own.Key)
+            << command.Caption << " takes the control's " << ShortcutText(own);
+}
+
+TEST(CommandShortcuts, SaveAsIsCtrlShiftSBesideSaveOnCtrlS) {
+  EXPECT_EQ(MenuCaption(*FindCommand(cmSave)), "&Save\tCtrl+S");
+  EXPECT_EQ(MenuCaption(*FindCommand(cmSaveAs)), "Save &As...\tCtrl+Shift+S");
+}
+
 TEST(ShortcutText, NamesTheModifiersThenTheKey) {
   const std::pair<TCommandKey, const char*> cases[] = {
       {{TShiftState::Ctrl, 'O'}, "Ctrl+O"},
