@@ -6,6 +6,7 @@
 
 #include "hexedit/ansi_text.h"
 #include "hexedit/clipboard_formats.h"
+#include "hexedit/editing_commands.h"
 #include "hexedit/quoted.h"
 #include "hexeditor/hexeditor.h"
 
@@ -95,6 +96,7 @@ std::string FillSelection(THexEditor& editor, std::span<const std::uint8_t> patt
   const int start = editor.SelStart();
   const int count = editor.SelLength();
   const std::vector<std::uint8_t> bytes = RepeatedPattern(pattern, count);
+  const TNamedUndoSteps named(editor, "Fill");
   editor.ReplaceSelection(bytes.data(), count);
   // The replacement selects the new bytes only when the caret was on the first.
   if (editor.SelStart() != start || editor.SelLength() != count) editor.SelectRange(start, start + count - 1);
@@ -107,6 +109,7 @@ std::string InsertPattern(THexEditor& editor, int count, std::span<const std::ui
   if (pattern.empty()) return "Type the bytes to write.";
   if (editor.DataSize() + std::int64_t{count} >= DocumentLimit) return "The document cannot grow to 2 GiB or more.";
   const std::vector<std::uint8_t> bytes = RepeatedPattern(pattern, count);
+  const TNamedUndoSteps named(editor, "Insert Bytes");
   editor.InsertBuffer(bytes.data(), count, editor.CaretPosition());
   return {};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hexedit/ansi_text.h"
+#include "hexedit/editing_commands.h"
 #include "hexeditor/hexeditor.h"
 
 bool CanCopy(const THexEditor& editor) { return editor.SelLength() > 0; }
@@ -27,6 +28,7 @@ TDecodedBytes BytesOfPastedText(const THexEditor& editor, std::string_view ansi,
 
 bool PasteBytes(THexEditor& editor, const std::uint8_t* data, int count) {
   if (count < 1) return false;
+  const TNamedUndoSteps named(editor, "Paste");
   const int size = editor.DataSize();
   if (editor.InsertModeActive() || size == 0) {
     // An empty document has no byte to write over: the paste becomes its bytes.
@@ -93,7 +95,9 @@ TOwnBlock ReadOwnBlock(std::span<const std::uint8_t> block) {
 bool TClipboardCommands::Copy(std::optional<TTextFormat> asText) { return CopyAs(asText, "Copied"); }
 
 void TClipboardCommands::Cut() {
-  if (CopyAs(std::nullopt, "Cut")) FEditor.DeleteSelection();
+  if (!CopyAs(std::nullopt, "Cut")) return;
+  const TNamedUndoSteps named(FEditor, "Cut");
+  FEditor.DeleteSelection();
 }
 
 bool TClipboardCommands::CopyAs(std::optional<TTextFormat> asText, const std::string& done) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hexedit/ansi_text.h"
+#include "hexedit/editing_commands.h"
 #include "hexedit/goto_offset.h"
 #include "hexedit/replace.h"
 #include "hexedit/window_texts.h"
@@ -156,7 +157,10 @@ void TFindCommands::ReplaceOnce(const TReplaceOptions& options) {
     return;
   }
   const int at = editor.SelStart();
-  ReplaceSelectionWith(editor, replacement.Bytes);
+  {
+    const TNamedUndoSteps named(editor, "Replace");
+    ReplaceSelectionWith(editor, replacement.Bytes);
+  }
   const int next = at + static_cast<int>(replacement.Bytes.size());
   if (editor.DataSize() > 0) Search(options.Find, TSearchDirection::Forward, std::min(next, editor.DataSize()));
 }

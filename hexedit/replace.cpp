@@ -5,6 +5,7 @@
 #include <memory>
 #include <numeric>
 
+#include "hexedit/editing_commands.h"
 #include "hexeditor/document/pattern_search.h"
 #include "hexeditor/hexeditor.h"
 #include "platform/system/code_pages/code_pages.h"
@@ -152,6 +153,7 @@ int ReplaceMatches(THexEditor& editor, const std::vector<int>& positions, std::s
     return 0;
   const int length = static_cast<int>(matchLength);
   int steps = 0;
+  const TNamedUndoSteps named(editor, "Replace All");
   try {
     // From the end backwards, so that the positions before a part stay where they were.
     for (std::size_t last = positions.size(); last-- > 0;) {

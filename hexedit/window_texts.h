@@ -37,12 +37,12 @@ struct TStatusTexts {
   std::string Selection;  // "Selected: 0x10 (16) - 0x1F (31), 16 bytes" or "No selection"
   std::string Mode;       // "Insert" or "Overwrite"
   std::string Modified;   // "Modified" or empty
-  std::string Undo;       // "Undo: Byte changed" or "No Undo"
+  std::string Undo;       // "Undo: Typing" or "No Undo"
   std::string Size;       // "Size: 0x100 (256)"
 };
 
 TStatusTexts StatusTexts(const TEditorState& state);
 
-// The Edit menu's Undo item: "&Undo Byte changed" when there is something
+// The Edit menu's Undo item: "&Undo Paste" when there is something
 // to undo, "&Undo" otherwise.
 std::string UndoCommandText(bool canUndo, std::string_view description);

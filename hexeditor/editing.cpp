@@ -9,7 +9,8 @@
 const std::string& THexEditor::UndoDescription() const {
   const TUndoJournal* journal = FDocument.UndoJournal();
   if (!journal || journal->Count() == 0) return NoUndoDescription();
-  return UndoDescriptionOf(journal->Newest().Header.Kind);
+  const TUndoJournal::TRecord& newest = journal->Newest();
+  return newest.Name.empty() ? UndoDescriptionOf(newest.Header.Kind) : newest.Name;
 }
 
 bool THexEditor::IsByteChanged(int position) const { return !InsertModeActive() && FDocument.HasChangeMark(position); }

@@ -199,9 +199,14 @@ class THexEditor : public TCustomGrid {
 
   // ---- Undo and redo (undo_redo.cpp). The control binds no keys to them.
   // The undo state follows the journal: CanUndo while it holds a record,
-  // UndoDescription names the newest record's kind ("No Undo" without one).
+  // UndoDescription gives the name the host gave the newest record, or else
+  // names its kind ("No Undo" without one).
   bool CanUndo() const { return UndoCount() > 0; }
   const std::string& UndoDescription() const;
+  // Names the changes made from now on, until another name is set (empty:
+  // none), so that a host can describe its own steps in its own words.
+  void SetUndoName(std::string name) { FDocument.SetUndoName(std::move(name)); }
+  const std::string& UndoName() const { return FDocument.UndoName(); }
   int UndoCount() const { return FDocument.UndoCount(); }
   bool CanRedo() const { return FDocument.CanRedo(); }
   // The undo journal's bytes (see document/undo_journal.h); none until the

@@ -40,6 +40,7 @@ constexpr int SearchBlockSize = 1 << 20;
 struct TRedoStep {
   TUndoHeader Header;
   TKeptBytes Bytes;
+  std::string Name;  // the undone record's, which its redo gets again
 };
 
 // Bytes going into the document: the caller's memory, or bytes that a
@@ -206,6 +207,11 @@ class THexDocument {
   using TReplay = std::function<void(const TUndoHeader& header, const std::vector<std::uint8_t>& written)>;
   bool Redo(const TEditMode& mode, const TReplay& replay = {});
   bool CanRedo() const { return !FRedo.empty(); }
+  // The name the changes recorded from now on get, until another is set;
+  // empty: none, their kind's text describes them. A redo gets the name its
+  // change had.
+  void SetUndoName(std::string name) { FUndoName = std::move(name); }
+  const std::string& UndoName() const { return FUndoName; }
   // None until the first record, and after ResetUndo.
   const TUndoJournal* UndoJournal() const { return FUndoJournal ? &*FUndoJournal : nullptr; }
   int UndoCount() const { return FUndoJournal ? FUndoJournal->Count() : 0; }
@@ -305,6 +311,7 @@ class THexDocument {
   mutable int FCachedSize = -1;
   std::optional<TUndoJournal> FUndoJournal;
   std::vector<TRedoStep> FRedo;
+  std::string FUndoName;
   // The redo list survives only the changes that Redo itself makes.
   bool FRedoing = false;
   // Numbers the side files of the working copy.

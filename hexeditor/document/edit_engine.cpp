@@ -70,7 +70,9 @@ void THexDocument::WriteUndoRecord(TUndoHeader header) {
       break;
   }
   if (!FUndoJournal) FUndoJournal.emplace();
-  std::optional<TUndoJournal::TRecord> pushedOut = FUndoJournal->Append({header, std::move(payload)});
+  // While redoing, the step being redone is still the newest in the list.
+  std::string name = FRedoing && !FRedo.empty() ? FRedo.back().Name : FUndoName;
+  std::optional<TUndoJournal::TRecord> pushedOut = FUndoJournal->Append({header, std::move(payload), std::move(name)});
   if (FChange) {
     FChange->Recorded = true;
     FChange->PushedOut = std::move(pushedOut);
@@ -91,7 +93,7 @@ TUndoHeader THexDocument::UndoNewest() {
   const int position = header.Position;
 
   // What the change wrote, for a redo: kept before it is undone.
-  TRedoStep redo{header, KeepBytes(position, BytesWritten(header.Change()))};
+  TRedoStep redo{header, KeepBytes(position, BytesWritten(header.Change())), record.Name};
 
   const TUndoKindInfo& kind = UndoKindInfo(header.Kind);
   if (kind.Payload == upOldByte) {

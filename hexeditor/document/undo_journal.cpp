@@ -141,7 +141,8 @@ const std::vector<std::uint8_t>& TUndoJournal::Bytes() const {
 void TUndoJournal::Append(std::span<const std::uint8_t> headerAndPayload) {
   const std::uint8_t* payload = headerAndPayload.data() + UndoHeaderSize;
   Append(TRecord{DecodeUndoHeader(headerAndPayload.data()),
-                 TKeptBytes(std::vector<std::uint8_t>(payload, headerAndPayload.data() + headerAndPayload.size()))});
+                 TKeptBytes(std::vector<std::uint8_t>(payload, headerAndPayload.data() + headerAndPayload.size())),
+                 {}});
 }
 
 std::optional<TUndoJournal::TRecord> TUndoJournal::Append(TRecord record) {

@@ -110,6 +110,9 @@ class TUndoJournal {
   struct TRecord {
     TUndoHeader Header;
     TKeptBytes Payload;
+    // What the host called the change; empty: the kind's own text. Not part
+    // of the record's bytes.
+    std::string Name;
   };
 
   // The records as one run of bytes, oldest first, in the layout above. Made

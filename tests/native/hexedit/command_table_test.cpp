@@ -188,7 +188,7 @@ TEST_F(CommandTable, WhatIsEnabledFollowsTheDocumentAndItsUndoState) {
     if (c.changes != 0) hex.ChangeByte(hex.GetMemory(3), 0xEE, 3, 0);
     const TCommandInfo& undo = *FindCommand(cmUndo);
     if (c.changes > 0) {
-      EXPECT_EQ(MenuCaption(undo, hex), "&Undo " + hex.UndoDescription() + "\tCtrl+Z");
+      EXPECT_EQ(MenuCaption(undo, hex), "&Undo Typing\tCtrl+Z");
     } else {
       if (c.changes < 0) {
         ASSERT_TRUE(hex.Undo());

@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "hexedit/byte_pattern.h"
+#include "hexedit/clipboard_commands.h"
+#include "hexedit/editing_commands.h"
+#include "hexedit/find_commands.h"
+#include "hexedit/replace.h"
 #include "hexeditor_fixture.h"
+#include "recording_program_ui.h"
 
 namespace {
 
@@ -76,6 +86,92 @@ TEST_F(WindowTextsOnControl, StateIsReadFromTheControl) {
   EXPECT_EQ(state.InsertMode, hex.InsertModeActive());
   UseInsertMode();
   EXPECT_TRUE(ReadEditorState(hex).InsertMode);
+}
+
+// What Undo says after each of the program's commands, in the user's words.
+struct TUndoNameCase {
+  const char* Name;
+  void (*Make)(THexEditor& hex, TFindCommands& find);
+};
+
+const std::vector<std::uint8_t> Star = {'*'};
+
+const TUndoNameCase UndoNameCases[] = {
+    {"Paste", [](THexEditor& hex, TFindCommands&) { PasteBytes(hex, Star.data(), 1); }},
+    {"Fill",
+     [](THexEditor& hex, TFindCommands&) {
+       hex.SelectRange(2, 5);
+       EXPECT_EQ(FillSelection(hex, Star), "");
+     }},
+    {"Insert Bytes", [](THexEditor& hex, TFindCommands&) { EXPECT_EQ(InsertPattern(hex, 3, Star), ""); }},
+    {"Delete",
+     [](THexEditor& hex, TFindCommands&) {
+       hex.SelectRange(2, 3);
+       hex.DeleteSelection();
+     }},
+    {"Replace",
+     [](THexEditor&, TFindCommands& find) {
+       // The first press finds the match, the second replaces it.
+       find.Act({{.Text = "ab"}, "AB"}, TReplaceAction::Replace);
+       find.Act({{.Text = "ab"}, "AB"}, TReplaceAction::Replace);
+     }},
+    {"Replace All",
+     [](THexEditor&, TFindCommands& find) {
+       find.Act({{.Text = "ab"}, "ABC"}, TReplaceAction::ReplaceAll);
+     }},
+    // Written in parts, one step each: every part says it.
+    {"Replace All",
+     [](THexEditor& hex, TFindCommands&) {
+       EXPECT_EQ(ReplaceMatches(hex, {2, 6, 10}, 2, {'Q'}, 4), 3);
+     }},
+};
+
+TEST_F(WindowTextsOnControl, UndoNamesTheProgramsStepsInTheUsersWordsInBothModes) {
+  for (const bool insertMode : {false, true}) {
+    for (const TUndoNameCase& c : UndoNameCases) {
+      SCOPED_TRACE(::testing::Message() << c.Name << (insertMode ? " in insert mode" : " in overwrite mode"));
+      LoadDocument(hex, std::string_view("xxabyyabzzab"));
+      hex.SetAllowInsertMode(true);
+      hex.SetInsertMode(insertMode);
+      TRecordingProgramUi ui;
+      TFindCommands find{hex, ui};
+      // Typed keys are the control's own steps: named by the program, not by the control's kind.
+      host.TypeChar('4');
+      ASSERT_EQ(hex.UndoCount(), 1);
+      EXPECT_EQ(UndoDescriptionOf(hex), "Typing");
+      EXPECT_EQ(hex.UndoDescription(), UndoDescriptionOf(hex.Document().UndoJournal()->Newest().Header.Kind));
+
+      c.Make(hex, find);
+      ASSERT_GT(hex.UndoCount(), 1);
+      const TEditorState state = ReadEditorState(hex);
+      EXPECT_EQ(state.UndoDescription, c.Name);
+      EXPECT_EQ(StatusTexts(state).Undo, std::string("Undo: ") + c.Name);
+      EXPECT_EQ(UndoCommandText(CanUndoEdit(hex), UndoDescriptionOf(hex)), std::string("&Undo ") + c.Name);
+
+      // Undo shows the step before; Redo brings the name back with the step.
+      ASSERT_TRUE(hex.Undo());
+      EXPECT_EQ(UndoDescriptionOf(hex), hex.UndoCount() == 1 ? "Typing" : c.Name);
+      ASSERT_TRUE(hex.Redo());
+      EXPECT_EQ(UndoDescriptionOf(hex), c.Name);
+      // The name ends with the command: the next key is typing again.
+      hex.SetSelStart(0);
+      host.TypeChar('5');
+      EXPECT_EQ(UndoDescriptionOf(hex), "Typing");
+      while (hex.Undo()) {
+      }
+      EXPECT_EQ(UndoDescriptionOf(hex), "No Undo");
+    }
+  }
+}
+
+TEST_F(WindowTextsOnControl, DeletingByKeyIsDelete) {
+  Load(16);
+  UseInsertMode();
+  hex.SetSelStart(4);
+  host.PressKey(vk::Back);
+  ASSERT_EQ(hex.UndoCount(), 1);
+  EXPECT_EQ(UndoDescriptionOf(hex), "Delete");
+  EXPECT_EQ(hex.UndoDescription(), "Byte(s) removed");
 }
 
 }  // namespace
