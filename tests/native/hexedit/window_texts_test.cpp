@@ -96,6 +96,15 @@ struct TUndoNameCase {
 
 const std::vector<std::uint8_t> Star = {'*'};
 
+// Built field by field: MinGW's GCC 12 takes a nested designated temporary
+// for uninitialised.
+TReplaceOptions TextReplace(const std::string& what, const std::string& with) {
+  TReplaceOptions options;
+  options.Find.Text = what;
+  options.With = with;
+  return options;
+}
+
 const TUndoNameCase UndoNameCases[] = {
     {"Paste", [](THexEditor& hex, TFindCommands&) { PasteBytes(hex, Star.data(), 1); }},
     {"Fill",
@@ -112,13 +121,11 @@ const TUndoNameCase UndoNameCases[] = {
     {"Replace",
      [](THexEditor&, TFindCommands& find) {
        // The first press finds the match, the second replaces it.
-       find.Act({{.Text = "ab"}, "AB"}, TReplaceAction::Replace);
-       find.Act({{.Text = "ab"}, "AB"}, TReplaceAction::Replace);
+       find.Act(TextReplace("ab", "AB"), TReplaceAction::Replace);
+       find.Act(TextReplace("ab", "AB"), TReplaceAction::Replace);
      }},
     {"Replace All",
-     [](THexEditor&, TFindCommands& find) {
-       find.Act({{.Text = "ab"}, "ABC"}, TReplaceAction::ReplaceAll);
-     }},
+     [](THexEditor&, TFindCommands& find) { find.Act(TextReplace("ab", "ABC"), TReplaceAction::ReplaceAll); }},
     // Written in parts, one step each: every part says it.
     {"Replace All",
      [](THexEditor& hex, TFindCommands&) {
