@@ -1,7 +1,7 @@
 // The program's dialog engine: every dialog runs from a template through
 // one guarded procedure wrapper, keeps what it edits in a state of its own,
 // and refuses input its validator rejects with the reason, putting the user
-// back in the field (the first field: `InputId`). Used by dialogs.cpp, line_dialog.cpp and form_dialog.cpp.
+// back in its first field. Used by dialogs.cpp, line_dialog.cpp and form_dialog.cpp.
 #pragma once
 
 #include <windows.h>
@@ -30,9 +30,9 @@ inline std::string ItemText(HWND dialog, int id) {
 }
 
 // Shows why the input cannot be used and puts the user back in the field.
-inline void Refuse(HWND dialog, const std::string& reason) {
+inline void Refuse(HWND dialog, const std::string& reason, int field) {
   ShowMessageDialog(std::string(ProgramTitle), reason, IDI_EXCLAMATION);
-  const HWND input = ::GetDlgItem(dialog, InputId);
+  const HWND input = ::GetDlgItem(dialog, field);
   ::SetFocus(input);
   ::SendMessageW(input, EM_SETSEL, 0, -1);
 }
@@ -42,6 +42,8 @@ template <typename TInput>
 struct TDialogState {
   TInput Input;
   TValidator<TInput> Validate;
+  // Where a refused input puts the user back.
+  WORD FirstField = InputId;
 };
 
 template <typename TInput>
@@ -60,8 +62,9 @@ INT_PTR RunDialog(HWND owner, const TDialogTemplate& dialog, TDialogState<TInput
 // Refuses the input when it cannot be used; true when it can.
 template <typename TInput>
 bool Accept(HWND dialog, const TInput& input) {
-  if (const std::string reason = StateOf<TInput>(dialog).Validate(input); !reason.empty()) {
-    Refuse(dialog, reason);
+  const TDialogState<TInput>& state = StateOf<TInput>(dialog);
+  if (const std::string reason = state.Validate(input); !reason.empty()) {
+    Refuse(dialog, reason, state.FirstField);
     return false;
   }
   return true;

@@ -6,8 +6,7 @@ using namespace dialog_engine;
 
 namespace {
 
-// The first line is the engine's first field, where a refused input puts the user back.
-constexpr WORD FirstLineId = InputId;
+constexpr WORD FirstLineId = 201;
 constexpr WORD FirstChoiceId = 301;
 constexpr WORD SecondChoiceId = 302;
 
@@ -100,6 +99,7 @@ std::optional<TFormInput> AskForm(HWND owner, const TFormDialog& form, const TFo
   state.Input = initial;
   state.Validate = validate;
   state.Form = &form;
+  state.FirstField = FirstLineId;
   if (RunDialog<FormProc>(owner, dialog, static_cast<TDialogState<TFormInput>&>(state)) != IDOK) return std::nullopt;
   return state.Input;
 }
