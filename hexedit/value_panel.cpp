@@ -6,8 +6,8 @@
 #include <concepts>
 #include <cstring>
 
+#include "hexedit/ansi_text.h"
 #include "hexeditor/hexeditor.h"
-#include "platform/system/code_pages/code_pages.h"
 
 namespace {
 
@@ -42,21 +42,6 @@ void AddBothOrders(std::vector<TValueRow>& rows, const char* name, std::span<con
   rows.push_back({std::string(name) + " BE", Decoded<T>(bytes, true)});
 }
 
-std::string Utf8(char32_t c) {
-  std::string text;
-  if (c < 0x80) {
-    text += static_cast<char>(c);
-  } else if (c < 0x800) {
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    text += static_cast<char>(0xE0 | (c >> 12));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return text;
-}
-
 }  // namespace
 
 std::vector<TValueRow> DecodeBytes(std::span<const std::uint8_t> bytes, const std::string& character) {
@@ -83,8 +68,7 @@ std::vector<TValueRow> ValuesAtCaret(const THexEditor& editor) {
     bytes = editor.GetBytes(caret, std::min(InspectedBytes, size - caret));
   }
   std::string character;
-  if (!bytes.empty())
-    character = Utf8(CodePages().AnsiToUnicode(static_cast<std::uint8_t>(editor.TranslateToDisplay(bytes[0]))));
+  if (!bytes.empty()) character = Utf8OfAnsi(editor.TranslateToDisplay(bytes[0]));
   return DecodeBytes(bytes, character);
 }
 
