@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <numeric>
 
 #include "hexedit/editing_commands.h"
-#include "hexeditor/document/pattern_search.h"
+#include "hexeditor/document/document.h"
 #include "hexeditor/hexeditor.h"
-#include "platform/system/code_pages/code_pages.h"
 
 namespace {
 
@@ -19,8 +17,7 @@ constexpr std::int64_t ScanStretch = 4 * 1024 * 1024;
 
 }  // namespace
 
-std::vector<std::uint8_t> ReplacementBytes(const THexEditor& editor, std::vector<std::uint8_t> typed,
-                                           bool translate) {
+std::vector<std::uint8_t> ReplacementBytes(const THexEditor& editor, std::vector<std::uint8_t> typed, bool translate) {
   if (translate)
     TranslateBuffer(editor.Translation(), typed.data(), typed.data(), static_cast<std::int32_t>(typed.size()));
   return typed;
@@ -48,18 +45,10 @@ TMatches FindAllMatches(THexEditor& editor, const TSearchRequest& request, int c
   const std::int64_t size = editor.DataSize();
   const auto length = static_cast<std::int64_t>(request.Pattern.size());
   if (length == 0 || request.StartPos < 0 || request.StartPos + length > size) return matches;
-  // The pattern as the control's Find takes it: in the document's code page,
-  // lower-cased with the bytes it is compared with when case is ignored.
+  // The scan the control's Find makes, over stretches read here.
   std::vector<std::uint8_t> pattern = request.Pattern;
-  if (request.Translate && editor.Translation() != ttAnsi)
-    TranslateBuffer(editor.Translation(), pattern.data(), pattern.data(), static_cast<std::int32_t>(pattern.size()));
-  TFoldTable lowerCase{};
-  if (request.IgnoreCase) {
-    std::iota(lowerCase.begin(), lowerCase.end(), std::uint8_t{0});
-    CodePages().AnsiLowerCase(lowerCase.data(), lowerCase.size());
-    CodePages().AnsiLowerCase(pattern.data(), pattern.size());
-  }
-  TPatternSearch search(pattern.data(), pattern.size(), request.IgnoreCase ? &lowerCase : nullptr);
+  TPatternSearch search = DocumentPatternSearch(pattern.data(), static_cast<int>(length), request.IgnoreCase,
+                                                request.Translate ? editor.Translation() : ttAnsi);
   // One pass: each stretch is read once and every match in it taken from
   // memory; stretches overlap by the pattern's length less one.
   const std::int64_t stretch = std::max<std::int64_t>(std::min<std::int64_t>(chunkSize, ScanStretch), 2 * length);

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hexeditor/document/pattern_search.h"
 #include "hexeditor/document/translation.h"
 #include "hexeditor/document/undo_journal.h"
 #include "platform/system/file_stream.h"
@@ -67,6 +68,14 @@ std::string NewWorkingFileName();
 // The same with the folder and the tick source given, for callers and tests
 // that must not depend on the environment.
 std::string NewWorkingFileName(std::string_view temporaryFolder, const std::function<std::uint32_t()>& tickCount);
+
+// The scan Find makes for a pattern: the pattern brought into the code page
+// of patternTranslation and, when ignoreCase is set, lower-cased and compared
+// through the lower-case table the document's bytes go through; the caller's
+// buffer keeps both changes. Also for a scan of one's own over bytes read from
+// the document, which then finds exactly what Find finds.
+TPatternSearch DocumentPatternSearch(std::uint8_t* pattern, int count, bool ignoreCase,
+                                     TTranslationType patternTranslation);
 
 // Deletes the working copies and their side files in a folder that an
 // orphaned mark (XXXXXXXX.KWAZ.kwmark, ownership_mark.h) lists: what a

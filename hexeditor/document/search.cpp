@@ -26,6 +26,18 @@ TFoldTable LowerCaseTable() {
 
 }  // namespace
 
+TPatternSearch DocumentPatternSearch(std::uint8_t* pattern, int count, bool ignoreCase,
+                                     TTranslationType patternTranslation) {
+  // The document is never translated: the pattern is brought into its code page.
+  if (patternTranslation != ttAnsi) TranslateBuffer(patternTranslation, pattern, pattern, count);
+  TFoldTable lowerCase{};
+  if (ignoreCase) {
+    lowerCase = LowerCaseTable();
+    CodePages().AnsiLowerCase(pattern, static_cast<std::size_t>(count));
+  }
+  return TPatternSearch(pattern, static_cast<std::size_t>(count), ignoreCase ? &lowerCase : nullptr);
+}
+
 bool THexDocument::SearchFits(int count, int startPos, int endPos) {
   const int size = DataSize();
   if (endPos >= size) endPos = size - 1;
@@ -39,16 +51,8 @@ int THexDocument::Find(std::uint8_t* pattern, int count, int startPos, int endPo
   if (!SearchFits(count, startPos, endPos)) return -1;
   endPos = std::min(endPos, DataSize() - 1);
 
-  // The document is never translated: the pattern is brought into its code page.
-  if (patternTranslation != ttAnsi) TranslateBuffer(patternTranslation, pattern, pattern, count);
-  TFoldTable lowerCase{};
-  if (ignoreCase) {
-    lowerCase = LowerCaseTable();
-    CodePages().AnsiLowerCase(pattern, static_cast<std::size_t>(count));
-  }
-
+  TPatternSearch search = DocumentPatternSearch(pattern, count, ignoreCase, patternTranslation);
   const auto length = static_cast<std::size_t>(count);
-  TPatternSearch search(pattern, length, ignoreCase ? &lowerCase : nullptr);
   // No more than the range needs, and room for two patterns at least.
   const auto range = static_cast<std::size_t>(std::int64_t{endPos} - startPos + 1);
   const std::size_t capacity = std::max(std::min(std::size_t{SearchBlockSize}, range), 2 * length);
@@ -61,8 +65,7 @@ int THexDocument::Find(std::uint8_t* pattern, int count, int startPos, int endPo
     const std::size_t offset = search.FindIn(block.get(), usable);
     if (offset != TPatternSearch::NotFound) return static_cast<int>(blockStart + static_cast<std::int64_t>(offset));
     // Done at the end of the range; a short read also means the end of the file.
-    if (blockStart + static_cast<std::int64_t>(usable) > endPos || usable < static_cast<std::size_t>(wanted))
-      return -1;
+    if (blockStart + static_cast<std::int64_t>(usable) > endPos || usable < static_cast<std::size_t>(wanted)) return -1;
     blockStart += static_cast<std::int64_t>(usable - (length - 1));
   }
 }
