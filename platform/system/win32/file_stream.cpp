@@ -185,6 +185,17 @@ std::wstring FullPathOf(const std::wstring& name) {
 
 bool SamePath(const std::wstring& a, const std::wstring& b) { return ::lstrcmpiW(a.c_str(), b.c_str()) == 0; }
 
+bool LeadsElsewhere(const std::wstring& name, const std::wstring& finalPath) {
+  const std::wstring full = FullPathOf(name);
+  if (SamePath(finalPath, full)) return false;
+  const std::size_t folderEnd = full.find_last_of(L"\\/") + 1;
+  const std::wstring folder = full.substr(0, folderEnd);
+  const auto finalFolder = FinalPathOf(folder);
+  std::wstring expected = finalFolder ? *finalFolder : folder;
+  if (!expected.empty() && expected.back() != L'\\') expected += L'\\';
+  return !SamePath(finalPath, expected + full.substr(folderEnd));
+}
+
 namespace {
 
 // What the disposition call takes; ntdll has it on every Windows there is,
@@ -271,18 +282,10 @@ TLeftoverState OpenLeftover(const std::string& name, HANDLE& file) {
     state = TLeftoverState::NotAPlainFile;
   } else if (!OwnedByThisUser(file)) {
     state = TLeftoverState::NotOurs;
-  } else {
-    // A link Wine shows as a plain file leads elsewhere: the file opened is
-    // not the one in the folder under that name.
-    const std::wstring full = FullPathOf(wide);
-    const std::wstring folder = full.substr(0, full.find_last_of(L"\\/") + 1);
-    const auto finalFile = FinalPathOf(file);
-    const auto finalFolder = FinalPathOf(folder);
-    if (finalFile && finalFolder) {
-      std::wstring expected = *finalFolder;
-      if (!expected.empty() && expected.back() != L'\\') expected += L'\\';
-      if (!SamePath(*finalFile, expected + full.substr(folder.size()))) state = TLeftoverState::NotAPlainFile;
-    }
+  } else if (const auto finalFile = FinalPathOf(file); finalFile && LeadsElsewhere(wide, *finalFile)) {
+    // A link Wine shows as a plain file: the file opened is not the one in
+    // the folder under that name.
+    state = TLeftoverState::NotAPlainFile;
   }
   if (state != TLeftoverState::Removable) {
     ::CloseHandle(file);

@@ -35,15 +35,7 @@ class TWin32SaveFileSystem final : public TStreamSaveSteps {
     // and the link stays. Renaming the link's own name would replace the link
     // (or, under Wine, move the file it leads to aside).
     const std::wstring wide = WideFromUtf8(name);
-    if (const auto final = FinalPathOf(wide); final && !SamePath(*final, FullPathOf(wide))) {
-      // The folder of a path with a linked folder on the way leads to the
-      // same file; only a name that leads elsewhere makes a difference.
-      const std::wstring folder = FullPathOf(WideFromUtf8(ExtractFolder(found.Name).empty() ? "." : ExtractFolder(found.Name)));
-      const auto finalFolder = FinalPathOf(folder);
-      std::wstring expected = finalFolder ? *finalFolder : folder;
-      if (!expected.empty() && expected.back() != L'\\') expected += L'\\';
-      if (!SamePath(*final, expected + entry.cFileName)) found.Name = Utf8FromWide(*final);
-    }
+    if (const auto final = FinalPathOf(wide); final && LeadsElsewhere(wide, *final)) found.Name = Utf8FromWide(*final);
     return TLookup::Found;
   }
 

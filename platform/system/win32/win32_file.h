@@ -23,3 +23,8 @@ std::optional<std::wstring> FinalPathOf(const std::wstring& name);
 std::wstring FullPathOf(const std::wstring& name);
 // Windows compares names without regard to case.
 bool SamePath(const std::wstring& a, const std::wstring& b);
+// Whether name is a link to a file elsewhere: finalPath, the final path of
+// the file name opens, is not the entry its own folder holds under name's
+// last element. A linked folder on the way leads to that same entry and does
+// not count.
+bool LeadsElsewhere(const std::wstring& name, const std::wstring& finalPath);
