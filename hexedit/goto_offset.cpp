@@ -109,8 +109,8 @@ TParsedNumber ParseGoToOffset(std::string_view text, int dataSize, int caret) {
   }
   const auto size = static_cast<std::uint64_t>(dataSize);
   // In insert mode the caret may stand just past the last byte.
-  const int caret_offset = std::clamp(caret, 0, dataSize);
-  const auto from_caret = static_cast<std::uint64_t>(caret_offset);
+  const int caretOffset = std::clamp(caret, 0, dataSize);
+  const auto fromCaret = static_cast<std::uint64_t>(caretOffset);
   std::uint64_t offset = value;
   switch (from) {
     case TFrom::Start:
@@ -121,24 +121,24 @@ TParsedNumber ParseGoToOffset(std::string_view text, int dataSize, int caret) {
       break;
     case TFrom::CaretForward:
       // Compared before adding: a huge step must not wrap round to a small offset.
-      if (value >= size - from_caret) {
-        result.Error = "Moving " + std::string(typed) + " from the caret at " + OffsetText(caret_offset) +
+      if (value >= size - fromCaret) {
+        result.Error = "Moving " + std::string(typed) + " from the caret at " + OffsetText(caretOffset) +
                        " passes the end of the document. The last byte is at " + OffsetText(dataSize - 1) + ".";
         return result;
       }
-      offset = from_caret + value;
+      offset = fromCaret + value;
       break;
     case TFrom::CaretBack:
-      if (value > from_caret) {
-        result.Error = "Moving " + std::string(typed) + " from the caret at " + OffsetText(caret_offset) +
+      if (value > fromCaret) {
+        result.Error = "Moving " + std::string(typed) + " from the caret at " + OffsetText(caretOffset) +
                        " passes the start of the document.";
         return result;
       }
-      if (value == 0 && from_caret == size) {
+      if (value == 0 && fromCaret == size) {
         result.Error = BeyondTheEnd(typed, dataSize);
         return result;
       }
-      offset = from_caret - value;
+      offset = fromCaret - value;
       break;
     case TFrom::End:
       // "end" is the size, just past the last byte: end-1 is the last byte.

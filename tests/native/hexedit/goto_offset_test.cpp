@@ -6,6 +6,17 @@
 
 namespace {
 
+// offset -1: the text is refused with a message that holds errorPart.
+void ExpectOffsetOrError(const TParsedNumber& result, int offset, std::string_view errorPart) {
+  EXPECT_EQ(result.Valid, offset >= 0);
+  if (offset >= 0) {
+    EXPECT_EQ(result.Value, offset);
+    EXPECT_TRUE(result.Error.empty()) << result.Error;
+  } else {
+    EXPECT_NE(result.Error.find(errorPart), std::string::npos) << result.Error;
+  }
+}
+
 struct TOffsetCase {
   std::string_view Text;
   int DataSize;
@@ -36,15 +47,8 @@ constexpr TOffsetCase OffsetCases[] = {
 
 TEST(GoToOffset, ReadsHexAfterPrefixesAndDecimalAndRefusesWhatLiesOutside) {
   for (const TOffsetCase& c : OffsetCases) {
-    const TParsedNumber result = ParseGoToOffset(c.Text, c.DataSize);
     SCOPED_TRACE(::testing::Message() << '"' << c.Text << "\" in " << c.DataSize << " bytes");
-    EXPECT_EQ(result.Valid, c.Offset >= 0);
-    if (c.Offset >= 0) {
-      EXPECT_EQ(result.Value, c.Offset);
-      EXPECT_TRUE(result.Error.empty()) << result.Error;
-    } else {
-      EXPECT_NE(result.Error.find(c.ErrorPart), std::string::npos) << result.Error;
-    }
+    ExpectOffsetOrError(ParseGoToOffset(c.Text, c.DataSize), c.Offset, c.ErrorPart);
   }
 }
 
@@ -88,15 +92,8 @@ TEST(GoToOffset, StepsFromTheCaretAndCountsBackFromTheEnd) {
       {"--1", 256, 10, -1, "is not an offset"},
   };
   for (const TCase& c : Cases) {
-    const TParsedNumber result = ParseGoToOffset(c.Text, c.DataSize, c.Caret);
     SCOPED_TRACE(::testing::Message() << '"' << c.Text << "\" in " << c.DataSize << " bytes, caret " << c.Caret);
-    EXPECT_EQ(result.Valid, c.Offset >= 0);
-    if (c.Offset >= 0) {
-      EXPECT_EQ(result.Value, c.Offset);
-      EXPECT_TRUE(result.Error.empty()) << result.Error;
-    } else {
-      EXPECT_NE(result.Error.find(c.ErrorPart), std::string::npos) << result.Error;
-    }
+    ExpectOffsetOrError(ParseGoToOffset(c.Text, c.DataSize, c.Caret), c.Offset, c.ErrorPart);
   }
 }
 
