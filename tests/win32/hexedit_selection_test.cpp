@@ -64,11 +64,13 @@ class HexEditSelection : public ::testing::Test {
     return open == std::wstring::npos ? -1 : std::stoi(text.substr(open + 1));
   }
 
-  void GoTo(int offset) {
+  void GoTo(int offset) { GoTo(std::to_wstring(offset), offset); }
+  // Types text into Go To; the caret must land on offset.
+  void GoTo(const std::wstring& text, int offset) {
     PressKeys({VK_CONTROL, 'G'});
     const HWND dialog = program->WaitForWindow(L"Go To");
     ASSERT_NE(dialog, nullptr);
-    ::SetDlgItemTextW(dialog, 101, std::to_wstring(offset).c_str());
+    ::SetDlgItemTextW(dialog, 101, text.c_str());
     ClickButton(::GetDlgItem(dialog, IDOK));
     ASSERT_TRUE(program->WaitUntilGone(dialog));
     ASSERT_TRUE(StatusBecomes(StatusCaretPart, L"Offset: " + OffsetWords(offset)));
@@ -144,6 +146,23 @@ TEST_F(HexEditSelection, CtrlShiftEndAndHomeSelectToTheEndsOfTheData) {
   ASSERT_NO_FATAL_FAILURE(GoTo(0x30));
   PressKeys({VK_CONTROL, VK_SHIFT, VK_HOME});
   EXPECT_TRUE(StatusBecomes(StatusSelectionPart, Selected(0, 0x30))) << Status(StatusSelectionPart);
+}
+
+TEST_F(HexEditSelection, GoToStepsFromTheCaretAndCountsBackFromTheEnd) {
+  ASSERT_NO_FATAL_FAILURE(GoTo(0x30));
+  ASSERT_NO_FATAL_FAILURE(GoTo(L"+0x10", 0x40));
+  ASSERT_NO_FATAL_FAILURE(GoTo(L"-2", 0x3E));
+  ASSERT_NO_FATAL_FAILURE(GoTo(L"end-1", DocumentSize - 1));
+  ASSERT_NO_FATAL_FAILURE(GoTo(L"END-$10", DocumentSize - 0x10));
+}
+
+TEST_F(HexEditSelection, CtrlShiftSOpensSaveAs) {
+  PressKeys({VK_CONTROL, VK_SHIFT, 'S'});
+  const HWND dialog = program->WaitForWindow(L"Save As");
+  ASSERT_NE(dialog, nullptr) << "Ctrl+Shift+S opened no Save As dialog";
+  ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(program->WaitUntilGone(dialog));
+  EXPECT_EQ(ReadBytes(Document), fixture) << "a cancelled Save As leaves the file as it was";
 }
 
 TEST_F(HexEditSelection, SelectBlockTakesALengthOrAnEndAndRefusesABlockPastTheEnd) {
