@@ -132,3 +132,21 @@ TAnsiText AnsiFromUtf16(std::u16string_view utf16) {
   }
   return std::move(conversion).Result();
 }
+
+std::optional<std::u16string> Utf16FromUtf8(std::string_view utf8) {
+  std::u16string units;
+  for (std::size_t at = 0; at < utf8.size();) {
+    std::size_t length = 1;
+    const char32_t character = DecodeUtf8(utf8, at, length);
+    const bool broken = character == Invalid && utf8.substr(at, length) != "\xEF\xBF\xBD";
+    if (broken || (character >= 0xD800 && character <= 0xDFFF) || character > 0x10FFFF) return std::nullopt;
+    if (character >= 0x10000) {
+      units += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
+      units += static_cast<char16_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
+    } else {
+      units += static_cast<char16_t>(character);
+    }
+    at += length;
+  }
+  return units;
+}

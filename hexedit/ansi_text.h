@@ -5,6 +5,7 @@
 // bytes, and a write of one stores them).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,3 +23,6 @@ std::string Utf8OfAnsi(char code);
 TAnsiText AnsiFromUtf8(std::string_view utf8);
 // UTF-16 as the clipboard gives it; a lone surrogate is refused too.
 TAnsiText AnsiFromUtf16(std::u16string_view utf16);
+
+// UTF-8 as UTF-16 code units; nothing for a broken sequence or an encoded surrogate.
+std::optional<std::u16string> Utf16FromUtf8(std::string_view utf8);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "hexedit/ansi_text.h"
 #include "hexedit/goto_offset.h"
 #include "hexedit/quoted.h"
 
@@ -47,8 +48,7 @@ std::string IntegerName(const TNumberFormat& number) {
   return std::to_string(number.Bits) + "-bit " + (number.Unsigned ? "unsigned" : "signed") + " integer";
 }
 
-std::string AppendIntegerGroup(std::string_view group, const TNumberFormat& number,
-                               std::vector<std::uint8_t>& bytes) {
+std::string AppendIntegerGroup(std::string_view group, const TNumberFormat& number, std::vector<std::uint8_t>& bytes) {
   if (number.Bits != 8 && number.Bits != 16 && number.Bits != 32 && number.Bits != 64)
     return "An integer has 8, 16, 32 or 64 bits.";
   std::string_view digits = group;
@@ -65,8 +65,8 @@ std::string AppendIntegerGroup(std::string_view group, const TNumberFormat& numb
   std::string range = number.Unsigned ? std::string("0") : std::to_string(signedMax + 1).insert(0, 1, '-');
   range += " to ";
   range += std::to_string(number.Unsigned ? unsignedMax : signedMax);
-  const bool fits = read.Error == std::errc{} && (number.Unsigned ? !negative || magnitude == 0
-                                                             : magnitude <= signedMax + (negative ? 1 : 0)) &&
+  const bool fits = read.Error == std::errc{} &&
+                    (number.Unsigned ? !negative || magnitude == 0 : magnitude <= signedMax + (negative ? 1 : 0)) &&
                     magnitude <= unsignedMax;
   if (!fits) return Quoted(group) + " does not fit a " + IntegerName(number) + " (" + range + ").";
   AppendValue(negative ? std::uint64_t{0} - magnitude : magnitude, number, bytes);
@@ -86,10 +86,9 @@ std::string AppendFloatGroup(std::string_view group, const TNumberFormat& number
   if (std::isnan(value)) return "NaN has many bit patterns: look for its hex bytes instead.";
   // Too large, or so small that it would be stored as zero.
   const bool fits =
-      error == std::errc{} &&
-      (number.Bits == 64 || !std::isfinite(value) ||
-       (std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()) &&
-        (value == 0 || static_cast<float>(value) != 0)));
+      error == std::errc{} && (number.Bits == 64 || !std::isfinite(value) ||
+                               (std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()) &&
+                                (value == 0 || static_cast<float>(value) != 0)));
   if (!fits) return Quoted(group) + " does not fit a " + std::to_string(number.Bits) + "-bit floating-point number.";
   if (number.Bits == 32)
     AppendValue(std::bit_cast<std::uint32_t>(static_cast<float>(value)), number, bytes);
@@ -116,6 +115,15 @@ TSearchPattern ParseSearchPattern(std::string_view text, TPatternKind kind, cons
   TSearchPattern pattern;
   if (kind == TPatternKind::pkText) {
     pattern.Bytes.assign(text.begin(), text.end());
+  } else if (IsUtf16(kind)) {
+    const std::optional<std::u16string> units = Utf16FromUtf8(text);
+    if (!units) pattern.Error = Quoted(text) + " is not valid UTF-8 text.";
+    for (const char16_t unit : units.value_or(std::u16string())) {
+      const auto low = static_cast<std::uint8_t>(unit & 0xFF);
+      const auto high = static_cast<std::uint8_t>(unit >> 8);
+      pattern.Bytes.insert(pattern.Bytes.end(), kind == TPatternKind::pkUtf16LE ? std::initializer_list{low, high}
+                                                                                : std::initializer_list{high, low});
+    }
   } else {
     std::size_t at = 0;
     while (pattern.Error.empty()) {
@@ -133,6 +141,7 @@ TSearchPattern ParseSearchPattern(std::string_view text, TPatternKind kind, cons
 
 std::string PatternDescription(std::string_view text, TPatternKind kind, const TNumberFormat& number) {
   if (kind == TPatternKind::pkText) return Quoted(text);
+  if (IsUtf16(kind)) return Quoted(text) + (kind == TPatternKind::pkUtf16LE ? " (UTF-16 LE)" : " (UTF-16 BE)");
   if (kind == TPatternKind::pkInteger || kind == TPatternKind::pkFloat) {
     const std::string type =
         kind == TPatternKind::pkInteger ? IntegerName(number) : std::to_string(number.Bits) + "-bit float";

@@ -2,9 +2,9 @@
 
 #include "hexedit/win32/dialog_engine.h"
 #include "hexedit/window_texts.h"
+#include "platform/system/win32/unicode.h"
 #include "platform/win32/dialog_template.h"
 #include "platform/win32/message_dialog.h"
-#include "platform/system/win32/unicode.h"
 
 using namespace dialog_engine;
 
@@ -21,10 +21,14 @@ constexpr WORD BigEndianId = 109;
 constexpr WORD ReplaceWithId = 110;
 constexpr WORD ReplaceId = 111;
 constexpr WORD ReplaceAllId = 112;
+constexpr WORD EncodingId = 113;
 
 constexpr WORD ComboBoxClass = 0x0085;
 // The widths the size choice offers, in its order.
 constexpr int BitChoices[] = {8, 16, 32, 64};
+// What text is looked for as, in the order of the encoding choice.
+constexpr TPatternKind TextKinds[] = {TPatternKind::pkText, TPatternKind::pkUtf16LE, TPatternKind::pkUtf16BE};
+constexpr const wchar_t* TextKindNames[] = {L"Character set", L"UTF-16 LE", L"UTF-16 BE"};
 
 // ---- Find and Replace
 
@@ -32,23 +36,26 @@ TFindOptions ReadFindOptions(HWND dialog) {
   TFindOptions options;
   options.Text = ItemText(dialog, InputId);
   options.Kind = TPatternKind::pkText;
+  const LRESULT encoding = ::SendDlgItemMessageW(dialog, EncodingId, CB_GETCURSEL, 0, 0);
+  if (encoding > 0 && encoding < static_cast<LRESULT>(std::size(TextKinds))) options.Kind = TextKinds[encoding];
   if (::IsDlgButtonChecked(dialog, HexKindId) == BST_CHECKED) options.Kind = TPatternKind::pkHexBytes;
   if (::IsDlgButtonChecked(dialog, IntegerKindId) == BST_CHECKED) options.Kind = TPatternKind::pkInteger;
   if (::IsDlgButtonChecked(dialog, FloatKindId) == BST_CHECKED) options.Kind = TPatternKind::pkFloat;
   options.IgnoreCase = ::IsDlgButtonChecked(dialog, IgnoreCaseId) == BST_CHECKED;
   const LRESULT choice = ::SendDlgItemMessageW(dialog, BitsId, CB_GETCURSEL, 0, 0);
-  if (choice >= 0 && choice < static_cast<LRESULT>(std::size(BitChoices)))
-    options.Number.Bits = BitChoices[choice];
+  if (choice >= 0 && choice < static_cast<LRESULT>(std::size(BitChoices))) options.Number.Bits = BitChoices[choice];
   options.Number.Unsigned = ::IsDlgButtonChecked(dialog, UnsignedId) == BST_CHECKED;
   options.Number.BigEndian = ::IsDlgButtonChecked(dialog, BigEndianId) == BST_CHECKED;
   return options;
 }
 
-// Case means something to text only, signedness to integers, byte order to numbers.
+// Case means something to text in the character set only, the encoding to
+// text, signedness to integers, byte order to numbers.
 void EnableKindOptions(HWND dialog) {
   const TPatternKind kind = ReadFindOptions(dialog).Kind;
   const bool number = kind == TPatternKind::pkInteger || kind == TPatternKind::pkFloat;
   ::EnableWindow(::GetDlgItem(dialog, IgnoreCaseId), kind == TPatternKind::pkText);
+  ::EnableWindow(::GetDlgItem(dialog, EncodingId), kind == TPatternKind::pkText || IsUtf16(kind));
   ::EnableWindow(::GetDlgItem(dialog, BitsId), number);
   ::EnableWindow(::GetDlgItem(dialog, UnsignedId), kind == TPatternKind::pkInteger);
   ::EnableWindow(::GetDlgItem(dialog, BigEndianId), number);
@@ -62,6 +69,10 @@ void ShowFindOptions(HWND dialog, const TFindOptions& options) {
   if (options.Kind == TPatternKind::pkFloat) kindId = FloatKindId;
   for (const WORD id : {TextKindId, HexKindId, IntegerKindId, FloatKindId})
     ::CheckDlgButton(dialog, id, id == kindId ? BST_CHECKED : BST_UNCHECKED);
+  for (std::size_t i = 0; i < std::size(TextKinds); ++i) {
+    ::SendDlgItemMessageW(dialog, EncodingId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(TextKindNames[i]));
+    if (TextKinds[i] == options.Kind || i == 0) ::SendDlgItemMessageW(dialog, EncodingId, CB_SETCURSEL, i, 0);
+  }
   ::CheckDlgButton(dialog, IgnoreCaseId, options.IgnoreCase ? BST_CHECKED : BST_UNCHECKED);
   for (std::size_t i = 0; i < std::size(BitChoices); ++i) {
     const std::wstring text = std::to_wstring(BitChoices[i]) + L" bits";
@@ -83,14 +94,15 @@ SHORT AddFindChoices(TDialogTemplate& dialog, SHORT top) {
   dialog.AddItem(Radio, HexKindId, TDialogTemplate::ButtonClass, L"&Hex bytes", 104, top, 50, 10);
   dialog.AddItem(Radio, IntegerKindId, TDialogTemplate::ButtonClass, L"Inte&ger", 156, top, 44, 10);
   dialog.AddItem(Radio, FloatKindId, TDialogTemplate::ButtonClass, L"F&loat", 202, top, 40, 10);
-  dialog.AddItem(Check | WS_GROUP, IgnoreCaseId, TDialogTemplate::ButtonClass, L"&Ignore case", 62, top + 14, 90,
-                 10);
+  dialog.AddItem(Check | WS_GROUP, IgnoreCaseId, TDialogTemplate::ButtonClass, L"&Ignore case", 62, top + 14, 70, 10);
+  dialog.AddItem(SS_LEFT | WS_GROUP, 0xFFFF, TDialogTemplate::StaticClass, L"&Encoding:", 140, top + 15, 36, 8);
+  dialog.AddItem(CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, EncodingId, ComboBoxClass, L"", 178, top + 13, 66, 60);
   dialog.AddItem(SS_LEFT | WS_GROUP, 0xFFFF, TDialogTemplate::StaticClass, L"&Size:", 62, top + 30, 22, 8);
   dialog.AddItem(CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, BitsId, ComboBoxClass, L"", 84, top + 28, 50, 70);
   dialog.AddItem(Check, UnsignedId, TDialogTemplate::ButtonClass, L"&Unsigned", 140, top + 29, 48, 10);
   dialog.AddItem(Check, BigEndianId, TDialogTemplate::ButtonClass, L"&Big-endian", 192, top + 29, 52, 10);
-  dialog.AddItem(SS_LEFT, 0xFFFF, TDialogTemplate::StaticClass, L"Text is looked for in the current character set.",
-                 62, top + 45, 181, 8);
+  dialog.AddItem(SS_LEFT, 0xFFFF, TDialogTemplate::StaticClass,
+                 L"Character-set text is looked for as the view shows it.", 62, top + 45, 181, 8);
   return static_cast<SHORT>(top + 60);
 }
 
@@ -106,6 +118,7 @@ INT_PTR CALLBACK FindProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         case HexKindId:
         case IntegerKindId:
         case FloatKindId:
+        case EncodingId:
           EnableKindOptions(dialog);
           return TRUE;
         default:
@@ -131,7 +144,7 @@ INT_PTR CALLBACK ReplaceProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     }
     case WM_COMMAND: {
       const WORD id = LOWORD(wParam);
-      if (id == TextKindId || id == HexKindId || id == IntegerKindId || id == FloatKindId) {
+      if (id == TextKindId || id == HexKindId || id == IntegerKindId || id == FloatKindId || id == EncodingId) {
         EnableKindOptions(dialog);
         return TRUE;
       }

@@ -89,6 +89,31 @@ constexpr TReplaceAllCase ReplaceAllCases[] = {
     {"abc", "c", "", "ab", "Replaced 1 occurrence."},
 };
 
+TEST_F(FindCommands, Utf16TextIsFoundAndReplacedAsItsCodeUnitsInEitherMode) {
+  using namespace std::string_literals;
+  // "Ab" in UTF-16 LE at 0, "aB" at 4 and "Ab" in UTF-16 BE at 8.
+  const std::string document = "A\0b\0a\0B\0\0A\0b"s;
+  for (const bool insertMode : Modes) {
+    SCOPED_TRACE(insertMode ? "insert mode" : "overwrite mode");
+    LoadDocument(hex, std::string_view(document));
+    UseMode(insertMode);
+    const TFindOptions le{.Text = "Ab", .Kind = TPatternKind::pkUtf16LE};
+    // Ignore case means nothing to UTF-16: 00 61 00 42 at 3 is no match.
+    const TFindOptions be{.Text = "Ab", .Kind = TPatternKind::pkUtf16BE, .IgnoreCase = true};
+    commands.Search(be, TSearchDirection::Forward);
+    EXPECT_EQ(hex.SelStart(), 8);
+    EXPECT_EQ(hex.SelLength(), 4);
+    commands.Search(le, TSearchDirection::Forward);
+    EXPECT_EQ(hex.SelStart(), 0) << "past the end, on from the start";
+    EXPECT_EQ(hex.SelLength(), 4);
+
+    commands.Act({le, "\xC5\x99"}, TReplaceAction::ReplaceAll);  // U+0159
+    EXPECT_EQ(Document(), "\x59\x01"s + "a\0B\0\0A\0b"s);
+    ASSERT_TRUE(hex.Undo());
+    EXPECT_EQ(Document(), document);
+  }
+}
+
 TEST_F(FindCommands, ReplaceAllWritesWhatAPlainReplacementWritesInEitherMode) {
   for (const bool insertMode : Modes) {
     for (const TReplaceAllCase& c : ReplaceAllCases) {

@@ -27,6 +27,14 @@ const TPatternCase PatternCases[] = {
     {"4.07", TPatternKind::pkText, {'4', '.', '0', '7'}, ""},
     {" a b", TPatternKind::pkText, {' ', 'a', ' ', 'b'}, ""},
     {"", TPatternKind::pkText, {}, "Type what to find."},
+    {"Ab", TPatternKind::pkUtf16LE, {'A', 0, 'b', 0}, ""},
+    {"Ab", TPatternKind::pkUtf16BE, {0, 'A', 0, 'b'}, ""},
+    {"\xC5\x99\xE2\x82\xAC", TPatternKind::pkUtf16LE, {0x59, 0x01, 0xAC, 0x20}, ""},  // \u0159 \u20AC
+    {"\xF0\x9F\x98\x80", TPatternKind::pkUtf16BE, {0xD8, 0x3D, 0xDE, 0x00}, ""},      // a surrogate pair
+    {"\xEF\xBF\xBD", TPatternKind::pkUtf16LE, {0xFD, 0xFF}, ""},                      // U+FFFD as typed
+    {"a\xC5", TPatternKind::pkUtf16LE, {}, "is not valid UTF-8 text"},
+    {"\xED\xA0\x80", TPatternKind::pkUtf16LE, {}, "is not valid UTF-8 text"},  // an encoded surrogate
+    {"", TPatternKind::pkUtf16BE, {}, "Type what to find."},
 };
 
 TEST(SearchPattern, ReadsHexBytesAndTextAndNamesWhatIsWrong) {
@@ -51,9 +59,8 @@ struct TNumberCase {
 };
 
 constexpr TNumberFormat S8{8, false, false}, U8{8, true, false}, S16{16, false, false}, U16BE{16, true, true},
-    S32{32, false, false}, S32BE{32, false, true}, U32{32, true, false}, S64{64, false, false},
-    U64BE{64, true, true}, F32{32, false, false}, F32BE{32, false, true}, F64{64, false, false},
-    F64BE{64, false, true};
+    S32{32, false, false}, S32BE{32, false, true}, U32{32, true, false}, S64{64, false, false}, U64BE{64, true, true},
+    F32{32, false, false}, F32BE{32, false, true}, F64{64, false, false}, F64BE{64, false, true};
 
 const TNumberCase NumberCases[] = {
     // Each width at its limits, both signs and byte orders.
