@@ -66,6 +66,8 @@ enum TCommand : int {
   cmInsertBytes,
   // Files, the About box and the window's layout.
   cmNew,
+  cmRevert,
+  cmClose,
   cmRecentFirst,
   cmRecentLast = cmRecentFirst + 7,
   cmDataInspector,

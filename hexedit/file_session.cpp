@@ -1,13 +1,14 @@
 #include "hexedit/file_session.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "hexedit/quoted.h"
 #include "hexedit/window_texts.h"
 #include "hexeditor/document/document.h"
 #include "hexeditor/hexeditor.h"
-#include "platform/system/file_stream.h"
 #include "platform/scope_exit.h"
+#include "platform/system/file_stream.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ bool TFileSession::Load(const std::string& name) {
     if (error.Path == name) error.Path.clear();
     const std::string why = FileErrorText(error, TFileOperation::Open, FEditor.WorkingFileName());
     FUi.ShowError("Cannot open " + Quoted(name) + ". " +
-                  (!why.empty()      ? why
+                  (!why.empty()     ? why
                    : reason.empty() ? "It does not exist, cannot be read, or is 2 GiB or larger."
                                     : reason));
   }
@@ -121,19 +122,30 @@ bool TFileSession::Save() {
   return MayOverwrite(FEditor.FileName()) && SaveTo(FEditor.FileName());
 }
 
+bool TFileSession::Revert() {
+  const std::string name = FEditor.FileName();
+  if (name == UntitledName) return false;
+  if (FEditor.Modified() &&
+      !FUi.Confirm("Drop the changes to " + Quoted(DisplayName(name)) + " and open it again as it is on disk?"))
+    return false;
+  const int caret = FEditor.CaretPosition();
+  if (!Load(name)) return false;
+  if (FEditor.DataSize() > 0) FEditor.SetSelStart(std::min(caret, FEditor.DataSize() - 1));
+  return true;
+}
+
 void TFileSession::RememberStamp() { FStamp = FileStamp(FEditor.FileName()); }
 
 bool TFileSession::MayOverwrite(const std::string& name) {
   if (!FStamp) return true;
   const std::optional<TFileStamp> now = FileStamp(name);
   if (!now) {
-    return FUi.ConfirmWrite(Quoted(DisplayName(name)) +
-                            " was deleted by another program since it was opened.\n\nSave the document under its "
-                            "name again?");
+    return FUi.Confirm(Quoted(DisplayName(name)) +
+                       " was deleted by another program since it was opened.\n\nSave the document under its "
+                       "name again?");
   }
-  return *now == *FStamp ||
-         FUi.ConfirmWrite(Quoted(DisplayName(name)) +
-                          " has been changed by another program since it was opened. Overwrite it?");
+  return *now == *FStamp || FUi.Confirm(Quoted(DisplayName(name)) +
+                                        " has been changed by another program since it was opened. Overwrite it?");
 }
 
 bool TFileSession::SaveAs() {

@@ -25,8 +25,8 @@ class TSessionUi {
   virtual TSaveChangesAnswer AskSaveChanges(const std::string& question) = 0;
   // Whether to save a copy under another name, after the message.
   virtual bool OfferSaveAs(const std::string& message) = 0;
-  // Yes or no: whether to go on writing the file after the question.
-  virtual bool ConfirmWrite(const std::string& question) = 0;
+  // Yes or no: whether to go on (write the file, drop the changes) after the question.
+  virtual bool Confirm(const std::string& question) = 0;
   virtual void ShowError(const std::string& message) = 0;
   // Long work begins with its description and ends with an empty text.
   virtual void ShowBusy(const std::string& text) = 0;
@@ -59,6 +59,10 @@ class TFileSession {
   // written only once the user says so.
   bool Save();
   bool SaveAs();
+  // Opens the document's file again as it is on disk, asking first when
+  // there are unsaved changes; the caret stays on its offset where it can.
+  // A file that cannot be opened is reported and the document stays.
+  bool Revert();
   // Whether the document may go (close, open another, exit): asks Save,
   // Don't Save or Cancel while it has unsaved changes.
   bool ConfirmDiscard();

@@ -84,7 +84,7 @@ bool TWindowUi::OfferSaveAs(const std::string& message) {
                           {{IDYES, "Save &As..."}, {IDCANCEL, "Cancel"}}, IDCANCEL) == IDYES;
 }
 
-bool TWindowUi::ConfirmWrite(const std::string& question) {
+bool TWindowUi::Confirm(const std::string& question) {
   return AskMessageDialog(std::string(ProgramTitle), question, IDI_EXCLAMATION, {{IDYES, "&Yes"}, {IDNO, "&No"}},
                           IDNO) == IDYES;
 }

@@ -42,7 +42,7 @@ class TWindowUi final : public TSessionUi, public TProgramUi {
   std::optional<std::string> ChooseFileToSave(const std::string& currentName) override;
   TSaveChangesAnswer AskSaveChanges(const std::string& question) override;
   bool OfferSaveAs(const std::string& message) override;
-  bool ConfirmWrite(const std::string& question) override;
+  bool Confirm(const std::string& question) override;
   void ShowError(const std::string& message) override { Tell(TNotice::Failure, message); }
   void ShowBusy(const std::string& text) override;
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "hexedit/file_session.h"
 #include "fake_clipboard.h"
+#include "hexedit/file_session.h"
 #include "hexeditor_fixture.h"
 #include "recording_program_ui.h"
 
@@ -30,7 +30,7 @@ class TCancellingUi final : public TSessionUi {
     return TSaveChangesAnswer::Cancel;
   }
   bool OfferSaveAs(const std::string&) override { return Note("offer save as").has_value(); }
-  bool ConfirmWrite(const std::string&) override { return Note("confirm write").has_value(); }
+  bool Confirm(const std::string&) override { return Note("confirm write").has_value(); }
   void ShowError(const std::string&) override { Note("error"); }
   void ShowBusy(const std::string&) override {}
 
@@ -148,7 +148,8 @@ struct TEnabledCase {
   int changes;     // bytes changed after loading, then undone again when negative
 };
 constexpr TEnabledCase kStates[] = {
-    {"new document", -1, 0}, {"empty file", 0, 0}, {"file", 100, 0}, {"changed", 100, 1}, {"changed and undone", 100, -1},
+    {"new document", -1, 0},         {"empty file", 0, 0}, {"file", 100, 0}, {"changed", 100, 1},
+    {"changed and undone", 100, -1},
 };
 struct TEnabledRow {
   int id;
@@ -157,6 +158,7 @@ struct TEnabledRow {
 constexpr TEnabledRow kEnabledRows[] = {
     {cmSave, {false, true, true, true, true}},
     {cmSaveAs, {false, true, true, true, true}},
+    {cmRevert, {false, true, true, true, true}},
     {cmUndo, {false, false, false, true, false}},
     {cmRedo, {false, false, false, false, true}},
     {cmSelectAll, {false, false, true, true, true}},
@@ -217,8 +219,8 @@ TEST_F(CommandTable, EachChoiceOnceChosenIsTheOneCheckedInItsSubmenu) {
     for (const int chosen : group) {
       Run(chosen);
       for (const int id : group)
-        EXPECT_EQ(Checked(id), id == chosen) << menu << ": chose " << FindCommand(chosen)->Caption << ", "
-                                             << FindCommand(id)->Caption;
+        EXPECT_EQ(Checked(id), id == chosen)
+            << menu << ": chose " << FindCommand(chosen)->Caption << ", " << FindCommand(id)->Caption;
     }
   }
   EXPECT_EQ(hex.BytesPerLine(), 12) << "Custom asked the window";
@@ -306,8 +308,8 @@ TEST_F(CommandTable, SelectAllTakesEveryByteInEitherMode) {
 
 TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
   for (const int id : {cmFind, cmFindNext, cmGoTo, cmBytesPerLineCustom, cmExit, cmFindPrevious, cmReplace}) Run(id);
-  EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "go to", "bytes per line", "close",
-                                             "find previous", "replace"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "go to", "bytes per line", "close", "find previous",
+                                             "replace"}));
   asked.clear();
   for (const int id : {cmSelectBlock, cmFillSelection, cmInsertBytes}) Run(id);
   EXPECT_EQ(asked, (std::vector<std::string>{"select block", "fill", "insert bytes"}));
@@ -318,11 +320,17 @@ TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
   EXPECT_EQ(asked, (std::vector<std::string>{"recent 1", "recent 8", "inspector", "about"}));
 }
 
-TEST_F(CommandTable, NewGivesAnEmptyUntitledDocument) {
-  Load(64);
-  Run(cmNew);
-  EXPECT_EQ(hex.FileName(), UntitledName);
-  EXPECT_EQ(hex.DataSize(), 0);
+TEST_F(CommandTable, NewAndCloseGiveAnEmptyUntitledDocumentWhichHasNothingToRevertTo) {
+  for (const int id : {cmNew, cmClose}) {
+    Load(64);
+    EXPECT_NE(hex.FileName(), UntitledName);
+    EXPECT_TRUE(Enabled(cmRevert));
+    Run(id);
+    EXPECT_EQ(hex.FileName(), UntitledName);
+    EXPECT_EQ(hex.DataSize(), 0);
+    EXPECT_FALSE(Enabled(cmRevert));
+  }
+  EXPECT_EQ(MenuCaption(*FindCommand(cmClose)), "&Close\tCtrl+W");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class TScriptedUi final : public TSessionUi {
     Asked.push_back("offer: " + message);
     return AcceptSaveAs;
   }
-  bool ConfirmWrite(const std::string& question) override {
+  bool Confirm(const std::string& question) override {
     Asked.push_back("confirm: " + question);
     return ConfirmAnswer;
   }
@@ -152,7 +152,6 @@ TEST_F(FileSession, AFailedSaveIsReportedAndLeavesTheTargetAsItWas) {
   EXPECT_EQ(hex.DataSize(), 64);
 }
 
-
 // Answers to the question about unsaved changes, and what follows each.
 struct TDiscardCase {
   TSaveChangesAnswer Answer;
@@ -271,17 +270,23 @@ TEST(FileErrorText, SaysWhatWentWrongThenTheSystemsWordsAndTheFile) {
     const char* Expected;
   };
   const TCase cases[] = {
-      {{TFileErrorKind::DiskFull, "No space left on device", "/data/f.bin"}, TFileOperation::Save,
+      {{TFileErrorKind::DiskFull, "No space left on device", "/data/f.bin"},
+       TFileOperation::Save,
        "The disk is full.\n\nNo space left on device: /data/f.bin"},
-      {{TFileErrorKind::DiskFull, "No space left on device", "/tmp/0000ABCD.KWAZ"}, TFileOperation::Open,
+      {{TFileErrorKind::DiskFull, "No space left on device", "/tmp/0000ABCD.KWAZ"},
+       TFileOperation::Open,
        "The temporary folder is full.\n\nNo space left on device: /tmp/0000ABCD.KWAZ"},
-      {{TFileErrorKind::AccessDenied, "Access is denied", "C:\\f.bin"}, TFileOperation::Save,
+      {{TFileErrorKind::AccessDenied, "Access is denied", "C:\\f.bin"},
+       TFileOperation::Save,
        "Access is denied.\n\nAccess is denied: C:\\f.bin"},
-      {{TFileErrorKind::NotFound, "No such file", "f.bin"}, TFileOperation::Open,
+      {{TFileErrorKind::NotFound, "No such file", "f.bin"},
+       TFileOperation::Open,
        "The file does not exist.\n\nNo such file: f.bin"},
-      {{TFileErrorKind::NotFound, "No such file", "f.bin"}, TFileOperation::Save,
+      {{TFileErrorKind::NotFound, "No such file", "f.bin"},
+       TFileOperation::Save,
        "The file was deleted.\n\nNo such file: f.bin"},
-      {{TFileErrorKind::InUse, "Sharing violation", "f.bin"}, TFileOperation::Save,
+      {{TFileErrorKind::InUse, "Sharing violation", "f.bin"},
+       TFileOperation::Save,
        "Another program is using the file.\n\nSharing violation: f.bin"},
       {{TFileErrorKind::Other, "Input/output error", "f.bin"}, TFileOperation::Save, "Input/output error: f.bin."},
       {{}, TFileOperation::Save, ""},
@@ -363,6 +368,50 @@ TEST_F(FileSession, NewAsksAboutUnsavedChangesThenGivesAnEmptyUntitledDocument) 
   ui.SaveNames.push_back(target);
   EXPECT_TRUE(session.Save());
   EXPECT_EQ(ReadFileBytes(target), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST_F(FileSession, RevertOpensTheFileAgainAfterAskingAboutUnsavedChanges) {
+  const std::string name = File("revert.bin", CountingBytes(16));
+  ASSERT_TRUE(session.Open(name));
+  hex.ChangeByte(hex.GetMemory(3), 0xAB, 3, 0);
+  hex.SetSelStart(12);
+  const std::string question = "confirm: Drop the changes to \"revert.bin\" and open it again as it is on disk?";
+
+  ui.ConfirmAnswer = false;
+  EXPECT_FALSE(session.Revert());
+  EXPECT_EQ(ui.Asked, std::vector<std::string>{question});
+  EXPECT_EQ(hex.GetMemory(3), 0xAB) << "no: the changes stay";
+  EXPECT_TRUE(hex.Modified());
+
+  // Another program shortened the file meanwhile: the caret stays within it.
+  WriteFileBytes(name, CountingBytes(10));
+  ui.Asked.clear();
+  ui.ConfirmAnswer = true;
+  EXPECT_TRUE(session.Revert());
+  EXPECT_EQ(ui.Asked, std::vector<std::string>{question});
+  EXPECT_EQ(hex.GetBytes(0, hex.DataSize()), CountingBytes(10));
+  EXPECT_FALSE(hex.Modified());
+  EXPECT_EQ(hex.CaretPosition(), 9);
+
+  // Unchanged, it opens again without a question; a file gone is reported
+  // and the document stays.
+  ui.Asked.clear();
+  hex.SetSelStart(4);
+  WriteFileBytes(name, CountingBytes(20));
+  EXPECT_TRUE(session.Revert());
+  EXPECT_TRUE(ui.Asked.empty());
+  EXPECT_EQ(hex.DataSize(), 20);
+  EXPECT_EQ(hex.CaretPosition(), 4);
+  ASSERT_TRUE(RemoveFile(name));
+  EXPECT_FALSE(session.Revert());
+  ASSERT_EQ(ui.Errors.size(), 1u);
+  EXPECT_EQ(ui.Errors[0].rfind("Cannot open \"" + name + "\".", 0), 0u) << ui.Errors[0];
+  EXPECT_EQ(hex.DataSize(), 20);
+
+  ASSERT_TRUE(session.New());
+  ui.Asked.clear();
+  EXPECT_FALSE(session.Revert()) << "an untitled document has no file to go back to";
+  EXPECT_TRUE(ui.Asked.empty());
 }
 
 TEST_F(FileSession, EveryNameTheDocumentTakesIsReportedAndNoFailedOne) {
