@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "fake_clipboard.h"
 #include "hexedit/file_session.h"
+#include "fake_clipboard.h"
 #include "hexeditor_fixture.h"
 #include "recording_program_ui.h"
 
@@ -148,8 +148,7 @@ struct TEnabledCase {
   int changes;     // bytes changed after loading, then undone again when negative
 };
 constexpr TEnabledCase kStates[] = {
-    {"new document", -1, 0},         {"empty file", 0, 0}, {"file", 100, 0}, {"changed", 100, 1},
-    {"changed and undone", 100, -1},
+    {"new document", -1, 0}, {"empty file", 0, 0}, {"file", 100, 0}, {"changed", 100, 1}, {"changed and undone", 100, -1},
 };
 struct TEnabledRow {
   int id;
@@ -219,8 +218,8 @@ TEST_F(CommandTable, EachChoiceOnceChosenIsTheOneCheckedInItsSubmenu) {
     for (const int chosen : group) {
       Run(chosen);
       for (const int id : group)
-        EXPECT_EQ(Checked(id), id == chosen)
-            << menu << ": chose " << FindCommand(chosen)->Caption << ", " << FindCommand(id)->Caption;
+        EXPECT_EQ(Checked(id), id == chosen) << menu << ": chose " << FindCommand(chosen)->Caption << ", "
+                                             << FindCommand(id)->Caption;
     }
   }
   EXPECT_EQ(hex.BytesPerLine(), 12) << "Custom asked the window";
@@ -308,8 +307,8 @@ TEST_F(CommandTable, SelectAllTakesEveryByteInEitherMode) {
 
 TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
   for (const int id : {cmFind, cmFindNext, cmGoTo, cmBytesPerLineCustom, cmExit, cmFindPrevious, cmReplace}) Run(id);
-  EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "go to", "bytes per line", "close", "find previous",
-                                             "replace"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "go to", "bytes per line", "close",
+                                             "find previous", "replace"}));
   asked.clear();
   for (const int id : {cmSelectBlock, cmFillSelection, cmInsertBytes}) Run(id);
   EXPECT_EQ(asked, (std::vector<std::string>{"select block", "fill", "insert bytes"}));
