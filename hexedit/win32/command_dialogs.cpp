@@ -4,7 +4,6 @@
 #include "hexedit/goto_offset.h"
 #include "hexedit/win32/checksum_dialog.h"
 #include "hexedit/win32/dialogs.h"
-#include "hexedit/window_texts.h"
 
 void TCommandDialogs::Find() {
   const auto options = AskFind(FParts.Owner, FParts.Find.LastFind().value_or(TFindOptions{}), FindOptionsError);
