@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ class TBenchUi final : public TProgramUi {
     const auto started = std::chrono::steady_clock::now();
     work([](double) { return true; });
     Seconds[activity] += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  }
+  std::optional<TFormInput> AskForm(const TFormQuestion&, const TFormInput&, const TValidator<TFormInput>&) override {
+    return std::nullopt;
   }
   std::string Told;
   // Where the time goes: finding the matches, and replacing them.

@@ -5,6 +5,7 @@
 #include "hexedit/clipboard_commands.h"
 #include "hexedit/editing_commands.h"
 #include "hexedit/file_session.h"
+#include "hexedit/selection_commands.h"
 #include "hexedit/window_texts.h"
 #include "hexeditor/hexeditor.h"
 
@@ -119,13 +120,13 @@ constexpr TCommandInfo kCommands[] = {
     {.Id = cmSelectAll, .Menu = Edit, .Caption = "Select &All", .Shortcut = Ctrl('A'), .SeparatorBefore = true,
      .EnabledWhen = HasData, .Action = SelectAll},
     {.Id = cmSelectBlock, .Menu = Edit, .Caption = "Select &Block...", .Shortcut = Ctrl('B'), .EnabledWhen = HasData,
-     .Action = [](TCommandWindow& w) { w.SelectBlock(); }},
+     .Action = [](TCommandWindow& w) { w.Selection().SelectBlock(); }},
     {.Id = cmFillSelection, .Menu = Edit, .Caption = "F&ill Selection...",
      .EnabledWhen = [](THexEditor& e) { return e.SelLength() > 0; },
-     .Action = [](TCommandWindow& w) { w.FillSelection(); }},
+     .Action = [](TCommandWindow& w) { w.Selection().Fill(); }},
     // Enabled also where inserting is refused, so that the user learns why.
     {.Id = cmInsertBytes, .Menu = Edit, .Caption = "Insert B&ytes...",
-     .Action = [](TCommandWindow& w) { w.InsertBytes(); }},
+     .Action = [](TCommandWindow& w) { w.Selection().InsertBytes(); }},
     {.Id = cmFind, .Menu = Edit, .Caption = "&Find...", .Shortcut = Ctrl('F'), .SeparatorBefore = true,
      .EnabledWhen = HasData, .Action = [](TCommandWindow& w) { w.Find(); }},
     {.Id = cmFindNext, .Menu = Edit, .Caption = "Find &Next", .Shortcut = {TShiftState::None, KeyF1 + 2},

@@ -17,6 +17,7 @@
 class THexEditor;
 class TFileSession;
 class TClipboardCommands;
+class TSelectionCommands;
 
 // Clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
 enum TCommand : int {
@@ -95,10 +96,8 @@ class TCommandWindow {
   virtual void ShowChecksums() = 0;
   // Cut, Copy, Copy As and Paste.
   virtual TClipboardCommands& Clipboard() = 0;
-  // Selection: the dialogs of Select Block, Fill and Insert Bytes.
-  virtual void SelectBlock() = 0;
-  virtual void FillSelection() = 0;
-  virtual void InsertBytes() = 0;
+  // Select Block, Fill and Insert Bytes.
+  virtual TSelectionCommands& Selection() = 0;
   // Files, the About box and the window's layout.
   virtual void OpenRecent(int index) = 0;
   virtual void ToggleInspector() = 0;

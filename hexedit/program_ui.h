@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "hexedit/form_question.h"
 
 enum class TNotice : std::uint8_t {
   Information,  // a result: "Replaced 3 occurrences."
@@ -32,4 +35,9 @@ class TProgramUi {
   // through keepGoing and the user may stop it. Whatever the work leaves
   // behind, its progress text goes when it ends.
   virtual void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing& keepGoing)>& work) = 0;
+  // A question of a few lines, offered with initial: the answer once the
+  // validator accepts it (a refused answer is explained and typed again),
+  // nothing when the user cancels.
+  virtual std::optional<TFormInput> AskForm(const TFormQuestion& question, const TFormInput& initial,
+                                            const TValidator<TFormInput>& validate) = 0;
 };

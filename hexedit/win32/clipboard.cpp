@@ -157,25 +157,17 @@ TClipboardRead TWin32Clipboard::Read(const std::function<void(std::span<const st
 bool PutTextOnClipboard(HWND owner, const std::string& text) {
   const std::wstring wide = WideFromUtf8(text);
   const std::size_t size = (wide.size() + 1) * sizeof(wchar_t);
-  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, size);
-  if (!memory) return false;
-  void* target = ::GlobalLock(memory);
-  if (!target) {
-    ::GlobalFree(memory);
-    return false;
-  }
+  TGlobalMemory block = Allocate(size);
+  if (!block) return false;
+  void* const target = ::GlobalLock(block.Get());
+  if (!target) return false;
   std::memcpy(target, wide.c_str(), size);
-  ::GlobalUnlock(memory);
-  if (!::OpenClipboard(owner)) {
-    ::GlobalFree(memory);
-    return false;
-  }
-  const TScopeExit closeClipboard{[] { ::CloseClipboard(); }};
+  ::GlobalUnlock(block.Get());
+  if (!::OpenClipboard(owner)) return false;
+  const TScopeExit close{[] { ::CloseClipboard(); }};
   ::EmptyClipboard();
-  // The clipboard owns the memory once it takes it.
-  if (!::SetClipboardData(CF_UNICODETEXT, memory)) {
-    ::GlobalFree(memory);
-    return false;
-  }
+  // The clipboard owns the block once it took it.
+  if (!::SetClipboardData(CF_UNICODETEXT, block.Get())) return false;
+  block.Detach();
   return true;
 }

@@ -4,8 +4,6 @@
 #include "hexedit/goto_offset.h"
 #include "hexedit/win32/checksum_dialog.h"
 #include "hexedit/win32/dialogs.h"
-#include "hexedit/window_texts.h"
-#include "platform/win32/message_dialog.h"
 
 void TCommandDialogs::Find() {
   const auto options = AskFind(FParts.Owner, FParts.Find.LastFind().value_or(TFindOptions{}), FindOptionsError);
@@ -54,9 +52,7 @@ void TCommandDialogs::ShowChecksums() {
     });
   } catch (const std::exception& error) {
     FParts.Ui.ShowStatus({});
-    ShowMessageDialog(std::string(ProgramTitle), std::string("Cannot compute the checksums: ") + error.what(),
-                      IDI_EXCLAMATION);
-    return;
+    return FParts.Ui.Tell(TNotice::Refusal, std::string("Cannot compute the checksums: ") + error.what());
   }
   if (outcome.Status == TChecksumStatus::Cancelled) {
     FParts.Ui.ShowStatus("Checksums stopped.");

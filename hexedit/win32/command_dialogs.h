@@ -1,8 +1,8 @@
 // What the command table asks of the window: the dialogs of Find, Replace,
-// Go To, bytes per line, Checksums, Select Block, Fill and Insert Bytes,
-// each handing what was typed to the portable commands; what only the main
-// window itself can do (close, the recent files, the inspector, About) it
-// passes on.
+// Go To, bytes per line and Checksums, each handing what was typed to the
+// portable commands, and the portable commands themselves; what only the
+// main window itself can do (close, the recent files, the inspector, About)
+// it passes on.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +13,7 @@
 #include "hexedit/command_table.h"
 #include "hexedit/file_session.h"
 #include "hexedit/find_commands.h"
+#include "hexedit/selection_commands.h"
 #include "hexedit/win32/window_ui.h"
 #include "hexeditor/hexeditor.h"
 
@@ -35,12 +36,14 @@ class TCommandDialogs final : public TCommandWindow {
     TWindowUi& Ui;
     TFindCommands& Find;
     TClipboardCommands& Clipboard;
+    TSelectionCommands& Selection;
   };
   TCommandDialogs(const TParts& parts, TWindowActions actions) : FParts(parts), FActions(std::move(actions)) {}
 
   THexEditor& Editor() override { return FParts.Editor; }
   TFileSession& Session() override { return FParts.Session; }
   TClipboardCommands& Clipboard() override { return FParts.Clipboard; }
+  TSelectionCommands& Selection() override { return FParts.Selection; }
   void Close() override { FActions.Close(); }
   void OpenRecent(int index) override { FActions.OpenRecent(index); }
   void ToggleInspector() override { FActions.ToggleInspector(); }
@@ -53,10 +56,6 @@ class TCommandDialogs final : public TCommandWindow {
   void GoTo() override;
   void AskBytesPerLine() override;
   void ShowChecksums() override;
-  // selection_dialogs.cpp
-  void SelectBlock() override;
-  void FillSelection() override;
-  void InsertBytes() override;
 
  private:
   TParts FParts;

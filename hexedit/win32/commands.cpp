@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "hexedit/recent_files.h"
+#include "platform/system/win32/unicode.h"
+
 namespace {
 
 // The submenu of items captioned so, made when it is not there yet.
@@ -20,6 +23,24 @@ BYTE AcceleratorModifiers(TShiftState modifiers) {
   if (HasFlag(modifiers, TShiftState::Alt)) flags |= FALT;
   return flags;
 }
+
+// The File menu: the drop-down that holds Open.
+HMENU FileMenu(HMENU bar) {
+  for (int index = 0; index < ::GetMenuItemCount(bar); ++index) {
+    HMENU menu = ::GetSubMenu(bar, index);
+    if (menu && ::GetMenuState(menu, cmOpen, MF_BYCOMMAND) != static_cast<UINT>(-1)) return menu;
+  }
+  return nullptr;
+}
+
+int PositionOf(HMENU menu, int id) {
+  for (int index = 0; index < ::GetMenuItemCount(menu); ++index)
+    if (::GetMenuItemID(menu, index) == static_cast<UINT>(id)) return index;
+  return -1;
+}
+
+// The separator above the recent files carries an id so that it can be found again.
+constexpr int RecentSeparatorId = cmRecentLast + 1000;
 
 }  // namespace
 
@@ -56,5 +77,26 @@ void UpdateMenuState(HMENU menu, THexEditor& editor) {
       CheckChoice(menu, command.Id, command.Id, command.Id);
     else if (command.Check != TCheckStyle::None)
       CheckCommand(menu, command.Id, checked);
+  }
+}
+
+void ShowRecentFiles(HMENU bar, const std::vector<std::string>& names) {
+  HMENU menu = FileMenu(bar);
+  if (!menu) return;
+  for (int id = cmRecentFirst; id <= cmRecentLast; ++id) ::DeleteMenu(menu, id, MF_BYCOMMAND);
+  ::DeleteMenu(menu, RecentSeparatorId, MF_BYCOMMAND);
+  // Above the separator that goes before Exit.
+  int at = PositionOf(menu, cmExit) - 1;
+  if (names.empty() || at < 0) return;
+  MENUITEMINFOW separator{};
+  separator.cbSize = sizeof(separator);
+  separator.fMask = MIIM_FTYPE | MIIM_ID;
+  separator.fType = MFT_SEPARATOR;
+  separator.wID = RecentSeparatorId;
+  ::InsertMenuItemW(menu, static_cast<UINT>(at++), TRUE, &separator);
+  for (std::size_t index = 0; index < names.size() && index < TRecentFiles::Capacity; ++index) {
+    const std::wstring caption = WideFromUtf8(RecentFileCaption(index, names[index]));
+    ::InsertMenuW(menu, static_cast<UINT>(at++), MF_BYPOSITION | MF_STRING,
+                  static_cast<UINT_PTR>(cmRecentFirst + static_cast<int>(index)), caption.c_str());
   }
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "hexedit/find_commands.h"
+#include "hexedit/form_question.h"
 #include "platform/win32/application.h"
 
 // A dialog procedure run so that no exception crosses it: one that escapes
@@ -21,10 +22,6 @@ INT_PTR CALLBACK Guarded(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
   Application.Guard([&] { result = Procedure(dialog, message, wParam, lParam); });
   return result;
 }
-
-// Says what is wrong with an input, or nothing when it can be used.
-template <typename TInput>
-using TValidator = std::function<std::string(const TInput&)>;
 
 // The Find dialog, filled with the last search; nothing when cancelled.
 std::optional<TFindOptions> AskFind(HWND owner, const TFindOptions& last, const TValidator<TFindOptions>& validate);

@@ -20,15 +20,15 @@ constexpr SHORT LineStep = 20;
 constexpr SHORT ChoiceStep = 14;
 
 struct TFormState : TDialogState<TFormInput> {
-  const TFormDialog* Form = nullptr;
+  const TFormQuestion* Form = nullptr;
 };
 
 TFormState& FormStateOf(HWND dialog) { return static_cast<TFormState&>(StateOf<TFormInput>(dialog)); }
 
-bool HasChoice(const TFormDialog& form) { return !form.FirstChoice.empty(); }
+bool HasChoice(const TFormQuestion& form) { return !form.FirstChoice.empty(); }
 
 TFormInput ReadInput(HWND dialog) {
-  const TFormDialog& form = *FormStateOf(dialog).Form;
+  const TFormQuestion& form = *FormStateOf(dialog).Form;
   TFormInput input;
   for (std::size_t i = 0; i < form.Labels.size(); ++i)
     input.Lines.push_back(ItemText(dialog, FirstLineId + static_cast<int>(i)));
@@ -64,7 +64,7 @@ INT_PTR CALLBACK FormProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-std::optional<TFormInput> AskForm(HWND owner, const TFormDialog& form, const TFormInput& initial,
+std::optional<TFormInput> AskForm(HWND owner, const TFormQuestion& form, const TFormInput& initial,
                                   const TValidator<TFormInput>& validate) {
   const SHORT choiceRows = HasChoice(form) ? 1 : 0;
   const SHORT noteRows = form.Note.empty() ? 0 : 1;

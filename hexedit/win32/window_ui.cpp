@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "hexedit/win32/form_dialog.h"
 #include "hexedit/window_texts.h"
 #include "platform/scope_exit.h"
 #include "platform/win32/application.h"
@@ -59,6 +60,11 @@ void TWindowUi::RunBusy(const std::string& activity, const std::function<void(co
     if (Application.ProcessMessagesWhileBusy()) FStop = true;
     return !FStop;
   });
+}
+
+std::optional<TFormInput> TWindowUi::AskForm(const TFormQuestion& question, const TFormInput& initial,
+                                             const TValidator<TFormInput>& validate) {
+  return ::AskForm(FOwner, question, initial, validate);
 }
 
 std::optional<std::string> TWindowUi::ChooseFileToOpen() { return ::ChooseFileToOpen(FOwner); }

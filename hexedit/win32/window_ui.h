@@ -36,6 +36,8 @@ class TWindowUi final : public TSessionUi, public TProgramUi {
   // steps messages flow and, once it has taken a while, the status bar shows
   // "<activity>... 42% (Esc stops)" until the work ends.
   void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing& keepGoing)>& work) override;
+  std::optional<TFormInput> AskForm(const TFormQuestion& question, const TFormInput& initial,
+                                    const TValidator<TFormInput>& validate) override;
 
   // ---- TSessionUi
   std::optional<std::string> ChooseFileToOpen() override;

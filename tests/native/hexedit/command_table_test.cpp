@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "hexedit/file_session.h"
+#include "hexedit/selection_commands.h"
 #include "fake_clipboard.h"
 #include "hexeditor_fixture.h"
 #include "recording_program_ui.h"
@@ -64,9 +65,7 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
   }
   void ShowChecksums() override { asked.emplace_back("checksums"); }
   TClipboardCommands& Clipboard() override { return clipboardCommands; }
-  void SelectBlock() override { asked.emplace_back("select block"); }
-  void FillSelection() override { asked.emplace_back("fill"); }
-  void InsertBytes() override { asked.emplace_back("insert bytes"); }
+  TSelectionCommands& Selection() override { return selectionCommands; }
 
   void Run(int id) {
     const TCommandInfo* command = FindCommand(id);
@@ -82,6 +81,7 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
   TFakeClipboard clipboard;
   TRecordingProgramUi programUi;
   TClipboardCommands clipboardCommands{hex, programUi, clipboard};
+  TSelectionCommands selectionCommands{hex, programUi};
 };
 
 TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
@@ -310,8 +310,15 @@ TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
   EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "go to", "bytes per line", "close",
                                              "find previous", "replace"}));
   asked.clear();
+  // The selection's commands ask their questions through the program's interface.
+  Load(40);
+  hex.SetAllowInsertMode(true);
+  hex.SelectRange(4, 7);
   for (const int id : {cmSelectBlock, cmFillSelection, cmInsertBytes}) Run(id);
-  EXPECT_EQ(asked, (std::vector<std::string>{"select block", "fill", "insert bytes"}));
+  EXPECT_TRUE(asked.empty());
+  std::vector<std::string> forms;
+  for (const auto& form : programUi.Forms) forms.push_back(form.Question.Title);
+  EXPECT_EQ(forms, (std::vector<std::string>{"Select Block", "Fill Selection", "Insert Bytes"}));
   Run(cmOpen);
   EXPECT_EQ(ui.Asked, std::vector<std::string>{"open dialog"});
   asked.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,11 +36,36 @@ class TRecordingProgramUi : public TProgramUi {
     });
   }
 
+  // Each form asked is recorded with what it offered; the answers are typed
+  // in turn until the validator takes one (each refusal noted), and the
+  // form is cancelled when none is left.
+  std::optional<TFormInput> AskForm(const TFormQuestion& question, const TFormInput& initial,
+                                    const TValidator<TFormInput>& validate) override {
+    Forms.push_back({question, initial});
+    while (!FormAnswers.empty()) {
+      TFormInput answer = FormAnswers.front();
+      FormAnswers.pop_front();
+      if (std::string reason = validate(answer); !reason.empty()) {
+        FormRefusals.push_back(std::move(reason));
+        continue;
+      }
+      return answer;
+    }
+    return std::nullopt;
+  }
+
   std::string LastTold() const { return Told.empty() ? std::string() : Told.back().Text; }
 
   std::vector<TTold> Told;
   std::vector<std::string> Asked;
   std::deque<bool> Answers;
+  struct TFormAsked {
+    TFormQuestion Question;
+    TFormInput Offered;
+  };
+  std::vector<TFormAsked> Forms;
+  std::deque<TFormInput> FormAnswers;
+  std::vector<std::string> FormRefusals;
   std::vector<std::string> Activities;
   std::string Status;
   // What RunBusy shows while work runs; empty once it ended.

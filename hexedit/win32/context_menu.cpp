@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "hexedit/win32/commands.h"
-#include "hexedit/win32/main_window.h"
+#include "hexeditor/hexeditor.h"
 
 namespace {
 
@@ -36,18 +36,17 @@ std::vector<TMenuBarItem> ContextMenuItems() {
 
 }  // namespace
 
-void TMainWindow::OnContextMenu(LPARAM lParam) {
-  POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  if (at.x == -1 && at.y == -1) {
+int ChooseFromContextMenu(HWND owner, HWND control, THexEditor& editor, LPARAM at) {
+  POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+  if (point.x == -1 && point.y == -1) {
     // From the keyboard: below the caret's cell.
-    const TRect cell = FEditor->CellRect(FEditor->Col(), FEditor->Row());
-    at = {cell.Left, cell.Bottom};
-    ::ClientToScreen(FHost->Handle(), &at);
+    const TRect cell = editor.CellRect(editor.Col(), editor.Row());
+    point = {cell.Left, cell.Bottom};
+    ::ClientToScreen(control, &point);
   }
   const TMenuHandle holder(CreateMenuBar({{0, "Context", ContextMenuItems()}}));
-  if (!holder) return;
-  UpdateMenuState(holder.Get(), *FEditor);
-  const int chosen =
-      ::TrackPopupMenu(::GetSubMenu(holder.Get(), 0), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, FHandle, nullptr);
-  if (chosen > 0) OnCommand(chosen);
+  if (!holder) return 0;
+  UpdateMenuState(holder.Get(), editor);
+  return ::TrackPopupMenu(::GetSubMenu(holder.Get(), 0), TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, owner,
+                          nullptr);
 }

@@ -1,0 +1,70 @@
+// What the program remembers between runs and keeps while it runs: the
+// window's place and view (window_settings.h) and the recent files
+// (recent_files.h), read when the window is made, written as they change
+// and when it closes; and the File menu's recent files as the user meets
+// them.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hexedit/recent_files.h"
+#include "hexedit/window_settings.h"
+#include "platform/types.h"
+
+class THexEditor;
+class TFileSession;
+class TProgramUi;
+class TSettingsStore;
+
+// The screens as they are now: each one's work area and the primary one's,
+// in screen coordinates.
+struct TScreens {
+  std::vector<TRect> WorkAreas;
+  TRect PrimaryWorkArea;
+};
+
+// A remembered window place counts from the primary screen's work area
+// (where a window's restored place is kept). It comes back on a screen as
+// BringOnScreen says, in the same coordinates.
+TRect RememberedPlaceOnScreens(const TRect& remembered, const TScreens& screens);
+
+// A window's restored place and whether it is maximised, as the window system reports them.
+struct TWindowPlace {
+  TRect Restored;
+  bool Maximized = false;
+};
+
+class TProgramMemory {
+ public:
+  // Reads what the last run left; a remembered place comes back on a screen.
+  TProgramMemory(TSettingsStore& store, const TScreens& screens);
+
+  const TWindowSettings& Window() const { return FWindow; }
+  const std::vector<std::string>& RecentFiles() const { return FRecent.Names(); }
+
+  // Gives a new control the view the user had: bytes per line and character set.
+  void ApplyView(THexEditor& editor) const;
+  // When the window closes: its place (the last one kept when the window
+  // system gives none) and the control's view.
+  void Save(const THexEditor& editor, const std::optional<TWindowPlace>& place);
+  // Shows or hides the data inspector; gives whether it now shows.
+  bool ToggleInspector();
+
+  // A document was opened or saved under name: it heads the recent files.
+  void FileNamed(const std::string& name);
+  // Opens the recent file at index (0 the newest). One that no longer
+  // exists leaves the list, and the user is told; the document stays.
+  void OpenRecent(int index, TFileSession& session, TProgramUi& ui);
+  // Called whenever the list of recent files changed.
+  std::function<void()> OnRecentChanged;
+
+ private:
+  void RecentChanged();
+
+  TSettingsStore& FStore;
+  TWindowSettings FWindow;
+  TRecentFiles FRecent;
+};
