@@ -52,7 +52,7 @@ class TQuietSessionUi final : public TSessionUi {
   std::optional<std::string> ChooseFileToSave(const std::string&) override { return std::nullopt; }
   TSaveChangesAnswer AskSaveChanges(const std::string&) override { return TSaveChangesAnswer::Cancel; }
   bool OfferSaveAs(const std::string&) override { return false; }
-  bool ConfirmWrite(const std::string&) override { return false; }
+  bool Confirm(const std::string&) override { return false; }
   void ShowError(const std::string& message) override { Errors.push_back(message); }
   void ShowBusy(const std::string&) override {}
   std::vector<std::string> Errors;
