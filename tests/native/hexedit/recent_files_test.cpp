@@ -47,7 +47,7 @@ constexpr TNameCase NameCases[] = {
     {"C:\\a.bin", "C:\\b.bin", false},
     {"C:\\ř.bin", "C:\\r.bin", false},
     {"C:\\×", "C:\\÷", false},  // signs, no letters
-    {"C:\\\x80" "a.bin", "c:\\\x80" "A.BIN", true},  // a stray continuation byte is one character
+    {"C:\\\200a.bin", "c:\\\200A.BIN", true},  // a stray continuation byte is one character
 };
 
 TEST(RecentFiles, NamesAreTheSameFileWhenOnlyTheCaseOfLettersDiffers) {
