@@ -174,6 +174,7 @@ class TSave {
     if (!FBackupCopy.Name.empty()) FFileSystem.Remove(FBackupCopy.Name);
   }
   bool PutOldBytesBack(const std::string& target);
+  void PutCopyUnderTarget(const std::string& target);
   void MakeMark(const std::string& target);
 
   TSaveFileSystem& FFileSystem;
@@ -227,11 +228,25 @@ bool TSave::PutOldBytesBack(const std::string& target) {
     case TSwapResult::Failed: {
       // Where the target still holds the new bytes, the copy keeps the old ones.
       TStoredFile found;
-      if (FFileSystem.Find(target, found) != TLookup::Found) RecoverFromFailedSwap(FFileSystem, FBackupCopy, target);
+      if (FFileSystem.Find(target, found) == TLookup::Missing) PutCopyUnderTarget(target);
       break;
     }
   }
   return false;
+}
+
+// The target's name is free after a failed swap back: the copy's old bytes
+// take it. A swap that moved the target aside left the new bytes under the
+// copy's .old name; the document still holds them, so they give way, and
+// take the name themselves only where the copy cannot.
+void TSave::PutCopyUnderTarget(const std::string& target) {
+  TStoredFile aside;
+  const bool movedAside = FFileSystem.Find(FBackupCopy.Backup, aside) == TLookup::Found;
+  if (FFileSystem.Rename(FBackupCopy.Name, target)) {
+    if (movedAside) FFileSystem.Remove(FBackupCopy.Backup);
+  } else if (movedAside) {
+    FFileSystem.Rename(FBackupCopy.Backup, target);
+  }
 }
 
 bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std::string>& backupExtension) {

@@ -191,6 +191,14 @@ TEST_F(ChunkedSearch, FindNextAndPreviousContinueFromTheOtherEndAndSaySo) {
   const TWrappedSearch self = SearchWrapping(hex, {{0xD2, 0xC5, 0xE8}, 701, false, false}, Forward, 64, {});
   EXPECT_EQ(self.Outcome.Position, 700);
   EXPECT_TRUE(self.Wrapped);
+  // The only match at either end, searched for from the position next to it.
+  LoadDocument(hex, std::string_view("ab--------cd"));
+  const TWrappedSearch first = SearchWrapping(hex, {{'a', 'b'}, 1, false, false}, Forward, 64, {});
+  EXPECT_EQ(first.Outcome.Position, 0);
+  EXPECT_TRUE(first.Wrapped);
+  const TWrappedSearch last = SearchWrapping(hex, {{'c', 'd'}, 9, false, false}, Backward, 64, {});
+  EXPECT_EQ(last.Outcome.Position, 10);
+  EXPECT_TRUE(last.Wrapped);
 }
 
 TEST_F(ChunkedSearch, WrappingProgressCoversBothPartsOnceAndEscStopsEither) {

@@ -216,6 +216,9 @@ TEST_F(ClipboardCommands, AMalformedBlockOfTheProgramsOwnFormatIsRefusedSayingWh
       {{}, "their block holds 0 bytes, too few for the count of bytes that must begin it."},
       {{1, 0, 0}, "their block holds 3 bytes, too few for the count of bytes that must begin it."},
       {{0xFF, 0xFF, 0xFF, 0xFF, 'x'}, "their count is negative (-1)."},
+      {{0x00, 0x00, 0x00, 0x80, 'x'}, "their count is negative (-2147483648)."},
+      {{0xFF, 0xFF, 0xFF, 0x7F, 'x'},
+       "their count says 2048.0 MiB (2147483647 bytes), but the block holds only 1 byte."},
       {{5, 0, 0, 0, 'x', 'y'}, "their count says 5 bytes, but the block holds only 2 bytes."},
   };
   for (const TBlockCase& c : cases) {

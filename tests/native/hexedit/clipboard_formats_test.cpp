@@ -97,12 +97,16 @@ TEST(ClipboardText, ReadingSaysWhatIsWrong) {
       {DecodeHexText("41 4G"), "'G' at character 5 is not a hex digit."},
       {DecodeHexText("41 4 2"), "The hex digit at character 4 stands alone; each byte takes two."},
       {DecodeHexText("41 4"), "The last hex digit stands alone; each byte takes two."},
+      // Braces only as a pair around the whole; "0x" only where a byte begins.
+      {DecodeHexText("{41 42"), "'{' at character 1 is not a hex digit."},
+      {DecodeHexText("A0x1"), "'x' at character 3 is not a hex digit."},
       {DecodeHexText(" \r\n"), "There are no hex digits."},
       {DecodeHexText("Hello"), "'H' at character 1 is not a hex digit."},
       {DecodeBase64("Zm9v!"), "'!' at character 5 does not belong in Base64 here."},
       {DecodeBase64("Zg==Zg=="), "'Z' at character 5 does not belong in Base64 here."},
       {DecodeBase64("Zm9"), "The Base64 text ends within a group of four characters."},
       {DecodeBase64("="), "'=' at character 1 does not belong in Base64 here."},
+      {DecodeBase64("A==="), "'=' at character 2 does not belong in Base64 here."},
       {DecodeBase64(""), "There is no Base64 text."},
       // A character the set cannot hold is named, not replaced.
       {DecodeCharacters("ab\xE9", ttASCII), "Character 3 of the text has no byte in 7-bit ASCII."},

@@ -47,6 +47,7 @@ constexpr TNameCase NameCases[] = {
     {"C:\\a.bin", "C:\\b.bin", false},
     {"C:\\ř.bin", "C:\\r.bin", false},
     {"C:\\×", "C:\\÷", false},  // signs, no letters
+    {"C:\\\200a.bin", "c:\\\200A.BIN", true},  // a stray continuation byte is one character
 };
 
 TEST(RecentFiles, NamesAreTheSameFileWhenOnlyTheCaseOfLettersDiffers) {

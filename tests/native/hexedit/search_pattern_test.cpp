@@ -72,6 +72,7 @@ const TNumberCase NumberCases[] = {
     {"256", TPatternKind::pkInteger, U8, {}, "(0 to 255)"},
     {"-1", TPatternKind::pkInteger, U8, {}, "does not fit a 8-bit unsigned integer"},
     {"-0", TPatternKind::pkInteger, U8, {0x00}, ""},
+    {"+5", TPatternKind::pkInteger, U8, {0x05}, ""},
     {"0x1234", TPatternKind::pkInteger, S16, {0x34, 0x12}, ""},
     {"-32768, 32767", TPatternKind::pkInteger, S16, {0x00, 0x80, 0xFF, 0x7F}, ""},
     {"$ABCD", TPatternKind::pkInteger, U16BE, {0xAB, 0xCD}, ""},
@@ -103,6 +104,7 @@ const TNumberCase NumberCases[] = {
     {"1e300", TPatternKind::pkFloat, F64BE, {0x7E, 0x37, 0xE4, 0x3C, 0x88, 0x00, 0x75, 0x9C}, ""},
     {"inf", TPatternKind::pkFloat, F32, {0x00, 0x00, 0x80, 0x7F}, ""},
     {"-0", TPatternKind::pkFloat, F32, {0x00, 0x00, 0x00, 0x80}, ""},
+    {"3.4028234663852886e38", TPatternKind::pkFloat, F32, {0xFF, 0xFF, 0x7F, 0x7F}, ""},  // the largest
     {"1e39", TPatternKind::pkFloat, F32, {}, "does not fit a 32-bit floating-point number"},
     {"1e-50", TPatternKind::pkFloat, F32, {}, "does not fit a 32-bit floating-point number"},
     {"1e400", TPatternKind::pkFloat, F64, {}, "does not fit a 64-bit floating-point number"},

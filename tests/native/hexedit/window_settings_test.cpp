@@ -68,6 +68,8 @@ constexpr TScreenCase ScreenCases[] = {
     {"across both", {800, 10, 1600, 600}, {800, 10, 1600, 600}},
     {"mostly off to the left, its caption still grabbable", {-700, 10, 100, 600}, {-700, 10, 100, 600}},
     {"a sliver of the caption is not enough", {-790, 10, 10, 600}, {0, 0, 800, 590}},
+    {"just enough of the caption to grab", {-752, 10, 48, 600}, {-752, 10, 48, 600}},
+    {"its caption just above every screen", {100, -4, 900, 600}, {0, 0, 800, 604}},
     {"where a screen was unplugged", {2400, 100, 3200, 700}, {0, 0, 800, 600}},
     {"above every screen", {100, -900, 900, -300}, {0, 0, 800, 600}},
     {"its caption below the work area", {100, 735, 900, 1335}, {0, 0, 800, 600}},

@@ -97,6 +97,7 @@ constexpr TScenario Scenarios[] = {
     {"ReplacingWithABackupOverAnOlderOne", true, false, TBackup::OverAnOlderOne},
     {"ReplacingAsWindowsSwaps", true, false, TBackup::None, true},
     {"ReplacingWithABackupAsWindowsSwaps", true, false, TBackup::OverAnOlderOne, true},
+    {"WritingANewFileAsWindowsSwaps", false, false, TBackup::None, true},
 };
 
 void PrintTo(const TScenario& scenario, std::ostream* out) { *out << scenario.Name; }
@@ -214,6 +215,47 @@ TEST_F(SafeSave, FailedSwapPutsAWholeFileBackUnderTheTargetsName) {
     EXPECT_FALSE(hex.SaveToFile(folder.File(AskedName))) << c.Name;
     EXPECT_EQ(Listing(folder), std::vector<std::string>{StoredName}) << c.Name << ": " << Describe(fileSystem.Calls);
     EXPECT_EQ(ReadFileBytes(folder.File(StoredName)), c.NewBytesInPlace ? NewBytes : OldBytes) << c.Name;
+  }
+}
+
+// The backup cannot take its name, and putting the old bytes back under the
+// target's name fails too, in each way a swap fails: a whole file stays under
+// the target's name, the older backup stays, and the old bytes are never lost.
+TEST_F(SafeSave, FailedBackupWhoseOldBytesCannotGoBackLosesNothing) {
+  struct TCase {
+    const char* Name;
+    TFaultyFileSystem::TSwapFault Fault;
+    bool RenameFails;
+    bool NewBytesInPlace;  // the old bytes then stay in a side file beside it
+  };
+  constexpr TCase cases[] = {
+      {"nothing moved", TFaultyFileSystem::TSwapFault::NothingMoved, false, true},
+      {"the target is gone", TFaultyFileSystem::TSwapFault::TargetDeleted, false, false},
+      {"the target is under the backup name", TFaultyFileSystem::TSwapFault::TargetMovedAside, false, false},
+      {"the target is under the backup name, and the old bytes cannot take its name",
+       TFaultyFileSystem::TSwapFault::TargetMovedAside, true, true},
+  };
+  for (const TCase& c : cases) {
+    TTempFolder folder("safe-save-backup-back");
+    PrepareExistingTarget(folder, true);
+    WriteFileBytes(folder.File(BackupName), OlderBackupBytes);
+    fileSystem.Reset();
+    fileSystem.SwapFault = c.Fault;
+    fileSystem.FailCall("Replace", 1);
+    fileSystem.FailCall("Swap", 2);
+    if (c.RenameFails) fileSystem.FailCall("Rename", 1);
+
+    EXPECT_FALSE(hex.SaveToFile(folder.File(StoredName))) << c.Name;
+    const std::string context = std::string(c.Name) + ": " + Describe(fileSystem.Calls);
+    EXPECT_EQ(ReadFileBytes(folder.File(StoredName)), c.NewBytesInPlace ? NewBytes : OldBytes) << context;
+    EXPECT_EQ(ReadFileBytes(folder.File(BackupName)), OlderBackupBytes) << context;
+    std::vector<std::string> others;
+    for (const auto& name : Listing(folder))
+      if (name != StoredName && name != BackupName) others.push_back(name);
+    ASSERT_EQ(others.size(), c.NewBytesInPlace ? 1u : 0u) << context << Describe(others);
+    if (c.NewBytesInPlace) {
+      EXPECT_EQ(ReadFileBytes(folder.File(others[0])), OldBytes) << context;
+    }
   }
 }
 

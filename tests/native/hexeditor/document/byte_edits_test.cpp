@@ -173,6 +173,56 @@ TEST_F(ByteEdits, LargePayloadsLiveInSideFilesThatGoWithTheirRecords) {
   EXPECT_TRUE(SideFiles(doc).empty());
 }
 
+// A side file's name that another file holds is passed over, and that file stays.
+TEST_F(ByteEdits, ASideFileNameTakenByAnotherFileIsPassedOver) {
+  const int removed = TUndoJournal::SideFileThreshold + 1;
+  Load(UnrepeatingBytes(3 * removed));
+  const std::string taken = doc.WorkingFileName() + ".1";
+  WriteFileBytes(taken, Bytes("not ours"));
+  ASSERT_TRUE(doc.MakeChange({ukBytesRemoved, 0, removed, 0}, {}, {}, {}));
+  EXPECT_EQ(SideFiles(doc).size(), 2u);
+  ASSERT_TRUE(doc.Undo({}));
+  EXPECT_EQ(ReadFileBytes(taken), Bytes("not ours"));
+  RemoveFile(taken);
+}
+
+// An undo of bytes overwritten in place that fails midway through writing
+// the old ones back leaves the change as it was, still to be undone.
+TEST_F(ByteEdits, AnUndoInPlaceThatFailsMidwayLeavesTheChange) {
+  const int count = 3 << 20;  // kept in a side file and written back in several pieces
+  const auto original = UnrepeatingBytes(count + 16);
+  Load(original);
+  const std::vector<std::uint8_t> written(static_cast<std::size_t>(count), 0x5A);
+  ASSERT_TRUE(doc.MakeChange({ukConvert, 8, count, 0}, {}, {}, TBytesIn(written.data(), count)));
+  const auto changed = Content();
+  for (int failing = 1;; ++failing) {
+    SCOPED_TRACE("write " + std::to_string(failing));
+    InjectWriteFailure(failing);
+    bool failed = false;
+    try {
+      doc.Undo({});
+    } catch (const Exception&) {
+      failed = true;
+    }
+    InjectWriteFailure(0);
+    if (!failed) break;
+    ASSERT_TRUE(Content() == changed) << "the bytes differ after the failed undo";
+    ASSERT_EQ(doc.UndoCount(), 1);
+    ASSERT_LT(failing, 64) << "an undo that never gets through";
+  }
+  EXPECT_TRUE(Content() == original);
+}
+
+// A payload of exactly the threshold stays in memory; one byte more goes to a side file.
+TEST_F(ByteEdits, PayloadsUpToTheThresholdStayInMemory) {
+  const int threshold = TUndoJournal::SideFileThreshold;
+  Load(UnrepeatingBytes(3 * threshold));
+  ASSERT_TRUE(doc.MakeChange({ukBytesRemoved, 0, threshold, 0}, {}, {}, {}));
+  EXPECT_TRUE(SideFiles(doc).empty());
+  ASSERT_TRUE(doc.MakeChange({ukBytesRemoved, 0, threshold + 1, 0}, {}, {}, {}));
+  EXPECT_EQ(SideFiles(doc).size(), 1u);
+}
+
 // Records of different lengths: dropping the oldest walks back through all
 // of them by their trailing lengths and keeps the rest byte for byte.
 TEST(UndoJournalTrim, DroppingTheOldestKeepsTheRestIntact) {

@@ -70,6 +70,24 @@ TEST_F(EditEngine, EachKindIsMadeUndoneAndRedoneAsItsRowSays) {
   }
 }
 
+// A change that fails on a document just loaded leaves it as loaded: not
+// modified, nothing to undo, the same bytes.
+TEST_F(EditEngine, AFailedFirstChangeLeavesTheDocumentUnmodified) {
+  const TChange changes[] = {
+      {ukByteChanged, 2, 1, 0}, {ukInsertBuffer, 2, 2, 0}, {ukReplaceSelection, 2, 2, 3}, {ukBytesRemoved, 2, 3, 0}};
+  const auto xy = Bytes("XY");
+  for (const TChange& change : changes) {
+    SCOPED_TRACE(UndoDescriptionOf(change.Kind));
+    Load("abcdefgh");
+    InjectWriteFailure(1);
+    EXPECT_THROW(doc.MakeChange(change, {}, {}, TBytesIn(xy.data(), change.Count)), Exception);
+    InjectWriteFailure(0);
+    EXPECT_FALSE(doc.Modified());
+    EXPECT_EQ(doc.UndoCount(), 0);
+    EXPECT_EQ(Content(), Bytes("abcdefgh"));
+  }
+}
+
 // Under NoSizeChange the reverse of a size change is refused too, and a
 // refused undo or redo changes nothing.
 TEST_F(EditEngine, UndoAndRedoPassTheGateOfTheChangeTheyMake) {

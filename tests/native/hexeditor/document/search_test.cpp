@@ -70,6 +70,20 @@ TEST_F(FindTest, OccurrenceAcrossTheFirstWindowReload) {
   EXPECT_EQ(Find("4.07", 1, 2'000'000), 65'519);
 }
 
+// A range one byte longer than a search block: the first block ends just
+// before the range's last byte, which must still be searched.
+TEST_F(FindTest, ARangeOneByteLongerThanABlockIsSearchedToItsLastByte) {
+  std::vector<std::uint8_t> bytes(SearchBlockSize + 10, 'x');
+  for (const int start : {0, 3}) {
+    const int end = start + SearchBlockSize;
+    bytes[static_cast<std::size_t>(end)] = 'y';
+    Load(bytes);
+    EXPECT_EQ(Find("y", start, end), end) << start;
+    EXPECT_EQ(Find("xy", start, end), end - 1) << start;
+    bytes[static_cast<std::size_t>(end)] = 'x';
+  }
+}
+
 // Early refusals change nothing: the pattern stays as it was.
 TEST_F(FindTest, RefusedSearchesTouchNothing) {
   const TFakeCodePages codePages;
@@ -434,6 +448,22 @@ TEST(PatternSearch, PeriodicTextAndPatterns) {
                   text.find(c.Pattern) == std::string::npos ? TPatternSearch::NotFound : text.find(c.Pattern))
             << c.Pattern << " planted at " << plantAt << " block " << block;
     }
+}
+
+// A pattern that begins with its last byte: after a failed check on a window
+// ending in the pattern's last pair, the next occurrence may begin on the
+// window's last byte. Dense candidates first make the search skip.
+TEST(PatternSearch, SkippingFindsAnOccurrenceBeginningOnTheLastByteOfAFailedWindow) {
+  const std::string pattern = "abca";
+  for (const std::string before : {"b", "xb", "xxb", "cab"}) {
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "xc";
+    text += before + "cabcax";
+    TPatternSearch search(reinterpret_cast<const std::uint8_t*>(pattern.data()), pattern.size());
+    EXPECT_EQ(search.FindIn(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), text.find(pattern))
+        << before;
+    EXPECT_TRUE(search.ScansLinearly()) << before;
+  }
 }
 
 // Through a folding table: each text byte is folded before it is compared,

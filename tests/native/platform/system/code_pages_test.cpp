@@ -71,6 +71,24 @@ TEST(TableCodePages, LowerCasingFollowsATableThatAlsoFoldsOther7BitCodes) {
   EXPECT_EQ(text, std::vector<std::uint8_t>(16, '`'));
 }
 
+// The system's table holds U+FFFD for a byte it cannot convert on its own (a
+// lead byte of a double-byte page). Typing U+FFFD, or half of a surrogate
+// pair, gives no code even where a table holds it.
+TEST(TableCodePages, TypedReplacementCharacterAndSurrogateHalvesGiveNoCode) {
+  TCodePageTables tables = IdentityTablesWith(AsciiAndUpperHalfFold());
+  const char32_t refused[] = {0xFFFD, 0xD800, 0xDBFF, 0xDC00, 0xDFFF};
+  for (std::size_t i = 0; i < std::size(refused); ++i) tables.AnsiToUnicodeTable[0x81 + i] = refused[i];
+  tables.AnsiToUnicodeTable[0x90] = 0xD7FF;
+  tables.AnsiToUnicodeTable[0x91] = 0xE000;
+  const TTableCodePages pages(tables);
+  for (const char32_t character : refused)
+    EXPECT_EQ(pages.TypedCharToAnsi(character), std::nullopt) << std::hex << static_cast<std::uint32_t>(character);
+  EXPECT_EQ(pages.TypedCharToAnsi(0xD7FF), std::optional<std::uint8_t>(0x90));
+  EXPECT_EQ(pages.TypedCharToAnsi(0xE000), std::optional<std::uint8_t>(0x91));
+  EXPECT_EQ(pages.TypedCharToAnsi(0), std::optional<std::uint8_t>(0));
+  EXPECT_EQ(pages.TypedCharToAnsi(0xFF), std::optional<std::uint8_t>(0xFF));
+}
+
 TEST(CodePages, SetCodePagesReplacesAndRestoresThePlatformPages) {
   const TTableCodePages mirrored([] {
     TCodePageTables tables = IdentityTablesWith(AsciiAndUpperHalfFold());
