@@ -42,6 +42,15 @@ TEST(AnsiText, ACharacterTheAnsiPageLacksIsRefusedWithItsPosition) {
             "The character U+D800 at position 3 has no code in the system's ANSI code page.");
 }
 
+// Built field by field: MinGW's GCC 12 takes nested designated temporaries
+// for uninitialised where it inlines them.
+TReplaceOptions Replacing(const std::string& what, const std::string& with) {
+  TReplaceOptions options;
+  options.Find.Text = what;
+  options.With = with;
+  return options;
+}
+
 // Find and Replace follow the same rule as typing and pasting: no look-alike
 // and no "?" is ever searched for or written.
 TEST(AnsiText, FindAndReplaceRefuseWhatTheAnsiPageLacks) {
@@ -50,11 +59,10 @@ TEST(AnsiText, FindAndReplaceRefuseWhatTheAnsiPageLacks) {
   EXPECT_EQ(FindOptionsError({.Text = "p\xC5\x99"
                                       "es"}),
             refusal);
-  EXPECT_EQ(ReplaceOptionsError({{.Text = "pres"},
-                                 "p\xC5\x99"
-                                 "es"}),
+  EXPECT_EQ(ReplaceOptionsError(Replacing("pres", "p\xC5\x99"
+                                                 "es")),
             "Replace with: " + refusal);
-  EXPECT_EQ(ReplaceOptionsError({{.Text = "pres"}, "caf\xC3\xA9"}), "");
+  EXPECT_EQ(ReplaceOptionsError(Replacing("pres", "caf\xC3\xA9")), "");
   EXPECT_EQ(PatternOf({.Text = "caf\xC3\xA9"}).Bytes, (std::vector<std::uint8_t>{'c', 'a', 'f', 0xE9}));
 }
 

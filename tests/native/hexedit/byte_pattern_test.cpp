@@ -14,7 +14,7 @@
 
 namespace {
 
-struct TPatternCase {
+struct TBytePatternCase {
   std::string_view Text;
   TPatternKind Kind;
   TTranslationType Translation;
@@ -25,7 +25,7 @@ struct TPatternCase {
 TEST(BytePattern, HexBytesAsFindReadsThemAndTextThroughTheCharacterSet) {
   const auto Hex = TPatternKind::pkHexBytes;
   const auto Text = TPatternKind::pkText;
-  const TPatternCase cases[] = {
+  const TBytePatternCase cases[] = {
       {"00", Hex, ttAnsi, {0x00}, ""},
       {"de AD,be ef", Hex, ttEBCDIC, {0xDE, 0xAD, 0xBE, 0xEF}, ""},
       {"1 f 0102", Hex, ttAnsi, {0x01, 0x0F, 0x01, 0x02}, ""},
@@ -41,7 +41,7 @@ TEST(BytePattern, HexBytesAsFindReadsThemAndTextThroughTheCharacterSet) {
       {"a\tb", Text, ttAnsi, {}, "\" at position 2 has no byte in "},
       {"\xE9", Text, ttASCII, {}, "The character \"\xC3\xA9\" at position 1 has no byte in 7-bit ASCII."},
   };
-  for (const TPatternCase& c : cases) {
+  for (const TBytePatternCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << '"' << c.Text << '"');
     const TSearchPattern pattern = ParseBytePattern(c.Text, c.Kind, c.Translation);
     EXPECT_EQ(pattern.Bytes, c.Bytes);

@@ -203,7 +203,7 @@ TEST_F(ClipboardCommands, HexAndBase64TextPastedBackAreOfferedAsBytes) {
   }
 }
 
-struct TBlockCase {
+struct TOwnBlockCase {
   std::vector<std::uint8_t> Block;
   const char* Told;
 };
@@ -212,7 +212,7 @@ struct TBlockCase {
 // refused with what is wrong, and the document stays.
 TEST_F(ClipboardCommands, AMalformedBlockOfTheProgramsOwnFormatIsRefusedSayingWhy) {
   const std::string damaged = "Cannot paste. The bytes on the clipboard are damaged: ";
-  const TBlockCase cases[] = {
+  const TOwnBlockCase cases[] = {
       {{}, "their block holds 0 bytes, too few for the count of bytes that must begin it."},
       {{1, 0, 0}, "their block holds 3 bytes, too few for the count of bytes that must begin it."},
       {{0xFF, 0xFF, 0xFF, 0xFF, 'x'}, "their count is negative (-1)."},
@@ -221,7 +221,7 @@ TEST_F(ClipboardCommands, AMalformedBlockOfTheProgramsOwnFormatIsRefusedSayingWh
        "their count says 2048.0 MiB (2147483647 bytes), but the block holds only 1 byte."},
       {{5, 0, 0, 0, 'x', 'y'}, "their count says 5 bytes, but the block holds only 2 bytes."},
   };
-  for (const TBlockCase& c : cases) {
+  for (const TOwnBlockCase& c : cases) {
     SCOPED_TRACE(c.Told);
     clipboard.HoldBlock(c.Block);
     ui.Told.clear();
