@@ -174,6 +174,8 @@ class TSave {
     if (!FBackupCopy.Name.empty()) FFileSystem.Remove(FBackupCopy.Name);
   }
   bool PutOldBytesBack(const std::string& target);
+  bool KeepOldFileAsBackup(const std::string& kept, const TStoredFile& stored, const std::string& backupName);
+  bool SwapWithCopiedBackup(const TSideFile& replacement, const TStoredFile& stored);
   void MakeMark(const std::string& target);
 
   TSaveFileSystem& FFileSystem;
@@ -224,6 +226,7 @@ bool TSave::PutOldBytesBack(const std::string& target) {
       break;
     case TSwapResult::Swapped:
       break;
+    case TSwapResult::NotKept:
     case TSwapResult::Failed: {
       // Where the target still holds the new bytes, the copy keeps the old ones.
       TStoredFile found;
@@ -232,6 +235,39 @@ bool TSave::PutOldBytesBack(const std::string& target) {
     }
   }
   return false;
+}
+
+// The old file itself, kept under a side name by the swap, takes the
+// backup's name. Where it cannot, the old file goes back under the target's
+// name in one rename, and the new bytes stay in the document only.
+bool TSave::KeepOldFileAsBackup(const std::string& kept, const TStoredFile& stored, const std::string& backupName) {
+  const TStoredFile writable = Writable(stored);
+  if ((writable.Attributes != stored.Attributes && !FFileSystem.SetAttributes(kept, writable)) ||
+      !FFileSystem.Replace(kept, backupName)) {
+    Fail();
+    // Where even this rename fails, the target keeps the new bytes and the
+    // kept file stays beside it with the old ones.
+    FFileSystem.Replace(kept, stored.Name);
+    return false;
+  }
+  return true;
+}
+
+// The save with a backup where the old file cannot be kept by a rename: its
+// bytes are copied to a side file first, which replaces the backup after the
+// swap.
+bool TSave::SwapWithCopiedBackup(const TSideFile& replacement, const TStoredFile& stored) {
+  const auto existing = FFileSystem.OpenExisting(stored.Name);
+  if (!existing) {
+    Fail();
+    FFileSystem.Remove(replacement.Name);
+    return false;
+  }
+  if (!WriteBackupCopy(*existing, stored)) {
+    FFileSystem.Remove(replacement.Name);
+    return false;
+  }
+  return true;
 }
 
 bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std::string>& backupExtension) {
@@ -248,13 +284,11 @@ bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std
     if (!existing) return Fail();
     MakeMark(stored.Name);
     RemoveLeftovers(FFileSystem, stored.Name);
-    if (withBackup && !WriteBackupCopy(*existing, stored)) return false;
   }
 
   TSideFile replacement = CreateSideFile(FFileSystem, stored.Name, FSideNumber, FMark.get());
   if (!replacement.File) {
     Fail();
-    RemoveBackupCopy();
     if (!targetExists || withBackup || replacement.Failure != TCreateFailure::AccessDenied) return false;
     if (!WriteInPlace(FFileSystem, content, size, stored.Name)) return false;
     FError = {};
@@ -265,12 +299,20 @@ bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std
   if (!written || !FFileSystem.SetAttributes(replacement.Name, targetExists ? stored : FFileSystem.NewFileAttributes())) {
     Fail();
     FFileSystem.Remove(replacement.Name);
-    RemoveBackupCopy();
     return false;
   }
   if (!targetExists) replacement.Backup.clear();
-  const TSwapResult swapped = FFileSystem.Swap(replacement.Name, stored.Name, replacement.Backup);
-  if (swapped == TSwapResult::Failed) {
+  TSwapResult swapped = TSwapResult::NotKept;
+  bool backupCopied = false;
+  if (withBackup) {
+    swapped = FFileSystem.SwapKeepingOld(replacement.Name, stored.Name, replacement.Backup);
+    if (swapped == TSwapResult::NotKept) {
+      if (!SwapWithCopiedBackup(replacement, stored)) return false;
+      backupCopied = true;
+    }
+  }
+  if (swapped == TSwapResult::NotKept) swapped = FFileSystem.Swap(replacement.Name, stored.Name, replacement.Backup);
+  if (swapped == TSwapResult::Failed || swapped == TSwapResult::NotKept) {
     Fail();
     // Nothing to protect without a target: the document itself is still in content.
     if (!targetExists) {
@@ -280,8 +322,14 @@ bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std
     }
     return false;
   }
+  if (!withBackup) {
+    if (swapped == TSwapResult::SwappedKeptBackup) FFileSystem.Remove(replacement.Backup);
+    return true;
+  }
+  const std::string backupName = BackupName(stored.Name, *backupExtension);
+  if (!backupCopied) return KeepOldFileAsBackup(replacement.Backup, stored, backupName);
   if (swapped == TSwapResult::SwappedKeptBackup) FFileSystem.Remove(replacement.Backup);
-  if (withBackup && !FFileSystem.Replace(FBackupCopy.Name, BackupName(stored.Name, *backupExtension))) {
+  if (!FFileSystem.Replace(FBackupCopy.Name, backupName)) {
     Fail();
     return PutOldBytesBack(stored.Name);
   }

@@ -13,12 +13,17 @@
 //   files stay where they are. The swap itself is not forced to the disk: a
 //   crash just after a save may bring back the old file, whole.
 //
-// - With a backup. Before the swap, the target's old bytes are copied to
-//   another new file beside it, flushed, and given the target's attributes
-//   (never read-only). Only after the swap does that file replace the
-//   backup, in one rename that replaces a link rather than writing through
-//   it. A failure at any step leaves the target with its old bytes and the
-//   older backup as it was, and removes every file the save made.
+// - With a backup. The new file is written and flushed as above; then the
+//   swap keeps the old file itself under a side name (a second link made just
+//   before the rename on POSIX, ReplaceFileW's backup name on Windows), and
+//   only then does that file replace the backup, in one rename that replaces
+//   a link rather than writing through it. The bytes are written once. Where
+//   the file system cannot keep the old file so (no hard links, or a target
+//   with other names, whose backup must be a file of its own), the old bytes
+//   are first copied to another new file beside the target, flushed, and
+//   given the target's attributes (never read-only). A failure at any step
+//   leaves the target with its old bytes and the older backup as it was, and
+//   removes every file the save made.
 //
 // - In place (the fallback). Where the folder refuses to create a file but
 //   the target itself may be written, the bytes are written over the target,
@@ -63,6 +68,7 @@ enum class TCreateFailure : std::uint8_t { None, Exists, AccessDenied, Other };
 enum class TSwapResult : std::uint8_t {
   Swapped,            // the target holds the new bytes; nothing else is left
   SwappedKeptBackup,  // the same, and the old bytes are under the backup name
+  NotKept,            // nothing changed: the old file cannot be kept without a copy
   Failed,             // anything else: the caller looks at what is on disk
 };
 
@@ -92,6 +98,12 @@ class TSaveFileSystem {
   // the old file aside first, it moves it to backup, a name that is free.
   // An empty backup means that target does not exist yet.
   virtual TSwapResult Swap(const std::string& replacement, const std::string& target, const std::string& backup) = 0;
+  // Puts replacement in the place of target and keeps the old file itself,
+  // never a copy, under backup, a free name beside it; target is never
+  // missing. SwappedKeptBackup, NotKept where the file system cannot, or
+  // Failed as Swap.
+  virtual TSwapResult SwapKeepingOld(const std::string& replacement, const std::string& target,
+                                     const std::string& backup) = 0;
   // Renames without replacing an existing file.
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
   // Renames over to: a link there is replaced, never followed, and a
