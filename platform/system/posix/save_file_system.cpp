@@ -134,8 +134,16 @@ class TPosixSaveFileSystem final : public TStreamSaveSteps {
   }
 
   // rename replaces a link at to, and does not ask whether to is writable.
+  // Where from and to are already names of one file (two saves racing both
+  // kept the same old file), rename leaves both: from then goes by itself.
   bool Replace(const std::string& from, const std::string& to) override {
-    return ::rename(from.c_str(), to.c_str()) == 0 || Failed(to);
+    if (::rename(from.c_str(), to.c_str()) != 0) return Failed(to);
+    struct stat left {};
+    struct stat placed {};
+    if (::lstat(from.c_str(), &left) == 0 && ::lstat(to.c_str(), &placed) == 0 && left.st_dev == placed.st_dev &&
+        left.st_ino == placed.st_ino)
+      ::unlink(from.c_str());
+    return true;
   }
 
   bool Remove(const std::string& name) override { return ::unlink(name.c_str()) == 0 || Failed(name); }
