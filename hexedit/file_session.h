@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "hexedit/program_ui.h"
 #include "platform/system/filesystem.h"
 
 class THexEditor;
@@ -30,6 +31,9 @@ class TSessionUi {
   virtual void ShowError(const std::string& message) = 0;
   // Long work begins with its description and ends with an empty text.
   virtual void ShowBusy(const std::string& text) = 0;
+  // Runs a load or save as TProgramUi::RunBusy runs long work: the hourglass,
+  // the share done after a moment, and Esc to stop.
+  virtual void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing& keepGoing)>& work) = 0;
 };
 
 // The name the control gives a document that has no file yet.

@@ -3,13 +3,29 @@
 // again for the result.
 #include "hexeditor/hexeditor.h"
 #include "platform/scope_exit.h"
+#include "platform/system/filesystem.h"
 
-bool THexEditor::LoadFromFile(const std::string& name) {
+namespace {
+// The share of size that done is, for a progress that speaks in shares.
+TCopyProgress InShares(const THexEditor::TFileProgress& progress, std::int64_t size, bool mayStop) {
+  if (!progress) return {};
+  return [&progress, size, mayStop](std::int64_t done) {
+    const bool goOn = progress(size > 0 ? static_cast<double>(done) / static_cast<double>(size) : 1.0);
+    return goOn || !mayStop;
+  };
+}
+}  // namespace
+
+bool THexEditor::LoadFromFile(const std::string& name) { return LoadFromFile(name, {}); }
+
+bool THexEditor::LoadFromFile(const std::string& name, const TFileProgress& progress) {
   if (!FDocument.CheckLoadable(name)) return false;
   bool loaded = false;
   {
     THourglass hourglass(*this);
-    loaded = FDocument.LoadChecked(name);
+    // The load copies into the only working copy: a stop would leave no
+    // document, so it runs to its end.
+    loaded = FDocument.LoadChecked(name, InShares(progress, FileSize(name), false));
   }
   ResetUndo();
   // The move to the first cell below clears the selection only when there
@@ -20,13 +36,15 @@ bool THexEditor::LoadFromFile(const std::string& name) {
   return loaded;
 }
 
-bool THexEditor::SaveToFile(const std::string& target) {
+bool THexEditor::SaveToFile(const std::string& target) { return SaveToFile(target, {}); }
+
+bool THexEditor::SaveToFile(const std::string& target, const TFileProgress& progress) {
   const TScopeExit repaint{[this] { Repaint(); }};
   const THourglass hourglass(*this);
 
   FDocument.CreateBackup = CreateBackup;
   FDocument.BackupExtension = BackupExtension;
-  if (!FDocument.SaveToFile(target)) return false;
+  if (!FDocument.SaveToFile(target, InShares(progress, FDocument.DataSize(), true))) return false;
   ResetUndo();
   return true;
 }

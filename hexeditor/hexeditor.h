@@ -116,6 +116,14 @@ class THexEditor : public TCustomGrid {
   // True when target now holds the document. The target is never left half
   // written: on any failure it keeps its old bytes.
   bool SaveToFile(const std::string& target);
+  // The share done, 0 to 1, of a long load or save, heard between its blocks.
+  using TFileProgress = std::function<bool(double done)>;
+  // LoadFromFile and SaveToFile that tell progress how far they are. A save
+  // stops when progress returns false: it then fails with LastFileError
+  // Stopped and leaves the target and its backup as they were. A load goes on
+  // to its end whatever progress returns.
+  bool LoadFromFile(const std::string& name, const TFileProgress& progress);
+  bool SaveToFile(const std::string& target, const TFileProgress& progress);
   // Why the last LoadFromFile or SaveToFile that failed failed: a kind to
   // act on, the system's text and the file concerned.
   const TFileError& LastFileError() const { return FDocument.LastError(); }

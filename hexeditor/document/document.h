@@ -132,15 +132,18 @@ class THexDocument {
   bool CheckLoadable(const std::string& name);
   // Copies a file that CheckLoadable accepted into the working copy. True
   // only when the file's bytes have become the document; a copy that fails
-  // midway leaves an empty "Untitled" document.
-  bool LoadChecked(const std::string& name);
+  // midway leaves an empty "Untitled" document. progress hears the bytes
+  // copied; one that says stop fails the load as any other failure does.
+  bool LoadChecked(const std::string& name, const TCopyProgress& progress = {});
   // CheckLoadable, then LoadChecked: a file that cannot be read, or of 2 GiB
   // or more, leaves the document as it was.
   bool LoadFromFile(const std::string& name);
   // True when target now holds the document. The target is never left half
   // written: on any failure it keeps its old bytes, and an older backup
   // stays as it was. A target deleted since the load is written anew.
-  bool SaveToFile(const std::string& target);
+  // progress hears the bytes written; when it says stop, the save fails with
+  // LastError Stopped and the target and its backup stay as they were.
+  bool SaveToFile(const std::string& target, const TCopyProgress& progress = {});
   // An empty document under a name, without a working file until bytes are added.
   void CreateEmptyFile(const std::string& name);
   // Empties and closes the working file; the name stays for the next

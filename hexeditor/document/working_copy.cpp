@@ -156,7 +156,7 @@ bool THexDocument::CheckLoadable(const std::string& name) {
   return true;
 }
 
-bool THexDocument::LoadChecked(const std::string& name) {
+bool THexDocument::LoadChecked(const std::string& name, const TCopyProgress& progress) {
   CloseWorkingFile();
   bool loaded = false;
   try {
@@ -164,7 +164,7 @@ bool THexDocument::LoadChecked(const std::string& name) {
     const std::int64_t size = source->Size();
     if (size <= std::numeric_limits<std::int32_t>::max()) {
       CreateWorkingFile();
-      CopyFileContents(*source, *WorkingFile, size);
+      CopyFileContents(*source, *WorkingFile, size, progress);
       loaded = true;
       FLastError = {};
     } else {
@@ -190,7 +190,7 @@ bool THexDocument::LoadChecked(const std::string& name) {
 
 bool THexDocument::LoadFromFile(const std::string& name) { return CheckLoadable(name) && LoadChecked(name); }
 
-bool THexDocument::SaveToFile(const std::string& target) {
+bool THexDocument::SaveToFile(const std::string& target, const TCopyProgress& progress) {
   // A document that never had a working file has nothing to write.
   if (!WorkingFile) {
     FLastError = {TFileErrorKind::Other, "The document has no bytes to write", target};
@@ -198,7 +198,7 @@ bool THexDocument::SaveToFile(const std::string& target) {
   }
   std::optional<std::string> backupExtension;
   if (CreateBackup && FModified && FFileName == target) backupExtension = BackupExtension;
-  if (!SaveStreamToFile(*WorkingFile, WorkingFile->Size(), target, backupExtension, FLastError)) return false;
+  if (!SaveStreamToFile(*WorkingFile, WorkingFile->Size(), target, backupExtension, FLastError, progress)) return false;
   FChangedBytes.clear();
   FModified = false;
   FReadOnlyFile = false;

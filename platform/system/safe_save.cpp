@@ -111,7 +111,7 @@ void RemoveLeftovers(TSaveFileSystem& fs, const std::string& target) {
 
 bool WriteInPlace(TSaveFileSystem& fs, TFileStream& content, std::int64_t size, const std::string& target) {
   const auto file = fs.OpenExisting(target);
-  return file && fs.Copy(content, *file, size) && fs.SetSize(*file, size) && fs.Flush(*file);
+  return file && fs.Copy(content, *file, size, {}) && fs.SetSize(*file, size) && fs.Flush(*file);
 }
 
 // After a failed swap, gets a whole file back under the target's name. Files
@@ -158,7 +158,8 @@ class TSave {
   TSave(const TSave&) = delete;
   TSave& operator=(const TSave&) = delete;
 
-  bool Run(TFileStream& content, std::int64_t size, const std::optional<std::string>& backupExtension);
+  bool Run(TFileStream& content, std::int64_t size, const std::optional<std::string>& backupExtension,
+           const TCopyProgress& progress);
 
  private:
   // Keeps why the step that just failed failed; later failures of the
@@ -206,7 +207,7 @@ bool TSave::WriteBackupCopy(TFileStream& existing, const TStoredFile& stored) {
   bool copied = false;
   try {
     size = existing.Size();
-    copied = FFileSystem.Copy(existing, *FBackupCopy.File, size) && FFileSystem.Flush(*FBackupCopy.File);
+    copied = FFileSystem.Copy(existing, *FBackupCopy.File, size, {}) && FFileSystem.Flush(*FBackupCopy.File);
   } catch (const EFileError& error) {
     FError = error.Error();
   }
@@ -270,7 +271,8 @@ bool TSave::SwapWithCopiedBackup(const TSideFile& replacement, const TStoredFile
   return true;
 }
 
-bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std::string>& backupExtension) {
+bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std::string>& backupExtension,
+                const TCopyProgress& progress) {
   TStoredFile stored;
   const TLookup targetState = FFileSystem.Find(FTarget, stored);
   if (targetState == TLookup::Failed) return Fail();
@@ -294,7 +296,8 @@ bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std
     FError = {};
     return true;
   }
-  const bool written = FFileSystem.Copy(content, *replacement.File, size) && FFileSystem.Flush(*replacement.File);
+  const bool written =
+      FFileSystem.Copy(content, *replacement.File, size, progress) && FFileSystem.Flush(*replacement.File);
   replacement.File.reset();
   if (!written || !FFileSystem.SetAttributes(replacement.Name, targetExists ? stored : FFileSystem.NewFileAttributes())) {
     Fail();
@@ -360,8 +363,8 @@ std::unique_ptr<TFileStream> TStreamSaveSteps::OpenExisting(const std::string& n
   }
 }
 
-bool TStreamSaveSteps::Copy(TFileStream& from, TFileStream& to, std::int64_t size) {
-  return Succeeds([&] { CopyFileContents(from, to, size); });
+bool TStreamSaveSteps::Copy(TFileStream& from, TFileStream& to, std::int64_t size, const TCopyProgress& progress) {
+  return Succeeds([&] { CopyFileContents(from, to, size, progress); });
 }
 
 bool TStreamSaveSteps::SetSize(TFileStream& file, std::int64_t size) {
@@ -382,8 +385,9 @@ std::string BackupName(const std::string& target, const std::string& extension) 
 }
 
 bool SaveStreamToFile(TFileStream& content, std::int64_t size, const std::string& target,
-                      const std::optional<std::string>& backupExtension, TFileError& error) {
-  return TSave(SaveFileSystem(), target, error).Run(content, size, backupExtension);
+                      const std::optional<std::string>& backupExtension, TFileError& error,
+                      const TCopyProgress& progress) {
+  return TSave(SaveFileSystem(), target, error).Run(content, size, backupExtension, progress);
 }
 
 bool SaveStreamToFile(TFileStream& content, std::int64_t size, const std::string& target) {

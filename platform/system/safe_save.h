@@ -84,8 +84,8 @@ class TSaveFileSystem {
   virtual std::unique_ptr<TFileStream> CreateNew(const std::string& name, TCreateFailure& failure) = 0;
   // An existing file, for reading and writing without sharing; null on failure.
   virtual std::unique_ptr<TFileStream> OpenExisting(const std::string& name) = 0;
-  // The first size bytes of from, to the start of to.
-  virtual bool Copy(TFileStream& from, TFileStream& to, std::int64_t size) = 0;
+  // The first size bytes of from, to the start of to, telling progress.
+  virtual bool Copy(TFileStream& from, TFileStream& to, std::int64_t size, const TCopyProgress& progress) = 0;
   virtual bool SetSize(TFileStream& file, std::int64_t size) = 0;
   // Pushes the file's bytes to the disk.
   virtual bool Flush(TFileStream& file) = 0;
@@ -121,7 +121,7 @@ class TSaveFileSystem {
 class TStreamSaveSteps : public TSaveFileSystem {
  public:
   std::unique_ptr<TFileStream> OpenExisting(const std::string& name) override;
-  bool Copy(TFileStream& from, TFileStream& to, std::int64_t size) override;
+  bool Copy(TFileStream& from, TFileStream& to, std::int64_t size, const TCopyProgress& progress) override;
   bool SetSize(TFileStream& file, std::int64_t size) override;
   bool Flush(TFileStream& file) override;
   const TFileError& LastFailure() const override { return FFailure; }
@@ -154,7 +154,10 @@ std::string BackupName(const std::string& target, const std::string& extension);
 // top, keeping the old bytes under BackupName(target, *backupExtension) when
 // one is given and the target exists. False when the target does not now
 // hold them, with the cause in error; a target that is read-only or held
-// open by another process is not touched.
+// open by another process is not touched. progress hears the bytes of the
+// new file written; when it says stop, the save ends as a failed one does,
+// with the error Stopped (writing in place is never stopped halfway).
 bool SaveStreamToFile(TFileStream& content, std::int64_t size, const std::string& target,
-                      const std::optional<std::string>& backupExtension, TFileError& error);
+                      const std::optional<std::string>& backupExtension, TFileError& error,
+                      const TCopyProgress& progress = {});
 bool SaveStreamToFile(TFileStream& content, std::int64_t size, const std::string& target);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <string>
@@ -32,6 +33,16 @@ class TScriptedUi final : public TSessionUi {
   }
   void ShowError(const std::string& message) override { Errors.push_back(message); }
   void ShowBusy(const std::string& text) override { Busy.push_back(text); }
+  // Records the share done each time the work reports it, and stops the
+  // work once that share reaches StopAt, as Esc does.
+  void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing&)>& work) override {
+    Activities.push_back(activity);
+    Shares.clear();
+    work([this](double done) {
+      Shares.push_back(done);
+      return done < StopAt;
+    });
+  }
 
   std::deque<std::optional<std::string>> OpenNames;
   std::deque<std::optional<std::string>> SaveNames;
@@ -41,6 +52,9 @@ class TScriptedUi final : public TSessionUi {
   std::vector<std::string> Asked;
   std::vector<std::string> Errors;
   std::vector<std::string> Busy;
+  std::vector<std::string> Activities;
+  std::vector<double> Shares;
+  double StopAt = 2;
 
  private:
   std::optional<std::string> Next(std::deque<std::optional<std::string>>& names, const char* dialog) {
@@ -377,6 +391,56 @@ TEST_F(FileSession, EveryNameTheDocumentTakesIsReportedAndNoFailedOne) {
   ui.SaveNames.push_back(folder.Path());
   EXPECT_FALSE(session.SaveAs());
   EXPECT_EQ(named, (std::vector<std::string>{opened, copy}));
+}
+
+// Large enough for the copies to report between several blocks.
+constexpr int LongFileSize = 6 << 20;
+
+TEST_F(FileSession, OpenAndSaveReportTheirProgressUpToTheWhole) {
+  const std::string name = File("long.bin", CountingBytes(LongFileSize));
+  ASSERT_TRUE(session.Open(name));
+  EXPECT_EQ(ui.Activities.back(), "Opening long.bin");
+  ASSERT_GE(ui.Shares.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(ui.Shares.begin(), ui.Shares.end()));
+  EXPECT_DOUBLE_EQ(ui.Shares.back(), 1.0);
+
+  hex.ChangeByte(hex.GetMemory(3), 0xAB, 3, 0);
+  ASSERT_TRUE(session.Save());
+  EXPECT_EQ(ui.Activities.back(), "Saving long.bin");
+  ASSERT_GE(ui.Shares.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(ui.Shares.begin(), ui.Shares.end()));
+  EXPECT_DOUBLE_EQ(ui.Shares.back(), 1.0);
+  EXPECT_EQ(ReadFileBytes(name)[3], 0xAB);
+}
+
+// Esc during a save: the file and its backup stay as they were, nothing
+// else is left beside them, nothing is reported, and the document keeps its
+// changes, whether the save stops at once or near its end.
+TEST_F(FileSession, AStoppedSaveLeavesTheFileAndItsBackupAsTheyWere) {
+  for (const double stopAt : {0.0, 0.4, 0.9}) {
+    TTempFolder files("stopped-save");
+    const std::string name = files.File("long.bin");
+    const std::string backup = files.File("long.bak");
+    WriteFileBytes(name, CountingBytes(LongFileSize));
+    WriteFileBytes(backup, CountingBytes(100));
+    ASSERT_TRUE(session.Open(name));
+    hex.ChangeByte(hex.GetMemory(3), 0xAB, 3, 0);
+    ui.StopAt = stopAt;
+    EXPECT_FALSE(session.Save()) << stopAt;
+    ui.StopAt = 2;
+    EXPECT_TRUE(ui.Errors.empty()) << stopAt;
+    EXPECT_EQ(ui.Busy.back(), "") << stopAt;
+    EXPECT_EQ(ReadFileBytes(name), CountingBytes(LongFileSize)) << stopAt;
+    EXPECT_EQ(ReadFileBytes(backup), CountingBytes(100)) << stopAt;
+    EXPECT_EQ(Listing(files), (std::vector<std::string>{"long.bak", "long.bin"})) << stopAt;
+    EXPECT_TRUE(hex.Modified()) << stopAt;
+    EXPECT_EQ(hex.GetMemory(3), 0xAB) << stopAt;
+    EXPECT_EQ(hex.LastFileError().Kind, TFileErrorKind::Stopped) << stopAt;
+    // The next save goes through and makes the backup.
+    ASSERT_TRUE(session.Save()) << stopAt;
+    EXPECT_EQ(ReadFileBytes(backup), CountingBytes(LongFileSize)) << stopAt;
+    EXPECT_EQ(Listing(files), (std::vector<std::string>{"long.bak", "long.bin"})) << stopAt;
+  }
 }
 
 }  // namespace

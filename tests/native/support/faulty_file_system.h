@@ -77,8 +77,8 @@ class TFaultyFileSystem final : public TSaveFileSystem {
     return Fails("OpenExisting", name) ? nullptr : FInner.OpenExisting(name);
   }
 
-  bool Copy(TFileStream& from, TFileStream& to, std::int64_t size) override {
-    return !Fails("Copy", {}) && FInner.Copy(from, to, size);
+  bool Copy(TFileStream& from, TFileStream& to, std::int64_t size, const TCopyProgress& progress) override {
+    return !Fails("Copy", {}) && FInner.Copy(from, to, size, progress);
   }
 
   bool SetSize(TFileStream& file, std::int64_t size) override {
