@@ -1,9 +1,9 @@
 // Loading and saving against a plain copy of the same file. LoadFromFile is
 // paired with a loop of 1 MiB read/write calls into a new file in the same
-// folder; SaveToFile (after one byte changed) with the same loop followed by
-// fsync and rename; so is SaveToFile with a backup. Each pair shares its document, named in the benchmark's
-// name, so scripts/bench-ratios.py can put them side by side. Documents live
-// in TMPDIR and are deleted at exit.
+// folder; SaveToFile after one byte changed, which keeps a backup, with the
+// same loop followed by fsync and rename. Each pair shares its
+// document, named in the benchmark's name, so scripts/bench-ratios.py can put
+// them side by side. Documents live in TMPDIR and are deleted at exit.
 //
 // Each benchmark also reports PeakGrowthMiB: how far the process's peak
 // resident memory rose above where it stood before the run.
@@ -118,9 +118,7 @@ void Save(benchmark::State& state, std::size_t size) { SaveTo(state, size, "save
 // A save that keeps the old bytes as NAME.bak, asked for in so many words;
 // each save after the first replaces the backup the one before it made, as a
 // user's repeated saves do.
-void SaveWithBackup(benchmark::State& state, std::size_t size) {
-  SaveTo(state, size, "backup-save-target", true);
-}
+void SaveWithBackup(benchmark::State& state, std::size_t size) { SaveTo(state, size, "backup-save-target", true); }
 
 }  // namespace
 

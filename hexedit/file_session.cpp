@@ -94,9 +94,11 @@ bool TFileSession::New() {
 bool TFileSession::Load(const std::string& name) {
   std::string reason;
   const std::optional<TFileError> refused = WhyNotLoadable(name);
-  const bool loaded = !refused && RunBusy(FUi, "Opening " + DisplayName(name), reason, [&](const TKeepGoing& keepGoing) {
-    return FEditor.LoadFromFile(name, keepGoing);
-  });
+  const bool loaded =
+      !refused && RunBusy(FUi, "Opening " + DisplayName(name), reason,
+                          [&](const TKeepGoing& keepGoing) { return FEditor.LoadFromFile(name, keepGoing); });
+  // The user stopped it: the document is as it was, and nothing is told.
+  if (!loaded && !refused && FEditor.LastFileError().Kind == TFileErrorKind::Stopped) return false;
   if (!loaded) {
     TFileError error = refused.value_or(FEditor.LastFileError());
     // The message names the file first; its details need not name it again.
@@ -150,9 +152,8 @@ bool TFileSession::SaveAs() {
 
 bool TFileSession::SaveTo(const std::string& target) {
   std::string reason;
-  const bool saved = RunBusy(FUi, "Saving " + DisplayName(target), reason, [&](const TKeepGoing& keepGoing) {
-    return FEditor.SaveToFile(target, keepGoing);
-  });
+  const bool saved = RunBusy(FUi, "Saving " + DisplayName(target), reason,
+                             [&](const TKeepGoing& keepGoing) { return FEditor.SaveToFile(target, keepGoing); });
   // The user stopped it: nothing to tell, the file and its backup are as they were.
   if (!saved && FEditor.LastFileError().Kind == TFileErrorKind::Stopped) return false;
   if (!saved) {

@@ -51,7 +51,9 @@ class TFileSession {
 
   // Opens a file after the question about unsaved changes; a file that
   // cannot be opened is reported and the document stays as it was,
-  // editable as before. The markers of the old document go.
+  // editable as before. The markers of the old document go. Opening and
+  // saving show their progress and stop on Esc: a stopped Open keeps the
+  // document, a stopped save leaves the file and its backup as they were.
   bool Open(const std::string& name);
   // An empty untitled document after the question about unsaved changes.
   bool New();

@@ -7,11 +7,10 @@
 
 namespace {
 // The share of size that done is, for a progress that speaks in shares.
-TCopyProgress InShares(const THexEditor::TFileProgress& progress, std::int64_t size, bool mayStop) {
+TCopyProgress InShares(const THexEditor::TFileProgress& progress, std::int64_t size) {
   if (!progress) return {};
-  return [&progress, size, mayStop](std::int64_t done) {
-    const bool goOn = progress(size > 0 ? static_cast<double>(done) / static_cast<double>(size) : 1.0);
-    return goOn || !mayStop;
+  return [&progress, size](std::int64_t done) {
+    return progress(size > 0 ? static_cast<double>(done) / static_cast<double>(size) : 1.0);
   };
 }
 }  // namespace
@@ -23,9 +22,14 @@ bool THexEditor::LoadFromFile(const std::string& name, const TFileProgress& prog
   bool loaded = false;
   {
     THourglass hourglass(*this);
-    // The load copies into the only working copy: a stop would leave no
-    // document, so it runs to its end.
-    loaded = FDocument.LoadChecked(name, InShares(progress, FileSize(name), false));
+    loaded = FDocument.LoadChecked(name, InShares(progress, FileSize(name)));
+  }
+  // A load with a progress that fails or is stopped keeps the document, its
+  // undo steps, caret and selection; it is laid out again all the same, for
+  // the rare failure that emptied it.
+  if (!loaded && progress) {
+    UpdateGridSize();
+    return false;
   }
   ResetUndo();
   // The move to the first cell below clears the selection only when there
@@ -44,7 +48,7 @@ bool THexEditor::SaveToFile(const std::string& target, const TFileProgress& prog
 
   FDocument.CreateBackup = CreateBackup;
   FDocument.BackupExtension = BackupExtension;
-  if (!FDocument.SaveToFile(target, InShares(progress, FDocument.DataSize(), true))) return false;
+  if (!FDocument.SaveToFile(target, InShares(progress, FDocument.DataSize()))) return false;
   ResetUndo();
   return true;
 }

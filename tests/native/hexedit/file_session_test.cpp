@@ -443,4 +443,61 @@ TEST_F(FileSession, AStoppedSaveLeavesTheFileAndItsBackupAsTheyWere) {
   }
 }
 
+// The working copy's own files in its folder: the copy, its mark, its side files.
+std::vector<std::string> WorkingCopyFiles(const THexEditor& hex) {
+  const std::string folder = ExtractFolder(hex.WorkingFileName());
+  const std::string copy = hex.WorkingFileName().substr(folder.size());
+  std::vector<std::string> names;
+  for (const std::string& name : FolderEntryNames(folder))
+    if (name.starts_with(copy)) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Esc during an Open: the document that was open stays, with its unsaved
+// change, its undo step and its name, and the copy made so far is gone.
+TEST_F(FileSession, AStoppedOpenKeepsThePreviousDocument) {
+  ui.Answer = TSaveChangesAnswer::DontSave;
+  const std::string kept = File("kept.bin", CountingBytes(40));
+  const std::string longer = File("long.bin", CountingBytes(LongFileSize));
+  ASSERT_TRUE(session.Open(kept));
+  hex.ChangeByte(hex.GetMemory(5), 0xEE, 5, 0);
+  const auto filesBefore = WorkingCopyFiles(hex);
+  for (const double stopAt : {0.0, 0.5}) {
+    ui.StopAt = stopAt;
+    EXPECT_FALSE(session.Open(longer)) << stopAt;
+    ui.StopAt = 2;
+    EXPECT_TRUE(ui.Errors.empty()) << stopAt;
+    EXPECT_EQ(ui.Busy.back(), "") << stopAt;
+    EXPECT_EQ(hex.FileName(), kept) << stopAt;
+    EXPECT_EQ(hex.DataSize(), 40) << stopAt;
+    EXPECT_EQ(hex.GetMemory(5), 0xEE) << stopAt;
+    EXPECT_EQ(hex.GetMemory(39), 39) << stopAt;
+    EXPECT_TRUE(hex.Modified()) << stopAt;
+    EXPECT_TRUE(hex.CanUndo()) << stopAt;
+    EXPECT_FALSE(hex.ReadOnlyFile()) << stopAt;
+    EXPECT_EQ(WorkingCopyFiles(hex), filesBefore) << stopAt;
+  }
+  // Opened to its end, the file replaces the document, and nothing is left beside the working copy.
+  ASSERT_TRUE(session.Open(longer));
+  EXPECT_EQ(hex.FileName(), longer);
+  EXPECT_EQ(hex.DataSize(), LongFileSize);
+  EXPECT_EQ(hex.GetMemory(LongFileSize - 1), static_cast<std::uint8_t>(LongFileSize - 1));
+  EXPECT_FALSE(hex.Modified());
+  EXPECT_FALSE(hex.CanUndo());
+  EXPECT_EQ(WorkingCopyFiles(hex), filesBefore);
+}
+
+// The first Open, before the document has a working copy, keeps the empty
+// document when it is stopped.
+TEST_F(FileSession, AStoppedFirstOpenKeepsTheEmptyDocument) {
+  hex.CreateEmptyFile(UntitledName);
+  const std::string longer = File("long.bin", CountingBytes(LongFileSize));
+  ui.StopAt = 0.5;
+  EXPECT_FALSE(session.Open(longer));
+  EXPECT_EQ(hex.FileName(), UntitledName);
+  EXPECT_EQ(hex.DataSize(), 0);
+  EXPECT_TRUE(ui.Errors.empty());
+}
+
 }  // namespace
