@@ -1,9 +1,9 @@
 // Loading and saving against a plain copy of the same file. LoadFromFile is
 // paired with a loop of 1 MiB read/write calls into a new file in the same
-// folder; SaveToFile (after one byte changed) with the same loop followed by
-// fsync and rename. Each pair shares its document, named in the benchmark's
-// name, so scripts/bench-ratios.py can put them side by side. Documents live
-// in TMPDIR and are deleted at exit.
+// folder; SaveToFile after one byte changed, which keeps a backup, with the
+// same loop followed by fsync and rename. Each pair shares its
+// document, named in the benchmark's name, so scripts/bench-ratios.py can put
+// them side by side. Documents live in TMPDIR and are deleted at exit.
 //
 // Each benchmark also reports PeakGrowthMiB: how far the process's peak
 // resident memory rose above where it stood before the run.
@@ -81,9 +81,9 @@ void Load(benchmark::State& state, std::size_t size) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 
-void Save(benchmark::State& state, std::size_t size) {
+void SaveTo(benchmark::State& state, std::size_t size, const std::string& targetName, bool withBackup) {
   const std::string& source = Document(size);
-  const std::string target = Folder().File("save-target-" + std::to_string(size));
+  const std::string target = Folder().File(targetName + "-" + std::to_string(size));
   if (::access(target.c_str(), F_OK) != 0 && !CopyLoop(source, target, true)) {
     state.SkipWithError("cannot make the target");
     return;
@@ -91,6 +91,7 @@ void Save(benchmark::State& state, std::size_t size) {
   THeadlessHost host;
   THexEditor hex(host);
   hex.Loaded();
+  hex.CreateBackup = withBackup;
   if (!hex.LoadFromFile(target)) {
     state.SkipWithError("LoadFromFile failed");
     return;
@@ -111,6 +112,14 @@ void Save(benchmark::State& state, std::size_t size) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 
+// The control's default keeps a backup too.
+void Save(benchmark::State& state, std::size_t size) { SaveTo(state, size, "save-target", true); }
+
+// A save that keeps the old bytes as NAME.bak, asked for in so many words;
+// each save after the first replaces the backup the one before it made, as a
+// user's repeated saves do.
+void SaveWithBackup(benchmark::State& state, std::size_t size) { SaveTo(state, size, "backup-save-target", true); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,6 +139,7 @@ int main(int argc, char** argv) {
     add("BM_Load", Load);
     add("BM_CopySyncBaseline", CopySyncBaseline);
     add("BM_Save", Save);
+    add("BM_SaveWithBackup", SaveWithBackup);
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

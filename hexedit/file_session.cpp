@@ -12,19 +12,23 @@
 
 namespace {
 
-// Runs a file operation of the control while its busy text shows. False
-// when the operation said so or raised; reason then holds what it raised.
+// Runs a file operation of the control while its busy text shows, with its
+// progress and Esc. False when the operation said so or raised; reason then
+// holds what it raised.
 template <class TOperation>
-bool RunBusy(TSessionUi& ui, const std::string& text, std::string& reason, TOperation operation) {
+bool RunBusy(TSessionUi& ui, const std::string& activity, std::string& reason, TOperation operation) {
   // The busy text shows while the work lasts and goes on every way out.
-  ui.ShowBusy(text);
+  ui.ShowBusy(activity + "...");
   const TScopeExit notBusy{[&ui] { ui.ShowBusy({}); }};
-  try {
-    return operation();
-  } catch (const std::exception& error) {
-    reason = error.what();
-    return false;
-  }
+  bool succeeded = false;
+  ui.RunBusy(activity, [&](const TKeepGoing& keepGoing) {
+    try {
+      succeeded = operation(keepGoing);
+    } catch (const std::exception& error) {
+      reason = error.what();
+    }
+  });
+  return succeeded;
 }
 
 // What a failure means for the user, in one sentence.
@@ -38,6 +42,8 @@ std::string FailureSentence(const TFileError& error, TFileOperation operation, c
       return operation == TFileOperation::Open ? "The file does not exist." : "The file was deleted.";
     case TFileErrorKind::InUse:
       return "Another program is using the file.";
+    case TFileErrorKind::Stopped:
+      return "It was stopped.";
     case TFileErrorKind::Other:
     case TFileErrorKind::None:
       break;
@@ -89,8 +95,11 @@ bool TFileSession::New() {
 bool TFileSession::Load(const std::string& name) {
   std::string reason;
   const std::optional<TFileError> refused = WhyNotLoadable(name);
-  const bool loaded = !refused && RunBusy(FUi, "Opening " + DisplayName(name) + "...", reason,
-                                          [&] { return FEditor.LoadFromFile(name); });
+  const bool loaded =
+      !refused && RunBusy(FUi, "Opening " + DisplayName(name), reason,
+                          [&](const TKeepGoing& keepGoing) { return FEditor.LoadFromFile(name, keepGoing); });
+  // The user stopped it: the document is as it was, and nothing is told.
+  if (!loaded && !refused && FEditor.LastFileError().Kind == TFileErrorKind::Stopped) return false;
   if (!loaded) {
     TFileError error = refused.value_or(FEditor.LastFileError());
     // The message names the file first; its details need not name it again.
@@ -155,8 +164,10 @@ bool TFileSession::SaveAs() {
 
 bool TFileSession::SaveTo(const std::string& target) {
   std::string reason;
-  const bool saved =
-      RunBusy(FUi, "Saving " + DisplayName(target) + "...", reason, [&] { return FEditor.SaveToFile(target); });
+  const bool saved = RunBusy(FUi, "Saving " + DisplayName(target), reason,
+                             [&](const TKeepGoing& keepGoing) { return FEditor.SaveToFile(target, keepGoing); });
+  // The user stopped it: nothing to tell, the file and its backup are as they were.
+  if (!saved && FEditor.LastFileError().Kind == TFileErrorKind::Stopped) return false;
   if (!saved) {
     // The control leaves the target as it was and keeps the document as it is.
     std::string why = FileErrorText(FEditor.LastFileError(), TFileOperation::Save, FEditor.WorkingFileName());

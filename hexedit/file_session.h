@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "hexedit/program_ui.h"
 #include "platform/system/filesystem.h"
 
 class THexEditor;
@@ -30,6 +31,9 @@ class TSessionUi {
   virtual void ShowError(const std::string& message) = 0;
   // Long work begins with its description and ends with an empty text.
   virtual void ShowBusy(const std::string& text) = 0;
+  // Runs a load or save as TProgramUi::RunBusy runs long work: the hourglass,
+  // the share done after a moment, and Esc to stop.
+  virtual void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing& keepGoing)>& work) = 0;
 };
 
 // The name the control gives a document that has no file yet.
@@ -47,7 +51,9 @@ class TFileSession {
 
   // Opens a file after the question about unsaved changes; a file that
   // cannot be opened is reported and the document stays as it was,
-  // editable as before. The markers of the old document go.
+  // editable as before. The markers of the old document go. Opening and
+  // saving show their progress and stop on Esc: a stopped Open keeps the
+  // document, a stopped save leaves the file and its backup as they were.
   bool Open(const std::string& name);
   // An empty untitled document after the question about unsaved changes.
   bool New();

@@ -116,6 +116,15 @@ class THexEditor : public TCustomGrid {
   // True when target now holds the document. The target is never left half
   // written: on any failure it keeps its old bytes.
   bool SaveToFile(const std::string& target);
+  // The share done, 0 to 1, of a long load or save, heard between its blocks.
+  using TFileProgress = std::function<bool(double done)>;
+  // LoadFromFile and SaveToFile that tell progress how far they are; either
+  // stops when progress returns false, and then fails with LastFileError
+  // Stopped. A load with a progress that fails or is stopped leaves the
+  // document as it was; a stopped save leaves the target and its backup as
+  // they were.
+  bool LoadFromFile(const std::string& name, const TFileProgress& progress);
+  bool SaveToFile(const std::string& target, const TFileProgress& progress);
   // Why the last LoadFromFile or SaveToFile that failed failed: a kind to
   // act on, the system's text and the file concerned.
   const TFileError& LastFileError() const { return FDocument.LastError(); }

@@ -39,6 +39,7 @@ SEARCH_TARGETS = {
 TIME_TARGETS = {
     "BM_Load": ("BM_CopyBaseline", None, 1.25),
     "BM_Save": ("BM_CopySyncBaseline", None, 1.25),
+    "BM_SaveWithBackup": ("BM_CopySyncBaseline", None, 1.25),
     "BM_PaintScreen": ("BM_PaintScreen", "1KiB", 1.2),
     # edit_benchmark: one byte inserted or deleted at the start, and the insert undone.
     "BM_InsertAtStart": ("BM_CopyBaseline", None, 1.5),

@@ -132,15 +132,20 @@ class THexDocument {
   bool CheckLoadable(const std::string& name);
   // Copies a file that CheckLoadable accepted into the working copy. True
   // only when the file's bytes have become the document; a copy that fails
-  // midway leaves an empty "Untitled" document.
-  bool LoadChecked(const std::string& name);
+  // midway leaves an empty "Untitled" document. With a progress, which hears
+  // the bytes copied and may stop the copy, the file is copied beside the
+  // working copy first, and a load that fails or is stopped leaves the
+  // document as it was, ReadOnlyFile included.
+  bool LoadChecked(const std::string& name, const TCopyProgress& progress = {});
   // CheckLoadable, then LoadChecked: a file that cannot be read, or of 2 GiB
   // or more, leaves the document as it was.
   bool LoadFromFile(const std::string& name);
   // True when target now holds the document. The target is never left half
   // written: on any failure it keeps its old bytes, and an older backup
   // stays as it was. A target deleted since the load is written anew.
-  bool SaveToFile(const std::string& target);
+  // progress hears the bytes written; when it says stop, the save fails with
+  // LastError Stopped and the target and its backup stay as they were.
+  bool SaveToFile(const std::string& target, const TCopyProgress& progress = {});
   // An empty document under a name, without a working file until bytes are added.
   void CreateEmptyFile(const std::string& name);
   // Empties and closes the working file; the name stays for the next
@@ -287,6 +292,9 @@ class THexDocument {
   // of the working copy when there are many. A full disk raises "The
   // temporary folder is full" and leaves nothing behind.
   TKeptBytes KeepBytes(int position, int count);
+  // A new side file of the working copy, NAME.KWAZ.n, listed in the mark.
+  std::unique_ptr<TFileStream> CreateSideFile(std::string& name);
+  bool LoadBeside(const std::string& name, const TCopyProgress& progress);
 
   void CreateWorkingFile();
   // Rethrows the error being handled; a full disk under the working copy is
@@ -311,6 +319,9 @@ class THexDocument {
   bool FOwnsWorkingFile = false;
   std::string FFileName = "---";
   bool FReadOnlyFile = true;
+  // ReadOnlyFile before CheckLoadable described the file to come, for a
+  // load that then leaves the document as it was.
+  bool FReadOnlyBeforeCheck = true;
   bool FModified = false;
   TFileError FLastError;
   std::vector<bool> FChangedBytes;

@@ -145,6 +145,7 @@ bool CheckFileAccess(const std::string& name, bool& readOnly, TFileError& error)
 }
 
 bool THexDocument::CheckLoadable(const std::string& name) {
+  FReadOnlyBeforeCheck = FReadOnlyFile;
   if (!CheckFileAccess(name, FReadOnlyFile, FLastError)) return false;
   // Positions are signed 32-bit: a larger file cannot be addressed. Refused
   // like any file that cannot be loaded: nothing changes but ReadOnlyFile.
@@ -156,7 +157,8 @@ bool THexDocument::CheckLoadable(const std::string& name) {
   return true;
 }
 
-bool THexDocument::LoadChecked(const std::string& name) {
+bool THexDocument::LoadChecked(const std::string& name, const TCopyProgress& progress) {
+  if (progress) return LoadBeside(name, progress);
   CloseWorkingFile();
   bool loaded = false;
   try {
@@ -164,7 +166,7 @@ bool THexDocument::LoadChecked(const std::string& name) {
     const std::int64_t size = source->Size();
     if (size <= std::numeric_limits<std::int32_t>::max()) {
       CreateWorkingFile();
-      CopyFileContents(*source, *WorkingFile, size);
+      CopyFileContents(*source, *WorkingFile, size, progress);
       loaded = true;
       FLastError = {};
     } else {
@@ -190,7 +192,75 @@ bool THexDocument::LoadChecked(const std::string& name) {
 
 bool THexDocument::LoadFromFile(const std::string& name) { return CheckLoadable(name) && LoadChecked(name); }
 
-bool THexDocument::SaveToFile(const std::string& target) {
+// The file is copied into a side file of the working copy (into the working
+// copy itself where the document has none yet), and the document changes
+// only once the copy is whole: the side file then takes the working copy's
+// name in one rename.
+bool THexDocument::LoadBeside(const std::string& name, const TCopyProgress& progress) {
+  const bool hadWorkingFile = WorkingFile != nullptr;
+  std::unique_ptr<TFileStream> staged;
+  std::string stagedName;
+  bool copied = false;
+  try {
+    auto source = TFileStream::Open(name, TFileStream::TOpenMode::ReadShared);
+    const std::int64_t size = source->Size();
+    if (size > std::numeric_limits<std::int32_t>::max()) {
+      FLastError = {TFileErrorKind::Other, "The file is 2 GiB or larger", name};
+    } else {
+      if (hadWorkingFile) {
+        staged = CreateSideFile(stagedName);
+      } else {
+        CreateWorkingFile();
+      }
+      CopyFileContents(*source, staged ? *staged : *WorkingFile, size, progress);
+      copied = true;
+    }
+  } catch (const EFileError& error) {
+    FLastError = error.Error();
+  } catch (const Exception& error) {
+    FLastError = {TFileErrorKind::Other, error.what(), name};
+  }
+  if (copied && staged) {
+    staged.reset();
+    WorkingFile.reset();
+    if (!MoveFileOver(stagedName, FWorkingFileName)) {
+      FLastError = LastSystemError(FWorkingFileName);
+      copied = false;
+    }
+    // The new working copy under its name, or after a failed rename the old
+    // one, whose bytes the rename left alone.
+    try {
+      WorkingFile = TFileStream::Open(FWorkingFileName, TFileStream::TOpenMode::ReadWriteExclusive);
+    } catch (const EFileError& error) {
+      // Only where even this fails is the document left empty.
+      if (copied) FLastError = error.Error();
+      RemoveFile(stagedName);
+      FFileName = "Untitled";
+      FReadOnlyFile = true;
+      FModified = false;
+      FChangedBytes.clear();
+      SizeChanged();
+      ResetUndo();
+      return false;
+    }
+  }
+  if (!copied) {
+    staged.reset();
+    if (!stagedName.empty()) RemoveFile(stagedName);
+    if (!hadWorkingFile && WorkingFile) CloseWorkingFile();
+    FReadOnlyFile = FReadOnlyBeforeCheck;
+    return false;
+  }
+  FFileName = name;
+  FLastError = {};
+  FChangedBytes.clear();
+  SizeChanged();
+  FModified = false;
+  ResetUndo();
+  return true;
+}
+
+bool THexDocument::SaveToFile(const std::string& target, const TCopyProgress& progress) {
   // A document that never had a working file has nothing to write.
   if (!WorkingFile) {
     FLastError = {TFileErrorKind::Other, "The document has no bytes to write", target};
@@ -198,7 +268,7 @@ bool THexDocument::SaveToFile(const std::string& target) {
   }
   std::optional<std::string> backupExtension;
   if (CreateBackup && FModified && FFileName == target) backupExtension = BackupExtension;
-  if (!SaveStreamToFile(*WorkingFile, WorkingFile->Size(), target, backupExtension, FLastError)) return false;
+  if (!SaveStreamToFile(*WorkingFile, WorkingFile->Size(), target, backupExtension, FLastError, progress)) return false;
   FChangedBytes.clear();
   FModified = false;
   FReadOnlyFile = false;
@@ -327,9 +397,21 @@ TKeptBytes THexDocument::KeepBytes(int position, int count) {
     ReadBlockAt(bytes.data(), position, count);
     return TKeptBytes(std::move(bytes));
   }
+  std::string name;
+  std::unique_ptr<TFileStream> file = CreateSideFile(name);
+  try {
+    CopyRange(*WorkingFile, position, *file, 0, count);
+  } catch (...) {
+    file.reset();
+    RemoveFile(name);
+    RaiseWorkingCopyError();
+  }
+  return TKeptBytes(std::move(file), std::move(name), count);
+}
+
+std::unique_ptr<TFileStream> THexDocument::CreateSideFile(std::string& name) {
   // Made like the working copy, never through a name that is in the way.
   std::unique_ptr<TFileStream> file;
-  std::string name;
   constexpr int Attempts = 16;
   for (int attempt = 1; !file; ++attempt) {
     name = FWorkingFileName + "." + std::to_string(++FSideFiles);
@@ -340,14 +422,7 @@ TKeptBytes THexDocument::KeepBytes(int position, int count) {
     }
   }
   if (FMark.Mark) FMark.Mark->Add(name.substr(ExtractFolder(name).size()));
-  try {
-    CopyRange(*WorkingFile, position, *file, 0, count);
-  } catch (...) {
-    file.reset();
-    RemoveFile(name);
-    RaiseWorkingCopyError();
-  }
-  return TKeptBytes(std::move(file), std::move(name), count);
+  return file;
 }
 
 void THexDocument::RaiseWorkingCopyError() {

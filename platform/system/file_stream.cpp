@@ -44,6 +44,20 @@ void CopyRange(TFileStream& from, std::int64_t fromPosition, TFileStream& to, st
   }
 }
 
-void CopyInBlocks(TFileStream& from, TFileStream& to, std::int64_t start, std::int64_t size) {
-  if (start < size) CopyRange(from, start, to, start, size - start);
+void CopyInBlocks(TFileStream& from, TFileStream& to, std::int64_t start, std::int64_t size,
+                  const TCopyProgress& progress) {
+  if (!progress) {
+    if (start < size) CopyRange(from, start, to, start, size - start);
+    return;
+  }
+  for (std::int64_t done = start; done < size;) {
+    const std::int64_t block = std::min(size - done, CopyBlockSize);
+    CopyRange(from, done, to, done, block);
+    done += block;
+    ReportCopyProgress(progress, done, {});
+  }
+}
+
+void ReportCopyProgress(const TCopyProgress& progress, std::int64_t done, const std::string& path) {
+  if (progress && !progress(done)) throw EFileError("Stopped", {TFileErrorKind::Stopped, "Stopped by the user", path});
 }

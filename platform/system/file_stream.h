@@ -13,7 +13,8 @@
 
 // Why a file operation failed: what a user can act on, the system's own
 // words, and the file concerned.
-enum class TFileErrorKind : std::uint8_t { None, DiskFull, AccessDenied, NotFound, InUse, Other };
+// Stopped: the user stopped a long copy through its progress (TCopyProgress).
+enum class TFileErrorKind : std::uint8_t { None, DiskFull, AccessDenied, NotFound, InUse, Other, Stopped };
 
 struct TFileError {
   TFileErrorKind Kind = TFileErrorKind::None;
@@ -84,12 +85,19 @@ TLeftoverState RemoveLeftoverFile(const std::string& name);
 void CopyRange(TFileStream& from, std::int64_t fromPosition, TFileStream& to, std::int64_t toPosition,
                std::int64_t size);
 
+// Hears how many bytes a long copy has done, between two of its blocks;
+// false stops the copy, which then raises EFileError of kind Stopped.
+using TCopyProgress = std::function<bool(std::int64_t done)>;
+
 // Copies the first size bytes of from to the start of to, with the operating
 // system's own copy where both are plain files. Raises when from is shorter
 // or a write fails.
-void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size);
+void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size, const TCopyProgress& progress = {});
 // The same through ReadAt and WriteAt, from offset start on.
-void CopyInBlocks(TFileStream& from, TFileStream& to, std::int64_t start, std::int64_t size);
+void CopyInBlocks(TFileStream& from, TFileStream& to, std::int64_t start, std::int64_t size,
+                  const TCopyProgress& progress = {});
+// Tells progress the bytes done; raises Stopped, about path, when it says stop.
+void ReportCopyProgress(const TCopyProgress& progress, std::int64_t done, const std::string& path);
 // The block size of both copies: the fault injection below counts blocks.
 constexpr std::int64_t CopyBlockSize = std::int64_t{1} << 20;
 

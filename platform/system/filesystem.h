@@ -39,6 +39,9 @@ std::vector<std::string> FolderEntryNames(const std::string& folder);
 bool FileExists(const std::string& name);
 // Deletes a file; False when it could not be deleted.
 bool RemoveFile(const std::string& name);
+// Renames a closed file over to, replacing a file there in one step; False
+// when it could not, and then nothing changed.
+bool MoveFileOver(const std::string& from, const std::string& to);
 // The read-only attribute: set, nobody writes through the name, whoever
 // they are (on POSIX: no write permission bit at all).
 bool HasReadOnlyAttribute(const std::string& name);

@@ -111,7 +111,7 @@ void RemoveLeftovers(TSaveFileSystem& fs, const std::string& target) {
 
 bool WriteInPlace(TSaveFileSystem& fs, TFileStream& content, std::int64_t size, const std::string& target) {
   const auto file = fs.OpenExisting(target);
-  return file && fs.Copy(content, *file, size) && fs.SetSize(*file, size) && fs.Flush(*file);
+  return file && fs.Copy(content, *file, size, {}) && fs.SetSize(*file, size) && fs.Flush(*file);
 }
 
 // After a failed swap, gets a whole file back under the target's name. Files
@@ -158,7 +158,8 @@ class TSave {
   TSave(const TSave&) = delete;
   TSave& operator=(const TSave&) = delete;
 
-  bool Run(TFileStream& content, std::int64_t size, const std::optional<std::string>& backupExtension);
+  bool Run(TFileStream& content, std::int64_t size, const std::optional<std::string>& backupExtension,
+           const TCopyProgress& progress);
 
  private:
   // Keeps why the step that just failed failed; later failures of the
@@ -175,6 +176,8 @@ class TSave {
   }
   bool PutOldBytesBack(const std::string& target);
   void PutCopyUnderTarget(const std::string& target);
+  bool KeepOldFileAsBackup(const std::string& kept, const TStoredFile& stored, const std::string& backupName);
+  bool SwapWithCopiedBackup(const TSideFile& replacement, const TStoredFile& stored);
   void MakeMark(const std::string& target);
 
   TSaveFileSystem& FFileSystem;
@@ -205,7 +208,7 @@ bool TSave::WriteBackupCopy(TFileStream& existing, const TStoredFile& stored) {
   bool copied = false;
   try {
     size = existing.Size();
-    copied = FFileSystem.Copy(existing, *FBackupCopy.File, size) && FFileSystem.Flush(*FBackupCopy.File);
+    copied = FFileSystem.Copy(existing, *FBackupCopy.File, size, {}) && FFileSystem.Flush(*FBackupCopy.File);
   } catch (const EFileError& error) {
     FError = error.Error();
   }
@@ -225,6 +228,7 @@ bool TSave::PutOldBytesBack(const std::string& target) {
       break;
     case TSwapResult::Swapped:
       break;
+    case TSwapResult::NotKept:
     case TSwapResult::Failed: {
       // Where the target still holds the new bytes, the copy keeps the old ones.
       TStoredFile found;
@@ -249,7 +253,41 @@ void TSave::PutCopyUnderTarget(const std::string& target) {
   }
 }
 
-bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std::string>& backupExtension) {
+// The old file itself, kept under a side name by the swap, takes the
+// backup's name. Where it cannot, the old file goes back under the target's
+// name in one rename, and the new bytes stay in the document only.
+bool TSave::KeepOldFileAsBackup(const std::string& kept, const TStoredFile& stored, const std::string& backupName) {
+  const TStoredFile writable = Writable(stored);
+  if ((writable.Attributes != stored.Attributes && !FFileSystem.SetAttributes(kept, writable)) ||
+      !FFileSystem.Replace(kept, backupName)) {
+    Fail();
+    // Where even this rename fails, the target keeps the new bytes and the
+    // kept file stays beside it with the old ones.
+    FFileSystem.Replace(kept, stored.Name);
+    return false;
+  }
+  return true;
+}
+
+// The save with a backup where the old file cannot be kept by a rename: its
+// bytes are copied to a side file first, which replaces the backup after the
+// swap.
+bool TSave::SwapWithCopiedBackup(const TSideFile& replacement, const TStoredFile& stored) {
+  const auto existing = FFileSystem.OpenExisting(stored.Name);
+  if (!existing) {
+    Fail();
+    FFileSystem.Remove(replacement.Name);
+    return false;
+  }
+  if (!WriteBackupCopy(*existing, stored)) {
+    FFileSystem.Remove(replacement.Name);
+    return false;
+  }
+  return true;
+}
+
+bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std::string>& backupExtension,
+                const TCopyProgress& progress) {
   TStoredFile stored;
   const TLookup targetState = FFileSystem.Find(FTarget, stored);
   if (targetState == TLookup::Failed) return Fail();
@@ -263,29 +301,36 @@ bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std
     if (!existing) return Fail();
     MakeMark(stored.Name);
     RemoveLeftovers(FFileSystem, stored.Name);
-    if (withBackup && !WriteBackupCopy(*existing, stored)) return false;
   }
 
   TSideFile replacement = CreateSideFile(FFileSystem, stored.Name, FSideNumber, FMark.get());
   if (!replacement.File) {
     Fail();
-    RemoveBackupCopy();
     if (!targetExists || withBackup || replacement.Failure != TCreateFailure::AccessDenied) return false;
     if (!WriteInPlace(FFileSystem, content, size, stored.Name)) return false;
     FError = {};
     return true;
   }
-  const bool written = FFileSystem.Copy(content, *replacement.File, size) && FFileSystem.Flush(*replacement.File);
+  const bool written =
+      FFileSystem.Copy(content, *replacement.File, size, progress) && FFileSystem.Flush(*replacement.File);
   replacement.File.reset();
   if (!written || !FFileSystem.SetAttributes(replacement.Name, targetExists ? stored : FFileSystem.NewFileAttributes())) {
     Fail();
     FFileSystem.Remove(replacement.Name);
-    RemoveBackupCopy();
     return false;
   }
   if (!targetExists) replacement.Backup.clear();
-  const TSwapResult swapped = FFileSystem.Swap(replacement.Name, stored.Name, replacement.Backup);
-  if (swapped == TSwapResult::Failed) {
+  TSwapResult swapped = TSwapResult::NotKept;
+  bool backupCopied = false;
+  if (withBackup) {
+    swapped = FFileSystem.SwapKeepingOld(replacement.Name, stored.Name, replacement.Backup);
+    if (swapped == TSwapResult::NotKept) {
+      if (!SwapWithCopiedBackup(replacement, stored)) return false;
+      backupCopied = true;
+    }
+  }
+  if (swapped == TSwapResult::NotKept) swapped = FFileSystem.Swap(replacement.Name, stored.Name, replacement.Backup);
+  if (swapped == TSwapResult::Failed || swapped == TSwapResult::NotKept) {
     Fail();
     // Nothing to protect without a target: the document itself is still in content.
     if (!targetExists) {
@@ -295,8 +340,14 @@ bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std
     }
     return false;
   }
+  if (!withBackup) {
+    if (swapped == TSwapResult::SwappedKeptBackup) FFileSystem.Remove(replacement.Backup);
+    return true;
+  }
+  const std::string backupName = BackupName(stored.Name, *backupExtension);
+  if (!backupCopied) return KeepOldFileAsBackup(replacement.Backup, stored, backupName);
   if (swapped == TSwapResult::SwappedKeptBackup) FFileSystem.Remove(replacement.Backup);
-  if (withBackup && !FFileSystem.Replace(FBackupCopy.Name, BackupName(stored.Name, *backupExtension))) {
+  if (!FFileSystem.Replace(FBackupCopy.Name, backupName)) {
     Fail();
     return PutOldBytesBack(stored.Name);
   }
@@ -327,8 +378,8 @@ std::unique_ptr<TFileStream> TStreamSaveSteps::OpenExisting(const std::string& n
   }
 }
 
-bool TStreamSaveSteps::Copy(TFileStream& from, TFileStream& to, std::int64_t size) {
-  return Succeeds([&] { CopyFileContents(from, to, size); });
+bool TStreamSaveSteps::Copy(TFileStream& from, TFileStream& to, std::int64_t size, const TCopyProgress& progress) {
+  return Succeeds([&] { CopyFileContents(from, to, size, progress); });
 }
 
 bool TStreamSaveSteps::SetSize(TFileStream& file, std::int64_t size) {
@@ -349,8 +400,9 @@ std::string BackupName(const std::string& target, const std::string& extension) 
 }
 
 bool SaveStreamToFile(TFileStream& content, std::int64_t size, const std::string& target,
-                      const std::optional<std::string>& backupExtension, TFileError& error) {
-  return TSave(SaveFileSystem(), target, error).Run(content, size, backupExtension);
+                      const std::optional<std::string>& backupExtension, TFileError& error,
+                      const TCopyProgress& progress) {
+  return TSave(SaveFileSystem(), target, error).Run(content, size, backupExtension, progress);
 }
 
 bool SaveStreamToFile(TFileStream& content, std::int64_t size, const std::string& target) {

@@ -13,12 +13,17 @@
 //   files stay where they are. The swap itself is not forced to the disk: a
 //   crash just after a save may bring back the old file, whole.
 //
-// - With a backup. Before the swap, the target's old bytes are copied to
-//   another new file beside it, flushed, and given the target's attributes
-//   (never read-only). Only after the swap does that file replace the
-//   backup, in one rename that replaces a link rather than writing through
-//   it. A failure at any step leaves the target with its old bytes and the
-//   older backup as it was, and removes every file the save made.
+// - With a backup. The new file is written and flushed as above; then the
+//   swap keeps the old file itself under a side name (a second link made just
+//   before the rename on POSIX, ReplaceFileW's backup name on Windows), and
+//   only then does that file replace the backup, in one rename that replaces
+//   a link rather than writing through it. The bytes are written once. Where
+//   the file system cannot keep the old file so (no hard links, or a target
+//   with other names, whose backup must be a file of its own), the old bytes
+//   are first copied to another new file beside the target, flushed, and
+//   given the target's attributes (never read-only). A failure at any step
+//   leaves the target with its old bytes and the older backup as it was, and
+//   removes every file the save made.
 //
 // - In place (the fallback). Where the folder refuses to create a file but
 //   the target itself may be written, the bytes are written over the target,
@@ -63,6 +68,7 @@ enum class TCreateFailure : std::uint8_t { None, Exists, AccessDenied, Other };
 enum class TSwapResult : std::uint8_t {
   Swapped,            // the target holds the new bytes; nothing else is left
   SwappedKeptBackup,  // the same, and the old bytes are under the backup name
+  NotKept,            // nothing changed: the old file cannot be kept without a copy
   Failed,             // anything else: the caller looks at what is on disk
 };
 
@@ -78,8 +84,8 @@ class TSaveFileSystem {
   virtual std::unique_ptr<TFileStream> CreateNew(const std::string& name, TCreateFailure& failure) = 0;
   // An existing file, for reading and writing without sharing; null on failure.
   virtual std::unique_ptr<TFileStream> OpenExisting(const std::string& name) = 0;
-  // The first size bytes of from, to the start of to.
-  virtual bool Copy(TFileStream& from, TFileStream& to, std::int64_t size) = 0;
+  // The first size bytes of from, to the start of to, telling progress.
+  virtual bool Copy(TFileStream& from, TFileStream& to, std::int64_t size, const TCopyProgress& progress) = 0;
   virtual bool SetSize(TFileStream& file, std::int64_t size) = 0;
   // Pushes the file's bytes to the disk.
   virtual bool Flush(TFileStream& file) = 0;
@@ -92,6 +98,12 @@ class TSaveFileSystem {
   // the old file aside first, it moves it to backup, a name that is free.
   // An empty backup means that target does not exist yet.
   virtual TSwapResult Swap(const std::string& replacement, const std::string& target, const std::string& backup) = 0;
+  // Puts replacement in the place of target and keeps the old file itself,
+  // never a copy, under backup, a free name beside it; target is never
+  // missing. SwappedKeptBackup, NotKept where the file system cannot, or
+  // Failed as Swap.
+  virtual TSwapResult SwapKeepingOld(const std::string& replacement, const std::string& target,
+                                     const std::string& backup) = 0;
   // Renames without replacing an existing file.
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
   // Renames over to: a link there is replaced, never followed, and a
@@ -109,7 +121,7 @@ class TSaveFileSystem {
 class TStreamSaveSteps : public TSaveFileSystem {
  public:
   std::unique_ptr<TFileStream> OpenExisting(const std::string& name) override;
-  bool Copy(TFileStream& from, TFileStream& to, std::int64_t size) override;
+  bool Copy(TFileStream& from, TFileStream& to, std::int64_t size, const TCopyProgress& progress) override;
   bool SetSize(TFileStream& file, std::int64_t size) override;
   bool Flush(TFileStream& file) override;
   const TFileError& LastFailure() const override { return FFailure; }
@@ -142,7 +154,10 @@ std::string BackupName(const std::string& target, const std::string& extension);
 // top, keeping the old bytes under BackupName(target, *backupExtension) when
 // one is given and the target exists. False when the target does not now
 // hold them, with the cause in error; a target that is read-only or held
-// open by another process is not touched.
+// open by another process is not touched. progress hears the bytes of the
+// new file written; when it says stop, the save ends as a failed one does,
+// with the error Stopped (writing in place is never stopped halfway).
 bool SaveStreamToFile(TFileStream& content, std::int64_t size, const std::string& target,
-                      const std::optional<std::string>& backupExtension, TFileError& error);
+                      const std::optional<std::string>& backupExtension, TFileError& error,
+                      const TCopyProgress& progress = {});
 bool SaveStreamToFile(TFileStream& content, std::int64_t size, const std::string& target);

@@ -277,7 +277,7 @@ int DescriptorOf(TFileStream& stream) {
   return posix ? posix->Descriptor() : -1;
 }
 
-void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size) {
+void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size, const TCopyProgress& progress) {
   std::int64_t done = 0;
 #ifdef __linux__
   // The kernel copies between the page caches (or shares the blocks, where
@@ -298,10 +298,11 @@ void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size) {
       if (n < 0) RaiseFileError("Write error in " + toName, toName, errno);
       if (n == 0) throw Exception("The file changed while it was being copied");
       done += n;
+      ReportCopyProgress(progress, done, toName);
     }
   }
 #endif
-  CopyInBlocks(from, to, done, size);
+  CopyInBlocks(from, to, done, size, progress);
 }
 
 std::unique_ptr<TFileStream> TFileStream::Open(const std::string& fileName, TOpenMode mode) {

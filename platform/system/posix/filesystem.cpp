@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -40,6 +41,8 @@ std::vector<std::string> FolderEntryNames(const std::string& folder) {
 
 // unlink, not std::filesystem::remove: a file only, never an empty folder, as on Windows.
 bool RemoveFile(const std::string& name) { return ::unlink(name.c_str()) == 0; }
+
+bool MoveFileOver(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
 
 std::string TemporaryFolder() {
   std::error_code error;

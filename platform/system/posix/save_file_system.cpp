@@ -101,6 +101,24 @@ class TPosixSaveFileSystem final : public TStreamSaveSteps {
     return TSwapResult::Failed;
   }
 
+  // A second name made just before the rename keeps the old file: no byte is
+  // copied. A crash between the two leaves that name listed in the save's
+  // mark; once the next save has replaced the target it is the old file's
+  // only name, and the save after that tidies it away.
+  TSwapResult SwapKeepingOld(const std::string& replacement, const std::string& target,
+                             const std::string& backup) override {
+    // A file with other names keeps them; its backup must be a file of its
+    // own, so that one is copied.
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return TSwapResult::NotKept;
+    // Where the file system has no hard links, the caller copies.
+    if (::link(target.c_str(), backup.c_str()) != 0) return TSwapResult::NotKept;
+    if (::rename(replacement.c_str(), target.c_str()) == 0) return TSwapResult::SwappedKeptBackup;
+    Failed(target);
+    ::unlink(backup.c_str());
+    return TSwapResult::Failed;
+  }
+
   bool Rename(const std::string& from, const std::string& to) override {
 #ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
@@ -116,8 +134,16 @@ class TPosixSaveFileSystem final : public TStreamSaveSteps {
   }
 
   // rename replaces a link at to, and does not ask whether to is writable.
+  // Where from and to are already names of one file (two saves racing both
+  // kept the same old file), rename leaves both: from then goes by itself.
   bool Replace(const std::string& from, const std::string& to) override {
-    return ::rename(from.c_str(), to.c_str()) == 0 || Failed(to);
+    if (::rename(from.c_str(), to.c_str()) != 0) return Failed(to);
+    struct stat left {};
+    struct stat placed {};
+    if (::lstat(from.c_str(), &left) == 0 && ::lstat(to.c_str(), &placed) == 0 && left.st_dev == placed.st_dev &&
+        left.st_ino == placed.st_ino)
+      ::unlink(from.c_str());
+    return true;
   }
 
   bool Remove(const std::string& name) override { return ::unlink(name.c_str()) == 0 || Failed(name); }

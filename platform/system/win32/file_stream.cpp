@@ -318,7 +318,9 @@ std::unique_ptr<TFileStream> AdoptHandle(HANDLE handle, std::string name) {
 
 // Blocks of a mebibyte already run at the disk's speed; a bigger block only
 // costs memory.
-void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size) { CopyInBlocks(from, to, 0, size); }
+void CopyFileContents(TFileStream& from, TFileStream& to, std::int64_t size, const TCopyProgress& progress) {
+  CopyInBlocks(from, to, 0, size, progress);
+}
 
 std::unique_ptr<TFileStream> TFileStream::Open(const std::string& fileName, TOpenMode mode) {
   // No sharing: other processes cannot open the file while the control holds it.

@@ -33,6 +33,10 @@ std::vector<std::string> FolderEntryNames(const std::string& folder) {
 
 bool RemoveFile(const std::string& name) { return ::DeleteFileW(WideFromUtf8(name).c_str()) != 0; }
 
+bool MoveFileOver(const std::string& from, const std::string& to) {
+  return ::MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
 std::string TemporaryFolder() {
   std::wstring folder(MAX_PATH + 1, L'\0');
   DWORD length = ::GetTempPathW(static_cast<DWORD>(folder.size()), folder.data());

@@ -83,6 +83,13 @@ class TWin32SaveFileSystem final : public TStreamSaveSteps {
     return TSwapResult::Failed;
   }
 
+  // ReplaceFileW moves the old file to the backup name by a rename: nothing
+  // is copied.
+  TSwapResult SwapKeepingOld(const std::string& replacement, const std::string& target,
+                             const std::string& backup) override {
+    return Swap(replacement, target, backup);
+  }
+
   bool Rename(const std::string& from, const std::string& to) override {
     return ::MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(), MOVEFILE_WRITE_THROUGH) != 0 ||
            Failed(to);

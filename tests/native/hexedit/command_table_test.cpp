@@ -34,6 +34,9 @@ class TCancellingUi final : public TSessionUi {
   bool Confirm(const std::string&) override { return Note("confirm write").has_value(); }
   void ShowError(const std::string&) override { Note("error"); }
   void ShowBusy(const std::string&) override {}
+  void RunBusy(const std::string&, const std::function<void(const TKeepGoing&)>& work) override {
+    work([](double) { return true; });
+  }
 
   std::vector<std::string> Asked;
 

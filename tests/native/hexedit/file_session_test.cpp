@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <string>
@@ -32,6 +33,16 @@ class TScriptedUi final : public TSessionUi {
   }
   void ShowError(const std::string& message) override { Errors.push_back(message); }
   void ShowBusy(const std::string& text) override { Busy.push_back(text); }
+  // Records the share done each time the work reports it, and stops the
+  // work once that share reaches StopAt, as Esc does.
+  void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing&)>& work) override {
+    Activities.push_back(activity);
+    Shares.clear();
+    work([this](double done) {
+      Shares.push_back(done);
+      return done < StopAt;
+    });
+  }
 
   std::deque<std::optional<std::string>> OpenNames;
   std::deque<std::optional<std::string>> SaveNames;
@@ -41,6 +52,9 @@ class TScriptedUi final : public TSessionUi {
   std::vector<std::string> Asked;
   std::vector<std::string> Errors;
   std::vector<std::string> Busy;
+  std::vector<std::string> Activities;
+  std::vector<double> Shares;
+  double StopAt = 2;
 
  private:
   std::optional<std::string> Next(std::deque<std::optional<std::string>>& names, const char* dialog) {
@@ -426,6 +440,113 @@ TEST_F(FileSession, EveryNameTheDocumentTakesIsReportedAndNoFailedOne) {
   ui.SaveNames.push_back(folder.Path());
   EXPECT_FALSE(session.SaveAs());
   EXPECT_EQ(named, (std::vector<std::string>{opened, copy}));
+}
+
+// Large enough for the copies to report between several blocks.
+constexpr int LongFileSize = 6 << 20;
+
+TEST_F(FileSession, OpenAndSaveReportTheirProgressUpToTheWhole) {
+  const std::string name = File("long.bin", CountingBytes(LongFileSize));
+  ASSERT_TRUE(session.Open(name));
+  EXPECT_EQ(ui.Activities.back(), "Opening long.bin");
+  ASSERT_GE(ui.Shares.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(ui.Shares.begin(), ui.Shares.end()));
+  EXPECT_DOUBLE_EQ(ui.Shares.back(), 1.0);
+
+  hex.ChangeByte(hex.GetMemory(3), 0xAB, 3, 0);
+  ASSERT_TRUE(session.Save());
+  EXPECT_EQ(ui.Activities.back(), "Saving long.bin");
+  ASSERT_GE(ui.Shares.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(ui.Shares.begin(), ui.Shares.end()));
+  EXPECT_DOUBLE_EQ(ui.Shares.back(), 1.0);
+  EXPECT_EQ(ReadFileBytes(name)[3], 0xAB);
+}
+
+// Esc during a save: the file and its backup stay as they were, nothing
+// else is left beside them, nothing is reported, and the document keeps its
+// changes, whether the save stops at once or near its end.
+TEST_F(FileSession, AStoppedSaveLeavesTheFileAndItsBackupAsTheyWere) {
+  for (const double stopAt : {0.0, 0.4, 0.9}) {
+    TTempFolder files("stopped-save");
+    const std::string name = files.File("long.bin");
+    const std::string backup = files.File("long.bak");
+    WriteFileBytes(name, CountingBytes(LongFileSize));
+    WriteFileBytes(backup, CountingBytes(100));
+    ASSERT_TRUE(session.Open(name));
+    hex.ChangeByte(hex.GetMemory(3), 0xAB, 3, 0);
+    ui.StopAt = stopAt;
+    EXPECT_FALSE(session.Save()) << stopAt;
+    ui.StopAt = 2;
+    EXPECT_TRUE(ui.Errors.empty()) << stopAt;
+    EXPECT_EQ(ui.Busy.back(), "") << stopAt;
+    EXPECT_EQ(ReadFileBytes(name), CountingBytes(LongFileSize)) << stopAt;
+    EXPECT_EQ(ReadFileBytes(backup), CountingBytes(100)) << stopAt;
+    EXPECT_EQ(Listing(files), (std::vector<std::string>{"long.bak", "long.bin"})) << stopAt;
+    EXPECT_TRUE(hex.Modified()) << stopAt;
+    EXPECT_EQ(hex.GetMemory(3), 0xAB) << stopAt;
+    EXPECT_EQ(hex.LastFileError().Kind, TFileErrorKind::Stopped) << stopAt;
+    // The next save goes through and makes the backup.
+    ASSERT_TRUE(session.Save()) << stopAt;
+    EXPECT_EQ(ReadFileBytes(backup), CountingBytes(LongFileSize)) << stopAt;
+    EXPECT_EQ(Listing(files), (std::vector<std::string>{"long.bak", "long.bin"})) << stopAt;
+  }
+}
+
+// The working copy's own files in its folder: the copy, its mark, its side files.
+std::vector<std::string> WorkingCopyFiles(const THexEditor& hex) {
+  const std::string folder = ExtractFolder(hex.WorkingFileName());
+  const std::string copy = hex.WorkingFileName().substr(folder.size());
+  std::vector<std::string> names;
+  for (const std::string& name : FolderEntryNames(folder))
+    if (name.starts_with(copy)) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Esc during an Open: the document that was open stays, with its unsaved
+// change, its undo step and its name, and the copy made so far is gone.
+TEST_F(FileSession, AStoppedOpenKeepsThePreviousDocument) {
+  ui.Answer = TSaveChangesAnswer::DontSave;
+  const std::string kept = File("kept.bin", CountingBytes(40));
+  const std::string longer = File("long.bin", CountingBytes(LongFileSize));
+  ASSERT_TRUE(session.Open(kept));
+  hex.ChangeByte(hex.GetMemory(5), 0xEE, 5, 0);
+  const auto filesBefore = WorkingCopyFiles(hex);
+  for (const double stopAt : {0.0, 0.5}) {
+    ui.StopAt = stopAt;
+    EXPECT_FALSE(session.Open(longer)) << stopAt;
+    ui.StopAt = 2;
+    EXPECT_TRUE(ui.Errors.empty()) << stopAt;
+    EXPECT_EQ(ui.Busy.back(), "") << stopAt;
+    EXPECT_EQ(hex.FileName(), kept) << stopAt;
+    EXPECT_EQ(hex.DataSize(), 40) << stopAt;
+    EXPECT_EQ(hex.GetMemory(5), 0xEE) << stopAt;
+    EXPECT_EQ(hex.GetMemory(39), 39) << stopAt;
+    EXPECT_TRUE(hex.Modified()) << stopAt;
+    EXPECT_TRUE(hex.CanUndo()) << stopAt;
+    EXPECT_FALSE(hex.ReadOnlyFile()) << stopAt;
+    EXPECT_EQ(WorkingCopyFiles(hex), filesBefore) << stopAt;
+  }
+  // Opened to its end, the file replaces the document, and nothing is left beside the working copy.
+  ASSERT_TRUE(session.Open(longer));
+  EXPECT_EQ(hex.FileName(), longer);
+  EXPECT_EQ(hex.DataSize(), LongFileSize);
+  EXPECT_EQ(hex.GetMemory(LongFileSize - 1), static_cast<std::uint8_t>(LongFileSize - 1));
+  EXPECT_FALSE(hex.Modified());
+  EXPECT_FALSE(hex.CanUndo());
+  EXPECT_EQ(WorkingCopyFiles(hex), filesBefore);
+}
+
+// The first Open, before the document has a working copy, keeps the empty
+// document when it is stopped.
+TEST_F(FileSession, AStoppedFirstOpenKeepsTheEmptyDocument) {
+  hex.CreateEmptyFile(UntitledName);
+  const std::string longer = File("long.bin", CountingBytes(LongFileSize));
+  ui.StopAt = 0.5;
+  EXPECT_FALSE(session.Open(longer));
+  EXPECT_EQ(hex.FileName(), UntitledName);
+  EXPECT_EQ(hex.DataSize(), 0);
+  EXPECT_TRUE(ui.Errors.empty());
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ class TQuietSessionUi final : public TSessionUi {
   bool Confirm(const std::string&) override { return false; }
   void ShowError(const std::string& message) override { Errors.push_back(message); }
   void ShowBusy(const std::string&) override {}
+  void RunBusy(const std::string&, const std::function<void(const TKeepGoing&)>& work) override {
+    work([](double) { return true; });
+  }
   std::vector<std::string> Errors;
 };
 

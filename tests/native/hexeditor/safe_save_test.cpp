@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "faulty_file_system.h"
 #include "hexeditor/hexeditor.h"
 #include "platform/headless/headless_host.h"
@@ -87,6 +92,7 @@ struct TScenario {
   bool FolderRefusesNewFiles;
   TBackup Backup = TBackup::None;
   bool SwapKeepsBackup = false;
+  bool CannotKeepOldFile = false;
 };
 
 constexpr TScenario Scenarios[] = {
@@ -98,6 +104,7 @@ constexpr TScenario Scenarios[] = {
     {"ReplacingAsWindowsSwaps", true, false, TBackup::None, true},
     {"ReplacingWithABackupAsWindowsSwaps", true, false, TBackup::OverAnOlderOne, true},
     {"WritingANewFileAsWindowsSwaps", false, false, TBackup::None, true},
+    {"ReplacingWithABackupCopiedWhereTheOldFileCannotBeKept", true, false, TBackup::OverAnOlderOne, false, true},
 };
 
 void PrintTo(const TScenario& scenario, std::ostream* out) { *out << scenario.Name; }
@@ -120,6 +127,7 @@ TEST_P(SaveWithFailingCall, LeavesAWholeTargetUnderItsNameAndNoStrayFile) {
     if (scenario.Backup == TBackup::OverAnOlderOne) WriteFileBytes(folder.File(BackupName), OlderBackupBytes);
     fileSystem.Reset();
     fileSystem.SwapKeepsBackup = scenario.SwapKeepsBackup;
+    fileSystem.CannotKeepOldFile = scenario.CannotKeepOldFile;
   };
   // Listings are sorted: "3Dfx.EXE" comes before "3Dfx.bak".
   std::vector<std::string> wholeListing{savedName};
@@ -140,7 +148,7 @@ TEST_P(SaveWithFailingCall, LeavesAWholeTargetUnderItsNameAndNoStrayFile) {
       EXPECT_EQ(AttributesOf(folder.File(savedName)), TargetAttributes);
     }
     callCount = static_cast<int>(fileSystem.Calls.size());
-    EXPECT_GE(callCount, backup ? 9 : 4) << Describe(fileSystem.Calls);
+    EXPECT_GE(callCount, backup ? 8 : 4) << Describe(fileSystem.Calls);
   }
 
   for (int failing = 1; failing <= callCount; ++failing) {
@@ -240,6 +248,9 @@ TEST_F(SafeSave, FailedBackupWhoseOldBytesCannotGoBackLosesNothing) {
     PrepareExistingTarget(folder, true);
     WriteFileBytes(folder.File(BackupName), OlderBackupBytes);
     fileSystem.Reset();
+    // Where the old file cannot be kept, its bytes are copied to a side file,
+    // which goes back over the target when the backup fails.
+    fileSystem.CannotKeepOldFile = true;
     fileSystem.SwapFault = c.Fault;
     fileSystem.FailCall("Replace", 1);
     fileSystem.FailCall("Swap", 2);
@@ -291,6 +302,117 @@ TEST_F(SafeSave, SwapThatCannotBeUndoneKeepsBothCopies) {
     const bool backup = name.ends_with(".old");
     EXPECT_TRUE(backup || name.ends_with(".tmp")) << name;
     EXPECT_EQ(ReadFileBytes(folder.File(name)), backup ? OldBytes : NewBytes) << name;
+  }
+}
+
+class SaveKeepingTheOldFile : public SafeSave {
+ protected:
+  // An edited target beside an older backup, saved with a backup.
+  void Prepare(const TTempFolder& folder, bool swapAsWindows) {
+    PrepareExistingTarget(folder, true);
+    WriteFileBytes(folder.File(BackupName), OlderBackupBytes);
+    fileSystem.Reset();
+    fileSystem.SwapKeepsBackup = swapAsWindows;
+  }
+};
+
+// The old file itself becomes the backup: the save copies the document once
+// and the old bytes not at all, unless the file system cannot keep the file.
+TEST_F(SaveKeepingTheOldFile, WritesTheBytesOnce) {
+  for (const bool cannotKeep : {false, true}) {
+    TTempFolder folder("safe-save-once");
+    Prepare(folder, false);
+    fileSystem.CannotKeepOldFile = cannotKeep;
+#ifndef _WIN32
+    struct stat old {};
+    ASSERT_EQ(::stat(folder.File(StoredName).c_str(), &old), 0);
+#endif
+    ASSERT_TRUE(hex.SaveToFile(folder.File(StoredName))) << cannotKeep;
+    EXPECT_EQ(std::count(fileSystem.Calls.begin(), fileSystem.Calls.end(), "Copy"), cannotKeep ? 2 : 1)
+        << Describe(fileSystem.Calls);
+    EXPECT_EQ(ReadFileBytes(folder.File(StoredName)), NewBytes);
+    EXPECT_EQ(ReadFileBytes(folder.File(BackupName)), OldBytes);
+    EXPECT_EQ(Listing(folder), (std::vector<std::string>{StoredName, BackupName}));
+    EXPECT_EQ(AttributesOf(folder.File(StoredName)), TargetAttributes);
+#ifndef _WIN32
+    struct stat backup {};
+    ASSERT_EQ(::stat(folder.File(BackupName).c_str(), &backup), 0);
+    EXPECT_EQ(backup.st_ino == old.st_ino, !cannotKeep);
+    EXPECT_EQ(backup.st_nlink, 1u);
+#endif
+  }
+}
+
+// A file with a second name keeps it, and its backup is a file of its own.
+#ifndef _WIN32
+TEST_F(SaveKeepingTheOldFile, FileWithAnotherNameGetsACopiedBackup) {
+  TTempFolder folder("safe-save-linked");
+  Prepare(folder, false);
+  ASSERT_EQ(::link(folder.File(StoredName).c_str(), folder.File("other").c_str()), 0);
+  ASSERT_TRUE(hex.SaveToFile(folder.File(StoredName)));
+  EXPECT_EQ(ReadFileBytes(folder.File("other")), OldBytes);
+  EXPECT_EQ(ReadFileBytes(folder.File(BackupName)), OldBytes);
+  struct stat other {};
+  struct stat backup {};
+  ASSERT_EQ(::stat(folder.File("other").c_str(), &other), 0);
+  ASSERT_EQ(::stat(folder.File(BackupName).c_str(), &backup), 0);
+  EXPECT_NE(backup.st_ino, other.st_ino);
+  EXPECT_EQ(Listing(folder), (std::vector<std::string>{StoredName, BackupName, "other"}));
+}
+#endif
+
+// Between the swap and the backup's rename: a backup that cannot take its
+// name puts the old file back under the target's and leaves the older
+// backup as it was; where that rename fails too, the target keeps the new
+// bytes and the old ones stay in the side file.
+TEST_F(SaveKeepingTheOldFile, FailureBetweenTheRenamesKeepsTheOlderBackup) {
+  struct TCase {
+    const char* Name;
+    bool SwapAsWindows;
+    const char* FailingStep;
+    int FailingCalls;
+  };
+  constexpr TCase cases[] = {
+      {"backup rename fails", false, "Replace", 1},
+      {"backup rename fails, Windows swap", true, "Replace", 1},
+      {"putting the old file back fails too", false, "Replace", 2},
+      {"putting the old file back fails too, Windows swap", true, "Replace", 2},
+      {"the swap fails, nothing moved", false, "SwapKeepingOld", 1},
+  };
+  for (const auto& c : cases) {
+    TTempFolder folder("safe-save-between");
+    Prepare(folder, c.SwapAsWindows);
+    for (int call = 1; call <= c.FailingCalls; ++call) fileSystem.FailCall(c.FailingStep, call);
+    EXPECT_FALSE(hex.SaveToFile(folder.File(StoredName))) << c.Name;
+    EXPECT_EQ(hex.LastFileError().Kind, TFileErrorKind::AccessDenied) << c.Name;
+    EXPECT_EQ(ReadFileBytes(folder.File(BackupName)), OlderBackupBytes) << c.Name;
+    EXPECT_EQ(AttributesOf(folder.File(StoredName)), TargetAttributes) << c.Name;
+    const auto names = Listing(folder);
+    if (c.FailingCalls == 1) {
+      EXPECT_EQ(ReadFileBytes(folder.File(StoredName)), OldBytes) << c.Name;
+      EXPECT_EQ(names, (std::vector<std::string>{StoredName, BackupName})) << c.Name << ": " << Describe(names);
+      continue;
+    }
+    EXPECT_EQ(ReadFileBytes(folder.File(StoredName)), NewBytes) << c.Name;
+    ASSERT_EQ(names.size(), 3u) << c.Name << ": " << Describe(names);
+    EXPECT_TRUE(names[1].ends_with(".old")) << names[1];
+    EXPECT_EQ(ReadFileBytes(folder.File(names[1])), OldBytes) << c.Name;
+  }
+}
+
+// A swap that moved the old file aside and failed to move the new one in
+// puts the old file back; the older backup stays.
+TEST_F(SaveKeepingTheOldFile, FailedSwapPutsTheOldFileBack) {
+  for (const auto fault :
+       {TFaultyFileSystem::TSwapFault::NothingMoved, TFaultyFileSystem::TSwapFault::TargetMovedAside}) {
+    TTempFolder folder("safe-save-swap");
+    Prepare(folder, true);
+    fileSystem.SwapFault = fault;
+    fileSystem.FailCall("SwapKeepingOld", 1);
+    EXPECT_FALSE(hex.SaveToFile(folder.File(StoredName)));
+    EXPECT_EQ(ReadFileBytes(folder.File(StoredName)), OldBytes);
+    EXPECT_EQ(ReadFileBytes(folder.File(BackupName)), OlderBackupBytes);
+    EXPECT_EQ(Listing(folder), (std::vector<std::string>{StoredName, BackupName})) << Describe(fileSystem.Calls);
   }
 }
 

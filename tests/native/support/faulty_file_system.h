@@ -39,12 +39,15 @@ class TFaultyFileSystem final : public TSaveFileSystem {
     SwapFault = TSwapFault::NothingMoved;
     CreateFault = TCreateFailure::Other;
     SwapKeepsBackup = false;
+    CannotKeepOldFile = false;
   }
 
   TSwapFault SwapFault = TSwapFault::NothingMoved;
   // Swaps as ReplaceFileW does, on any platform: the old file goes to the
   // backup name given and stays there for the caller to remove.
   bool SwapKeepsBackup = false;
+  // SwapKeepingOld finds no way to keep the old file (no hard links).
+  bool CannotKeepOldFile = false;
   // How a failing creation fails.
   TCreateFailure CreateFault = TCreateFailure::Other;
   // Every creation fails with this, as in a folder that refuses new files.
@@ -74,8 +77,8 @@ class TFaultyFileSystem final : public TSaveFileSystem {
     return Fails("OpenExisting", name) ? nullptr : FInner.OpenExisting(name);
   }
 
-  bool Copy(TFileStream& from, TFileStream& to, std::int64_t size) override {
-    return !Fails("Copy", {}) && FInner.Copy(from, to, size);
+  bool Copy(TFileStream& from, TFileStream& to, std::int64_t size, const TCopyProgress& progress) override {
+    return !Fails("Copy", {}) && FInner.Copy(from, to, size, progress);
   }
 
   bool SetSize(TFileStream& file, std::int64_t size) override {
@@ -100,6 +103,20 @@ class TFaultyFileSystem final : public TSaveFileSystem {
     }
     if (SwapFault == TSwapFault::TargetDeleted) FInner.Remove(target);
     if (SwapFault == TSwapFault::TargetMovedAside) FInner.Rename(target, backup);
+    return TSwapResult::Failed;
+  }
+
+  TSwapResult SwapKeepingOld(const std::string& replacement, const std::string& target,
+                             const std::string& backup) override {
+    if (Fails("SwapKeepingOld", target)) {
+      if (SwapFault == TSwapFault::TargetMovedAside) FInner.Rename(target, backup);
+      return TSwapResult::Failed;
+    }
+    if (CannotKeepOldFile) return TSwapResult::NotKept;
+    if (!SwapKeepsBackup) return FInner.SwapKeepingOld(replacement, target, backup);
+    if (!FInner.Rename(target, backup)) return TSwapResult::Failed;
+    if (FInner.Rename(replacement, target)) return TSwapResult::SwappedKeptBackup;
+    FInner.Rename(backup, target);
     return TSwapResult::Failed;
   }
 

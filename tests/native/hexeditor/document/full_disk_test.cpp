@@ -55,9 +55,9 @@ std::vector<std::uint8_t> Filled(int size, std::uint8_t value) {
   return std::vector<std::uint8_t>(static_cast<std::size_t>(size), value);
 }
 
-// The disk fills while the backup is copied, or while the new bytes are
-// written after a whole backup copy: either way the target and the older
-// backup stay, and nothing else is left.
+// The disk fills while the new bytes are written, beside the target alone
+// or beside an older backup too: either way the target and the older backup
+// stay, and nothing else is left.
 TEST(FullDisk, SaveFailsWithTheCauseAndLosesNothing) {
   struct TCase {
     const char* Name;
@@ -65,8 +65,8 @@ TEST(FullDisk, SaveFailsWithTheCauseAndLosesNothing) {
     int OlderBackupSize;  // 0: none
   };
   constexpr TCase cases[] = {
-      {"the backup copy fills the disk", 600 * KiB, 0},
-      {"the new bytes fill the disk", 300 * KiB, 300 * KiB},
+      {"the new bytes fill the disk", 600 * KiB, 0},
+      {"the new bytes fill the disk beside an older backup", 400 * KiB, 300 * KiB},
   };
   for (const auto& c : cases) {
     const TSmallDisk disk;
@@ -91,6 +91,28 @@ TEST(FullDisk, SaveFailsWithTheCauseAndLosesNothing) {
     EXPECT_EQ(Listing(disk.Folder()), before) << c.Name;
     EXPECT_TRUE(doc.Modified()) << c.Name;
   }
+}
+
+// The old file itself becomes the backup: a save with a backup needs room
+// for the new bytes only, not for a copy of the old ones as well.
+TEST(FullDisk, SaveWithABackupNeedsRoomForTheNewBytesOnly) {
+  const TSmallDisk disk;
+  SKIP_WITHOUT_A_SMALL_DISK(disk);
+  const auto name = disk.Folder().File("f.bin");
+  const auto backup = disk.Folder().File("f.bak");
+  // Target, older backup and new bytes fit; a copy of the old bytes would not.
+  WriteFileBytes(name, Filled(300 * KiB, 0x11));
+  WriteFileBytes(backup, Filled(300 * KiB, 0x22));
+  THexDocument doc;
+  ASSERT_TRUE(doc.LoadFromFile(name));
+  doc.SetMemory(0, 0x33);
+  TRawDocument(doc).MarkModified();
+  ASSERT_TRUE(doc.SaveToFile(name)) << doc.LastError().Text;
+  auto saved = Filled(300 * KiB, 0x11);
+  saved[0] = 0x33;
+  EXPECT_EQ(ReadFileBytes(name), saved);
+  EXPECT_EQ(ReadFileBytes(backup), Filled(300 * KiB, 0x11));
+  EXPECT_EQ(Listing(disk.Folder()), (std::vector<std::string>{"f.bak", "f.bin"}));
 }
 
 // The working copy lives on the small disk: a file larger than it cannot be
