@@ -49,10 +49,15 @@ configure native
 cmake --build --preset native
 ctest --preset native
 
-step "native-asan: the portable core's tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-configure native-asan
-cmake --build --preset native-asan
-ctest --preset native-asan
+# The sanitizers run on the 32-bit data model of the shipping programs (32-bit
+# sizes and pointers, 2 GiB limits, a 4 GiB address space for large buffers):
+# one build gives the whole portable suite as 32-bit programs and under both
+# sanitizers. Where the kernel cannot run 32-bit code, the registered i386
+# emulator runs them.
+step "native-m32-asan: the portable core's tests as 32-bit programs under AddressSanitizer and UndefinedBehaviorSanitizer"
+configure native-m32-asan
+cmake --build --preset native-m32-asan
+ctest --preset native-m32-asan
 
 # Where 32-bit programs do not run natively (the emulator is registered),
 # the win32 build's tests that run here are the black-box tests of the
