@@ -73,7 +73,7 @@ void TMainWindow::CreateChildren() {
   std::vector<int> partWidths;
   for (const int width : StatusPartWidths) partWidths.push_back(ScaleToScreen(width));
   FStatusBar->SetPartWidths(partWidths);
-  FInspector = std::make_unique<TInspectorPane>(FHandle, InspectorId);
+  FInspector = std::make_unique<TDataSidebar>(FHandle, InspectorId);
   FRefresh = std::make_unique<TIdleRefresh>(FHandle, [this] { Refresh(); });
 
   FHost = std::make_unique<TWin32ControlHost>(FHandle, EditorId);

@@ -21,7 +21,7 @@
 #include "hexedit/win32/clipboard.h"
 #include "hexedit/win32/command_dialogs.h"
 #include "hexedit/win32/idle_refresh.h"
-#include "hexedit/win32/inspector_pane.h"
+#include "hexedit/win32/data_sidebar.h"
 #include "hexedit/win32/window_ui.h"
 #include "hexeditor/hexeditor.h"
 #include "platform/win32/control_host.h"
@@ -61,7 +61,7 @@ class TMainWindow final {
   std::unique_ptr<TSettingsStore> FSettings;
   std::unique_ptr<TProgramMemory> FMemory;
   std::unique_ptr<TStatusBar> FStatusBar;
-  std::unique_ptr<TInspectorPane> FInspector;
+  std::unique_ptr<TDataSidebar> FInspector;
   // Outlives the control, whose reports schedule it.
   std::unique_ptr<TIdleRefresh> FRefresh;
   // The control goes before its host, which then destroys the window.

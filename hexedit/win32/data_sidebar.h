@@ -6,13 +6,13 @@
 
 #include <string>
 
-class TInspectorPane final {
+class TDataSidebar final {
  public:
-  TInspectorPane(HWND parent, int textId);
+  TDataSidebar(HWND parent, int textId);
 
   void Show(bool visible);
-  // Places the pane along the right edge of a client area of the width and
-  // height given; gives where the pane begins (the width when hidden).
+  // Places the sidebar along the right edge of a client area of the width and
+  // height given; gives where the sidebar begins (the width when hidden).
   int PlaceAtRight(int clientWidth, int height);
   void SetText(const std::string& text);
 

@@ -1,4 +1,4 @@
-#include "hexedit/win32/inspector_pane.h"
+#include "hexedit/win32/data_sidebar.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ constexpr int PaneWidth = 240;
 
 }  // namespace
 
-TInspectorPane::TInspectorPane(HWND parent, int textId) {
+TDataSidebar::TDataSidebar(HWND parent, int textId) {
   const auto font = reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT));
   FTitle = ::CreateWindowExW(0, L"STATIC", L"Data inspector", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0, parent,
                              nullptr, ::GetModuleHandleW(nullptr), nullptr);
@@ -26,14 +26,14 @@ TInspectorPane::TInspectorPane(HWND parent, int textId) {
   ::SendMessageW(FText, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&valueColumn));
 }
 
-void TInspectorPane::Show(bool visible) {
+void TDataSidebar::Show(bool visible) {
   FVisible = visible;
   const int show = visible ? SW_SHOW : SW_HIDE;
   ::ShowWindow(FTitle, show);
   ::ShowWindow(FText, show);
 }
 
-int TInspectorPane::PlaceAtRight(int clientWidth, int height) {
+int TDataSidebar::PlaceAtRight(int clientWidth, int height) {
   const int width = FVisible ? ScaleToScreen(PaneWidth) : 0;
   const int left = std::max<int>(0, clientWidth - width);
   const int textTop = ScaleToScreen(22);
@@ -43,4 +43,4 @@ int TInspectorPane::PlaceAtRight(int clientWidth, int height) {
   return left;
 }
 
-void TInspectorPane::SetText(const std::string& text) { ::SetWindowTextW(FText, WideFromUtf8(text).c_str()); }
+void TDataSidebar::SetText(const std::string& text) { ::SetWindowTextW(FText, WideFromUtf8(text).c_str()); }
