@@ -84,6 +84,7 @@ class TBenchUi final : public TProgramUi {
   std::optional<TFormInput> AskForm(const TFormQuestion&, const TFormInput&, const TValidator<TFormInput>&) override {
     return std::nullopt;
   }
+  void ShowChecksums(const TChecksumOutcome&) override {}
   std::string Told;
   // Where the time goes: finding the matches, and replacing them.
   std::map<std::string, double> Seconds;

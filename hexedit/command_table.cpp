@@ -6,6 +6,7 @@
 #include "hexedit/editing_commands.h"
 #include "hexedit/file_session.h"
 #include "hexedit/selection_commands.h"
+#include "hexedit/view_commands.h"
 #include "hexedit/window_texts.h"
 #include "hexeditor/hexeditor.h"
 
@@ -137,7 +138,7 @@ constexpr TCommandInfo kCommands[] = {
     {.Id = cmReplace, .Menu = Edit, .Caption = "R&eplace...", .Shortcut = Ctrl('H'), .EnabledWhen = HasData,
      .Action = [](TCommandWindow& w) { w.Replace(); }},
     {.Id = cmGoTo, .Menu = Edit, .Caption = "&Go To...", .Shortcut = Ctrl('G'), .EnabledWhen = HasData,
-     .Action = [](TCommandWindow& w) { w.GoTo(); }},
+     .Action = [](TCommandWindow& w) { w.View().GoTo(); }},
 
     {.Id = cmBytesPerLine8, .Menu = BytesPerLine, .Caption = "&8", .Check = Choice,
      .CheckedWhen = Is<&THexEditor::BytesPerLine, 8>, .Action = SetTo<&THexEditor::SetBytesPerLine, 8>},
@@ -146,7 +147,7 @@ constexpr TCommandInfo kCommands[] = {
     {.Id = cmBytesPerLine32, .Menu = BytesPerLine, .Caption = "&32", .Check = Choice,
      .CheckedWhen = Is<&THexEditor::BytesPerLine, 32>, .Action = SetTo<&THexEditor::SetBytesPerLine, 32>},
     {.Id = cmBytesPerLineCustom, .Menu = BytesPerLine, .Caption = "&Custom...", .Check = Choice,
-     .CheckedWhen = CustomBytesPerLine, .Action = [](TCommandWindow& w) { w.AskBytesPerLine(); }},
+     .CheckedWhen = CustomBytesPerLine, .Action = [](TCommandWindow& w) { w.View().AskBytesPerLine(); }},
 
     {.Id = cmTranslationFirst + 0, .Menu = CharacterSet, .Caption = "&ANSI (Windows)", .Check = Choice,
      .CheckedWhen = Is<&THexEditor::Translation, ttAnsi>, .Action = SetTo<&THexEditor::SetTranslation, ttAnsi>},
@@ -192,7 +193,7 @@ constexpr TCommandInfo kCommands[] = {
 
     {.Id = cmChecksums, .Menu = Tools, .Caption = "&Checksums...",
      .Shortcut = {TShiftState::Ctrl | TShiftState::Shift, 'H'}, .EnabledWhen = HasData,
-     .Action = [](TCommandWindow& w) { w.ShowChecksums(); }},
+     .Action = [](TCommandWindow& w) { w.View().ShowChecksums(); }},
     // The window, which owns the inspector, checks it.
     {.Id = cmDataInspector, .Menu = View, .Caption = "&Data Inspector",
      .Action = [](TCommandWindow& w) { w.ToggleInspector(); }},

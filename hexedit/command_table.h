@@ -18,6 +18,7 @@ class THexEditor;
 class TFileSession;
 class TClipboardCommands;
 class TSelectionCommands;
+class TViewCommands;
 
 // Clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
 enum TCommand : int {
@@ -90,14 +91,12 @@ class TCommandWindow {
   virtual void FindNext() = 0;
   virtual void FindPrevious() = 0;
   virtual void Replace() = 0;
-  virtual void GoTo() = 0;
-  virtual void AskBytesPerLine() = 0;
-  // Computes the checksums of the selection or the document and shows them.
-  virtual void ShowChecksums() = 0;
   // Cut, Copy, Copy As and Paste.
   virtual TClipboardCommands& Clipboard() = 0;
   // Select Block, Fill and Insert Bytes.
   virtual TSelectionCommands& Selection() = 0;
+  // Go To, bytes per line and Checksums.
+  virtual TViewCommands& View() = 0;
   // Files, the About box and the window's layout.
   virtual void OpenRecent(int index) = 0;
   virtual void ToggleInspector() = 0;

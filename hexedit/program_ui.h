@@ -10,6 +10,8 @@
 
 #include "hexedit/form_question.h"
 
+struct TChecksumOutcome;
+
 enum class TNotice : std::uint8_t {
   Information,  // a result: "Replaced 3 occurrences."
   Refusal,      // the command would do something it must not; nothing changed
@@ -40,4 +42,6 @@ class TProgramUi {
   // nothing when the user cancels.
   virtual std::optional<TFormInput> AskForm(const TFormQuestion& question, const TFormInput& initial,
                                             const TValidator<TFormInput>& validate) = 0;
+  // The checksums computed, with a way to copy them.
+  virtual void ShowChecksums(const TChecksumOutcome& outcome) = 0;
 };

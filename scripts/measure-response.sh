@@ -7,7 +7,11 @@
 #     so: Find Next, and the first search from the Find dialog, which also
 #     repaints the window the dialog covered (plain:
 #     tests/programs/plain_find.cpp, ReadFile in 1 MiB pieces and a simple
-#     loop).
+#     loop);
+#   - opening a 1 GiB file named on the command line, until the program
+#     names it in its caption and has painted (plain: tests/programs/
+#     plain_copy.cpp, which copies the file into the temporary folder with
+#     ReadFile and WriteFile, as opening makes its working copy there).
 # Prints each program's time, the plain program's time and their ratio. A
 # report, not a test: it fails only when a measurement cannot be taken.
 #
@@ -27,7 +31,7 @@ fi
 preset=${KORVANE_WINDOWS_PRESET:?}
 build="build/$preset"
 [[ -d $build ]] || cmake --preset "$preset" >/dev/null
-targets=(response_driver plain_keys plain_find)
+targets=(response_driver plain_keys plain_find plain_copy)
 [[ -n ${KORVANE_MEASURE_HEXEDIT:-} ]] || targets+=(hexedit)
 cmake --build "$build" -j2 --target "${targets[@]}" >/dev/null
 helpers="$build/tests/win32"
@@ -46,6 +50,10 @@ with open(os.path.join(folder, "response-keys.bin"), "wb") as out:
 with open(os.path.join(folder, "response-find.bin"), "wb") as out:
     for _ in range(200):
         out.write(os.urandom(1 << 20).replace(b"N", b"M"))
+block = os.urandom(1 << 20)
+with open(os.path.join(folder, "response-open.bin"), "wb") as out:
+    for _ in range(int(os.environ.get("KORVANE_MEASURE_OPEN_MIB", "1024"))):
+        out.write(block)
 PY
 
 # Where 32-bit programs run through an emulator, another Wine run on the
@@ -75,6 +83,9 @@ program_keys=$(run "$helpers/response_driver.exe" keys "$hexedit" "$files/respon
 plain_keys=$(run "$helpers/response_driver.exe" keys "$helpers/plain_keys.exe" "$files/response-keys.bin")
 plain_find=$(run "$helpers/plain_find.exe" "$(printf 'Z:%s' "${files//\//\\}")\\response-find.bin" 'NOMATCH!')
 program_find=$(run "$helpers/response_driver.exe" find "$hexedit" "$files/response-find.bin" 'NOMATCH!')
+# The copy first, so that both read the file from the page cache.
+plain_open=$(run "$helpers/response_driver.exe" open "$helpers/plain_copy.exe" "$files/response-open.bin")
+program_open=$(run "$helpers/response_driver.exe" open "$hexedit" "$files/response-open.bin")
 
 printf '%-28s %12s %12s %8s\n' measurement "program ms" "plain ms" ratio
 for key in down pgdn; do
@@ -89,3 +100,6 @@ for key in find find-dialog; do
   [[ $key == find ]] || label="the same from the Find dialog"
   printf '%-28s %12s %12s %8s\n' "$label" "${a:--}" "${b:--}" "$(ratio "${a:-0}" "${b:-0}")"
 done
+a=$(value open "$program_open")
+b=$(value open "$plain_open")
+printf '%-28s %12s %12s %8s\n' "Open, ${KORVANE_MEASURE_OPEN_MIB:-1024} MiB" "${a:--}" "${b:--}" "$(ratio "${a:-0}" "${b:-0}")"

@@ -1,8 +1,7 @@
-// What the command table asks of the window: the dialogs of Find, Replace,
-// Go To, bytes per line and Checksums, each handing what was typed to the
-// portable commands, and the portable commands themselves; what only the
-// main window itself can do (close, the recent files, the inspector, About)
-// it passes on.
+// What the command table asks of the window: the dialogs of Find and
+// Replace, each handing what was typed to the portable commands, and the
+// portable commands themselves; what only the main window itself can do
+// (close, the recent files, the inspector, About) it passes on.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +13,7 @@
 #include "hexedit/file_session.h"
 #include "hexedit/find_commands.h"
 #include "hexedit/selection_commands.h"
+#include "hexedit/view_commands.h"
 #include "hexedit/win32/window_ui.h"
 #include "hexeditor/hexeditor.h"
 
@@ -37,6 +37,7 @@ class TCommandDialogs final : public TCommandWindow {
     TFindCommands& Find;
     TClipboardCommands& Clipboard;
     TSelectionCommands& Selection;
+    TViewCommands& View;
   };
   TCommandDialogs(const TParts& parts, TWindowActions actions) : FParts(parts), FActions(std::move(actions)) {}
 
@@ -44,6 +45,7 @@ class TCommandDialogs final : public TCommandWindow {
   TFileSession& Session() override { return FParts.Session; }
   TClipboardCommands& Clipboard() override { return FParts.Clipboard; }
   TSelectionCommands& Selection() override { return FParts.Selection; }
+  TViewCommands& View() override { return FParts.View; }
   void Close() override { FActions.Close(); }
   void OpenRecent(int index) override { FActions.OpenRecent(index); }
   void ToggleInspector() override { FActions.ToggleInspector(); }
@@ -53,9 +55,6 @@ class TCommandDialogs final : public TCommandWindow {
   void FindNext() override;
   void FindPrevious() override;
   void Replace() override;
-  void GoTo() override;
-  void AskBytesPerLine() override;
-  void ShowChecksums() override;
 
  private:
   TParts FParts;

@@ -1,7 +1,7 @@
 // The program's dialog engine: every dialog runs from a template through
 // one guarded procedure wrapper, keeps what it edits in a state of its own,
 // and refuses input its validator rejects with the reason, putting the user
-// back in its first field. Used by dialogs.cpp, line_dialog.cpp and form_dialog.cpp.
+// back in its first field. Used by dialogs.cpp and form_dialog.cpp.
 #pragma once
 
 #include <windows.h>

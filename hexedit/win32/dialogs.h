@@ -1,5 +1,5 @@
-// The program's own dialogs: Find, Replace, and a one-line question for Go
-// To and the bytes per line. Each checks what was typed before it acts.
+// The program's own dialogs: Find and Replace. Each checks what was typed
+// before it acts.
 #pragma once
 
 #include <windows.h>
@@ -32,6 +32,3 @@ std::optional<TFindOptions> AskFind(HWND owner, const TFindOptions& last, const 
 TReplaceOptions AskReplace(HWND owner, const TReplaceOptions& last, const TValidator<TReplaceOptions>& validate,
                            const std::function<void(const TReplaceOptions&, TReplaceAction)>& act);
 
-// A dialog with one line to type into; nothing when cancelled.
-std::optional<std::string> AskLine(HWND owner, const std::string& title, const std::string& prompt,
-                                   const std::string& initial, const TValidator<std::string>& validate);

@@ -96,8 +96,9 @@ void TMainWindow::CreateChildren() {
   FClipboard = std::make_unique<TWin32Clipboard>(FHandle);
   FClipboardCommands = std::make_unique<TClipboardCommands>(*FEditor, *FUi, *FClipboard);
   FSelection = std::make_unique<TSelectionCommands>(*FEditor, *FUi);
+  FView = std::make_unique<TViewCommands>(*FEditor, *FUi);
   FCommands = std::make_unique<TCommandDialogs>(
-      TCommandDialogs::TParts{FHandle, *FEditor, *FSession, *FUi, *FFind, *FClipboardCommands, *FSelection},
+      TCommandDialogs::TParts{FHandle, *FEditor, *FSession, *FUi, *FFind, *FClipboardCommands, *FSelection, *FView},
       TWindowActions{.Close = [this] { ::PostMessageW(FHandle, WM_CLOSE, 0, 0); },
                      .OpenRecent = [this](int index) { FMemory->OpenRecent(index, *FSession, *FUi); },
                      .ToggleInspector =

@@ -74,6 +74,7 @@ class TMainWindow final {
   std::unique_ptr<TWin32Clipboard> FClipboard;
   std::unique_ptr<TClipboardCommands> FClipboardCommands;
   std::unique_ptr<TSelectionCommands> FSelection;
+  std::unique_ptr<TViewCommands> FView;
   // The dialogs behind the commands; the command table acts on them.
   std::unique_ptr<TCommandDialogs> FCommands;
   TFocusMemory FFocus;

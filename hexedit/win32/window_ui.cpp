@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "hexedit/win32/checksum_dialog.h"
 #include "hexedit/win32/form_dialog.h"
 #include "hexedit/window_texts.h"
 #include "platform/scope_exit.h"
@@ -66,6 +67,8 @@ std::optional<TFormInput> TWindowUi::AskForm(const TFormQuestion& question, cons
                                              const TValidator<TFormInput>& validate) {
   return ::AskForm(FOwner, question, initial, validate);
 }
+
+void TWindowUi::ShowChecksums(const TChecksumOutcome& outcome) { ShowChecksumDialog(FOwner, outcome); }
 
 std::optional<std::string> TWindowUi::ChooseFileToOpen() { return ::ChooseFileToOpen(FOwner); }
 

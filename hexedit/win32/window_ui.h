@@ -38,6 +38,7 @@ class TWindowUi final : public TSessionUi, public TProgramUi {
   void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing& keepGoing)>& work) override;
   std::optional<TFormInput> AskForm(const TFormQuestion& question, const TFormInput& initial,
                                     const TValidator<TFormInput>& validate) override;
+  void ShowChecksums(const TChecksumOutcome& outcome) override;
 
   // ---- TSessionUi
   std::optional<std::string> ChooseFileToOpen() override;

@@ -11,6 +11,7 @@
 
 #include "hexeditor/document/document.h"
 #include "platform/system/filesystem.h"
+#include "platform/system/ownership_mark.h"
 #include "platform/system/safe_save.h"
 
 namespace {
@@ -54,7 +55,6 @@ bool IsWorkingCopyName(std::string_view name) {
 }  // namespace
 
 namespace {
-constexpr std::string_view MarkExtension = ".kwmark";
 // XXXXXXXX.KWAZ.kwmark: the mark of one document's working copy.
 bool IsWorkingCopyMarkName(std::string_view name) {
   return name.size() == 13 + MarkExtension.size() && name.ends_with(MarkExtension) &&

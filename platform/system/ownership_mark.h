@@ -17,9 +17,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/system/file_stream.h"
+
+// The extension every mark's name ends in.
+constexpr std::string_view MarkExtension = ".kwmark";
 
 class TOwnershipMark {
  public:

@@ -15,32 +15,31 @@ TSaveFileSystem* CurrentFileSystem = nullptr;
 
 // How many free names a save tries before it gives up on the folder.
 constexpr int NameAttempts = 64;
-// ".XXXXXXXX.tmp": the part of a side file's name after the target's.
-constexpr std::size_t SideSuffixLength = 13;
 
-std::string SideName(const std::string& target, std::uint32_t number, const char* extension) {
-  char suffix[24];
-  std::snprintf(suffix, sizeof suffix, ".%08X.%s", static_cast<unsigned>(number), extension);
-  return target + suffix;
+// TARGET.XXXXXXXX.tmp, .old or .kwmark; the extension with its dot.
+std::string SideName(const std::string& target, std::uint32_t number, std::string_view extension) {
+  char number8[16];
+  std::snprintf(number8, sizeof number8, ".%08X", static_cast<unsigned>(number));
+  return target + number8 + std::string(extension);
+}
+
+// What follows the target's name in a name SideName gives with extension:
+// ".XXXXXXXX" in upper-case hex, then the extension.
+bool IsSideSuffix(std::string_view suffix, std::string_view extension) {
+  return suffix.size() == 9 + extension.size() && suffix[0] == '.' && suffix.ends_with(extension) &&
+         std::all_of(suffix.begin() + 1, suffix.begin() + 9,
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
 }
 
 bool IsSideFileOf(const std::string& name, const std::string& targetName) {
-  if (name.size() != targetName.size() + SideSuffixLength || !name.starts_with(targetName)) return false;
-  const std::string suffix = name.substr(targetName.size());
-  if (suffix[0] != '.' || suffix[9] != '.' || (!suffix.ends_with("tmp") && !suffix.ends_with("old"))) return false;
-  return std::all_of(suffix.begin() + 1, suffix.begin() + 9,
-                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+  if (!name.starts_with(targetName)) return false;
+  const std::string_view suffix = std::string_view(name).substr(targetName.size());
+  return IsSideSuffix(suffix, ".tmp") || IsSideSuffix(suffix, ".old");
 }
 
 // TARGET.XXXXXXXX.kwmark: the mark of one save, listing its side files.
 bool IsMarkOf(const std::string& name, const std::string& targetName) {
-  constexpr std::string_view extension = ".kwmark";
-  if (name.size() != targetName.size() + 9 + extension.size() || !name.starts_with(targetName) ||
-      !name.ends_with(extension) || name[targetName.size()] != '.')
-    return false;
-  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(targetName.size()) + 1,
-                     name.begin() + static_cast<std::ptrdiff_t>(targetName.size()) + 9,
-                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+  return name.starts_with(targetName) && IsSideSuffix(std::string_view(name).substr(targetName.size()), MarkExtension);
 }
 
 std::string LastElement(const std::string& path) { return path.substr(ExtractFolder(path).size()); }
@@ -74,14 +73,13 @@ struct TSideFile {
 // target.XXXXXXXX.tmp from number on; number moves past the name taken, so
 // that the next side file of the same save does not try it again.
 // The save's mark lists both names once the file exists.
-TSideFile CreateSideFile(TSaveFileSystem& fs, const std::string& target, std::uint32_t& number,
-                         TOwnershipMark* mark) {
+TSideFile CreateSideFile(TSaveFileSystem& fs, const std::string& target, std::uint32_t& number, TOwnershipMark* mark) {
   TSideFile result;
   for (int attempt = 0; attempt < NameAttempts; ++attempt, ++number) {
-    result.Name = SideName(target, number, "tmp");
+    result.Name = SideName(target, number, ".tmp");
     result.File = fs.CreateNew(result.Name, result.Failure);
     if (result.File) {
-      result.Backup = SideName(target, number++, "old");
+      result.Backup = SideName(target, number++, ".old");
       if (mark) {
         mark->Add(LastElement(result.Name));
         mark->Add(LastElement(result.Backup));
@@ -193,7 +191,7 @@ class TSave {
 // files are then never tidied by anyone, which is safe.
 void TSave::MakeMark(const std::string& target) {
   for (int attempt = 0; attempt < NameAttempts && !FMark; ++attempt, ++FSideNumber) {
-    const std::string name = SideName(target, FSideNumber, "kwmark");
+    const std::string name = SideName(target, FSideNumber, MarkExtension);
     if (FileExists(name)) continue;
     FMark = TOwnershipMark::Create(name);
     if (!FMark) return;
@@ -314,7 +312,8 @@ bool TSave::Run(TFileStream& content, std::int64_t size, const std::optional<std
   const bool written =
       FFileSystem.Copy(content, *replacement.File, size, progress) && FFileSystem.Flush(*replacement.File);
   replacement.File.reset();
-  if (!written || !FFileSystem.SetAttributes(replacement.Name, targetExists ? stored : FFileSystem.NewFileAttributes())) {
+  if (!written ||
+      !FFileSystem.SetAttributes(replacement.Name, targetExists ? stored : FFileSystem.NewFileAttributes())) {
     Fail();
     FFileSystem.Remove(replacement.Name);
     return false;

@@ -70,7 +70,7 @@ class HexEditSelection : public ::testing::Test {
     PressKeys({VK_CONTROL, 'G'});
     const HWND dialog = program->WaitForWindow(L"Go To");
     ASSERT_NE(dialog, nullptr);
-    ::SetDlgItemTextW(dialog, 101, text.c_str());
+    ::SetDlgItemTextW(dialog, FirstLineId, text.c_str());
     ClickButton(::GetDlgItem(dialog, IDOK));
     ASSERT_TRUE(program->WaitUntilGone(dialog));
     ASSERT_TRUE(StatusBecomes(StatusCaretPart, L"Offset: " + OffsetWords(offset)));

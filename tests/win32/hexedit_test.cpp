@@ -24,7 +24,8 @@ constexpr wchar_t Title[] = L"Hex Editor";
 constexpr int StatusCaretPart = 1;
 constexpr int StatusSelectionPart = 2;
 constexpr int MessageTextId = 0xFFFF;  // the text of the program's message boxes
-constexpr int InputId = 101;           // the text field of the program's own dialogs
+constexpr int InputId = 101;           // the text field of the Find and Replace dialogs
+constexpr int FormLineId = 201;        // the first line of the program's forms (Go To)
 constexpr int HexKindId = 103;         // Find: the "Hex bytes" choice
 
 // Counting bytes, a sentence twice, a marker word, counting bytes again.
@@ -118,7 +119,7 @@ class HexEditProgram : public ::testing::Test {
     PressKeys({VK_CONTROL, 'G'});
     HWND dialog = program->WaitForWindow(L"Go To");
     if (!dialog) return nullptr;
-    ::SetDlgItemTextW(dialog, InputId, text.c_str());
+    ::SetDlgItemTextW(dialog, FormLineId, text.c_str());
     ClickButton(::GetDlgItem(dialog, IDOK));
     return dialog;
   }

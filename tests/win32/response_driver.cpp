@@ -4,6 +4,7 @@
 //
 //   response_driver keys PROGRAM FILE       -> "down MS" and "pgdn MS"
 //   response_driver find PROGRAM FILE TEXT  -> "find MS" and "find-dialog MS"
+//   response_driver open PROGRAM FILE       -> "open MS"
 //
 // keys: 100 key presses are posted to the window that takes the keys at once;
 // the program has caught up when it shows the offset the last press leads to
@@ -13,6 +14,9 @@
 // chosen; each search is over when the message that nothing was found
 // appears. The time of Find Next is the search's; the first one's (which
 // also closes the dialog) is printed as find-dialog.
+// open: the time from starting the program with the file until it is ready:
+// hexedit.exe names the file in its caption and has painted,
+// plain_copy.exe has copied the file and ended.
 #include <windows.h>
 
 #include <chrono>
@@ -51,8 +55,8 @@ bool WaitUntil(TCondition condition, std::chrono::seconds timeout) {
 }
 
 struct TKeyTarget {
-  HWND Keys = nullptr;                 // gets the key messages
-  std::function<long()> Offset;        // where the program shows its caret to be
+  HWND Keys = nullptr;           // gets the key messages
+  std::function<long()> Offset;  // where the program shows its caret to be
 };
 
 void Post(HWND window, WORD key, int times) {
@@ -134,6 +138,22 @@ int Find(const std::wstring& program, const std::wstring& file, const std::wstri
   return 0;
 }
 
+int Open(const std::wstring& program, const std::wstring& file) {
+  const auto started = TClock::now();
+  TProgramUnderTest running(program, L"\"" + file + L"\"");
+  if (program.find(L"plain_copy") != std::wstring::npos) {
+    if (running.WaitForExit() != 0) return 1;
+  } else {
+    HWND main = running.WaitForWindowStartingWith(L"");
+    if (!main || !WaitUntil([&] { return WindowText(main).find(L"response") != std::wstring::npos; }, 600s) ||
+        !WaitUntil([&] { return Idle(main); }, 60s))
+      return 1;
+  }
+  std::printf("open %.0f\n", std::chrono::duration<double, std::milli>(TClock::now() - started).count());
+  std::fflush(stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,6 +164,7 @@ int main(int argc, char** argv) {
     return Find(WindowsPathFromArgument(argv[2]), WindowsPathFromArgument(argv[3]),
                 std::wstring(text.begin(), text.end()));
   }
-  std::fprintf(stderr, "usage: response_driver keys PROGRAM FILE | find PROGRAM FILE TEXT\n");
+  if (mode == "open" && argc == 4) return Open(WindowsPathFromArgument(argv[2]), WindowsPathFromArgument(argv[3]));
+  std::fprintf(stderr, "usage: response_driver keys PROGRAM FILE | find PROGRAM FILE TEXT | open PROGRAM FILE\n");
   return 2;
 }

@@ -15,6 +15,7 @@
 
 #include "hexedit/file_session.h"
 #include "hexedit/selection_commands.h"
+#include "hexedit/view_commands.h"
 #include "fake_clipboard.h"
 #include "hexeditor_fixture.h"
 #include "recording_program_ui.h"
@@ -48,7 +49,7 @@ class TCancellingUi final : public TSessionUi {
 };
 
 // The commands run against a control in a headless window; what only the
-// real window does is noted, and Custom bytes per line answers 12.
+// real window does is noted.
 class CommandTable : public HexEditorWindow, public TCommandWindow {
  protected:
   THexEditor& Editor() override { return hex; }
@@ -58,17 +59,12 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
   void FindNext() override { asked.emplace_back("find next"); }
   void FindPrevious() override { asked.emplace_back("find previous"); }
   void Replace() override { asked.emplace_back("replace"); }
-  void GoTo() override { asked.emplace_back("go to"); }
   void OpenRecent(int index) override { asked.push_back("recent " + std::to_string(index + 1)); }
   void ToggleInspector() override { asked.emplace_back("inspector"); }
   void About() override { asked.emplace_back("about"); }
-  void AskBytesPerLine() override {
-    asked.emplace_back("bytes per line");
-    hex.SetBytesPerLine(12);
-  }
-  void ShowChecksums() override { asked.emplace_back("checksums"); }
   TClipboardCommands& Clipboard() override { return clipboardCommands; }
   TSelectionCommands& Selection() override { return selectionCommands; }
+  TViewCommands& View() override { return viewCommands; }
 
   void Run(int id) {
     const TCommandInfo* command = FindCommand(id);
@@ -85,6 +81,7 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
   TRecordingProgramUi programUi;
   TClipboardCommands clipboardCommands{hex, programUi, clipboard};
   TSelectionCommands selectionCommands{hex, programUi};
+  TViewCommands viewCommands{hex, programUi};
 };
 
 TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
@@ -217,6 +214,7 @@ TEST_F(CommandTable, EachChoiceOnceChosenIsTheOneCheckedInItsSubmenu) {
   for (const TCommandInfo& command : Commands())
     if (command.Check == TCheckStyle::Choice) groups[command.Menu].push_back(command.Id);
   ASSERT_EQ(groups.size(), 4u) << "bytes per line, character set, offsets, caret";
+  programUi.FormAnswers.push_back({{"12"}, false});  // what Custom bytes per line is answered
   for (const auto& [menu, group] : groups) {
     for (const int chosen : group) {
       Run(chosen);
@@ -225,7 +223,7 @@ TEST_F(CommandTable, EachChoiceOnceChosenIsTheOneCheckedInItsSubmenu) {
                                              << FindCommand(id)->Caption;
     }
   }
-  EXPECT_EQ(hex.BytesPerLine(), 12) << "Custom asked the window";
+  EXPECT_EQ(hex.BytesPerLine(), 12) << "Custom asked for a number";
   EXPECT_FALSE(Checked(cmCaretAutomatic)) << "a caret chosen by hand stays";
 }
 
@@ -309,19 +307,19 @@ TEST_F(CommandTable, SelectAllTakesEveryByteInEitherMode) {
 }
 
 TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
-  for (const int id : {cmFind, cmFindNext, cmGoTo, cmBytesPerLineCustom, cmExit, cmFindPrevious, cmReplace}) Run(id);
-  EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "go to", "bytes per line", "close",
-                                             "find previous", "replace"}));
+  for (const int id : {cmFind, cmFindNext, cmExit, cmFindPrevious, cmReplace}) Run(id);
+  EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "close", "find previous", "replace"}));
   asked.clear();
   // The selection's commands ask their questions through the program's interface.
   Load(40);
   hex.SetAllowInsertMode(true);
   hex.SelectRange(4, 7);
-  for (const int id : {cmSelectBlock, cmFillSelection, cmInsertBytes}) Run(id);
+  for (const int id : {cmSelectBlock, cmFillSelection, cmInsertBytes, cmGoTo, cmBytesPerLineCustom}) Run(id);
   EXPECT_TRUE(asked.empty());
   std::vector<std::string> forms;
   for (const auto& form : programUi.Forms) forms.push_back(form.Question.Title);
-  EXPECT_EQ(forms, (std::vector<std::string>{"Select Block", "Fill Selection", "Insert Bytes"}));
+  EXPECT_EQ(forms, (std::vector<std::string>{"Select Block", "Fill Selection", "Insert Bytes", "Go To",
+                                             "Bytes per Line"}));
   Run(cmOpen);
   EXPECT_EQ(ui.Asked, std::vector<std::string>{"open dialog"});
   asked.clear();
@@ -347,6 +345,6 @@ TEST_F(CommandTable, NewAndCloseGiveAnEmptyUntitledDocumentWhichHasNothingToReve
 TEST_F(CommandTable, ChecksumsAreShownByTheWindow) {
   Load(10);
   Run(cmChecksums);
-  EXPECT_EQ(asked, std::vector<std::string>{"checksums"});
+  EXPECT_EQ(programUi.Checksums.size(), 1u);
   EXPECT_EQ(MenuCaption(*FindCommand(cmChecksums)), "&Checksums...\tCtrl+Shift+H");
 }

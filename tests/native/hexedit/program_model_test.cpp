@@ -21,6 +21,7 @@
 #include "hexedit/clipboard_commands.h"
 #include "hexedit/editing_commands.h"
 #include "hexedit/find_commands.h"
+#include "hexedit/view_commands.h"
 #include "hexeditor_fixture.h"
 #include "recording_program_ui.h"
 #include "undo_model.h"
@@ -112,6 +113,7 @@ class ProgramModel : public HexEditorWindow {
 
   TRecordingProgramUi ui;
   TFindCommands commands{hex, ui};
+  TViewCommands view{hex, ui};
   TBytes clipboard;
 };
 
@@ -307,10 +309,16 @@ void ProgramModel::Run(std::uint64_t seed, std::uint64_t steps) {
         hex.SelectRange(0, size - 1);
         model.Now.Selection = {0, size};
         break;
-      case 12: {  // Go To
+      case 12: {  // Go To, typed as an offset, a step from the caret or a count back from the end
         const int to = below(size);
-        name = "go to " + std::to_string(to);
-        hex.SetSelStart(to);
+        const int caret = hex.CaretPosition();
+        const std::string typed = below(3) == 0   ? std::to_string(to)
+                                  : below(2) == 0 ? (to >= caret ? "+" + std::to_string(to - caret)
+                                                                 : "-" + std::to_string(caret - to))
+                                                  : "end-" + std::to_string(size - to);
+        name = "go to " + typed;
+        ui.FormAnswers.push_back({{typed}, false});
+        view.GoTo();
         model.Now.Selection = {};
         break;
       }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "hexedit/checksums.h"
 #include "hexedit/program_ui.h"
 #include "platform/scope_exit.h"
 
@@ -54,6 +55,8 @@ class TRecordingProgramUi : public TProgramUi {
     return std::nullopt;
   }
 
+  void ShowChecksums(const TChecksumOutcome& outcome) override { Checksums.push_back(outcome); }
+
   std::string LastTold() const { return Told.empty() ? std::string() : Told.back().Text; }
 
   std::vector<TTold> Told;
@@ -67,6 +70,7 @@ class TRecordingProgramUi : public TProgramUi {
   std::deque<TFormInput> FormAnswers;
   std::vector<std::string> FormRefusals;
   std::vector<std::string> Activities;
+  std::vector<TChecksumOutcome> Checksums;
   std::string Status;
   // What RunBusy shows while work runs; empty once it ended.
   std::string Progress;
