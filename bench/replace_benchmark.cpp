@@ -84,6 +84,9 @@ class TBenchUi final : public TProgramUi {
   std::optional<TFormInput> AskForm(const TFormQuestion&, const TFormInput&, const TValidator<TFormInput>&) override {
     return std::nullopt;
   }
+  std::optional<std::size_t> ChooseFromList(const TListQuestion&, const TValidator<std::size_t>&) override {
+    return std::nullopt;
+  }
   std::string Told;
   // Where the time goes: finding the matches, and replacing them.
   std::map<std::string, double> Seconds;

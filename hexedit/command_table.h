@@ -18,6 +18,7 @@ class THexEditor;
 class TFileSession;
 class TClipboardCommands;
 class TSelectionCommands;
+class TBookmarkCommands;
 
 // Clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
 enum TCommand : int {
@@ -73,6 +74,16 @@ enum TCommand : int {
   cmRecentLast = cmRecentFirst + 7,
   cmDataInspector,
   cmAbout,
+  // Find All, and the ten bookmarks, each set, gone to and cleared.
+  cmFindAll,
+  cmBookmarkSetFirst,
+  cmBookmarkSetLast = cmBookmarkSetFirst + 9,
+  cmBookmarkGoFirst,
+  cmBookmarkGoLast = cmBookmarkGoFirst + 9,
+  cmBookmarkClearFirst,
+  cmBookmarkClearLast = cmBookmarkClearFirst + 9,
+  cmClearAllBookmarks,
+  cmBookmarkList,
   // Past the last command.
   cmEnd,
 };
@@ -89,6 +100,8 @@ class TCommandWindow {
   virtual void Find() = 0;
   virtual void FindNext() = 0;
   virtual void FindPrevious() = 0;
+  // The Find dialog, then the list of every match.
+  virtual void FindAll() = 0;
   virtual void Replace() = 0;
   virtual void GoTo() = 0;
   virtual void AskBytesPerLine() = 0;
@@ -98,6 +111,8 @@ class TCommandWindow {
   virtual TClipboardCommands& Clipboard() = 0;
   // Select Block, Fill and Insert Bytes.
   virtual TSelectionCommands& Selection() = 0;
+  // Set, go to, clear and list the bookmarks.
+  virtual TBookmarkCommands& Bookmarks() = 0;
   // Files, the About box and the window's layout.
   virtual void OpenRecent(int index) = 0;
   virtual void ToggleInspector() = 0;

@@ -40,4 +40,9 @@ class TProgramUi {
   // nothing when the user cancels.
   virtual std::optional<TFormInput> AskForm(const TFormQuestion& question, const TFormInput& initial,
                                             const TValidator<TFormInput>& validate) = 0;
+  // A list to choose one row of: the row once the validator accepts it (a
+  // refused row is explained and the list stays), nothing when the user
+  // cancels.
+  virtual std::optional<std::size_t> ChooseFromList(const TListQuestion& question,
+                                                    const TValidator<std::size_t>& validate) = 0;
 };

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "hexedit/bookmark_commands.h"
 #include "hexedit/clipboard_commands.h"
 #include "hexedit/command_table.h"
 #include "hexedit/file_session.h"
@@ -38,12 +39,14 @@ class TCommandDialogs final : public TCommandWindow {
     TClipboardCommands& Clipboard;
     TSelectionCommands& Selection;
   };
-  TCommandDialogs(const TParts& parts, TWindowActions actions) : FParts(parts), FActions(std::move(actions)) {}
+  TCommandDialogs(const TParts& parts, TWindowActions actions)
+      : FParts(parts), FActions(std::move(actions)), FBookmarks(parts.Editor, parts.Ui) {}
 
   THexEditor& Editor() override { return FParts.Editor; }
   TFileSession& Session() override { return FParts.Session; }
   TClipboardCommands& Clipboard() override { return FParts.Clipboard; }
   TSelectionCommands& Selection() override { return FParts.Selection; }
+  TBookmarkCommands& Bookmarks() override { return FBookmarks; }
   void Close() override { FActions.Close(); }
   void OpenRecent(int index) override { FActions.OpenRecent(index); }
   void ToggleInspector() override { FActions.ToggleInspector(); }
@@ -52,6 +55,7 @@ class TCommandDialogs final : public TCommandWindow {
   void Find() override;
   void FindNext() override;
   void FindPrevious() override;
+  void FindAll() override;
   void Replace() override;
   void GoTo() override;
   void AskBytesPerLine() override;
@@ -60,4 +64,5 @@ class TCommandDialogs final : public TCommandWindow {
  private:
   TParts FParts;
   TWindowActions FActions;
+  TBookmarkCommands FBookmarks;
 };

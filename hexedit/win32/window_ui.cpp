@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "hexedit/win32/form_dialog.h"
+#include "hexedit/win32/list_dialog.h"
 #include "hexedit/window_texts.h"
 #include "platform/scope_exit.h"
 #include "platform/win32/application.h"
@@ -65,6 +66,11 @@ void TWindowUi::RunBusy(const std::string& activity, const std::function<void(co
 std::optional<TFormInput> TWindowUi::AskForm(const TFormQuestion& question, const TFormInput& initial,
                                              const TValidator<TFormInput>& validate) {
   return ::AskForm(FOwner, question, initial, validate);
+}
+
+std::optional<std::size_t> TWindowUi::ChooseFromList(const TListQuestion& question,
+                                                     const TValidator<std::size_t>& validate) {
+  return ::ChooseFromList(FOwner, question, validate);
 }
 
 std::optional<std::string> TWindowUi::ChooseFileToOpen() { return ::ChooseFileToOpen(FOwner); }

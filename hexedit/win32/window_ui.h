@@ -38,6 +38,8 @@ class TWindowUi final : public TSessionUi, public TProgramUi {
   void RunBusy(const std::string& activity, const std::function<void(const TKeepGoing& keepGoing)>& work) override;
   std::optional<TFormInput> AskForm(const TFormQuestion& question, const TFormInput& initial,
                                     const TValidator<TFormInput>& validate) override;
+  std::optional<std::size_t> ChooseFromList(const TListQuestion& question,
+                                            const TValidator<std::size_t>& validate) override;
 
   // ---- TSessionUi
   std::optional<std::string> ChooseFileToOpen() override;
