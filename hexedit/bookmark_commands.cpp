@@ -19,7 +19,14 @@ int BookmarkOffset(const THexEditor& editor, int index) {
 std::string BookmarkRow(const THexEditor& editor, int index) {
   const int offset = BookmarkOffset(editor, index);
   const bool marked = editor.Markers().at(static_cast<std::size_t>(index)) >= 0;
-  return std::to_string(index) + "\t" + (offset >= 0 ? OffsetText(offset) : marked ? "past the end" : "not set");
+  // Appended piece by piece: MinGW's GCC 12 sees a false overlap in a chain of +.
+  std::string row = std::to_string(index);
+  row += '\t';
+  if (offset >= 0)
+    row += OffsetText(offset);
+  else
+    row += marked ? "past the end" : "not set";
+  return row;
 }
 
 void TBookmarkCommands::Set(int index) {

@@ -74,8 +74,9 @@ bool BookmarkIsMarked(THexEditor& editor) {
 // The bookmark's offset beside its number.
 template <int Index>
 std::string GoToBookmarkCaption(THexEditor& editor) {
-  const int offset = BookmarkOffset(editor, Index);
-  return std::string(DigitCaptions[Index]) + (offset >= 0 ? "   " + OffsetText(offset) : std::string());
+  std::string caption(DigitCaptions[Index]);
+  if (const int offset = BookmarkOffset(editor, Index); offset >= 0) caption += "   " + OffsetText(offset);
+  return caption;
 }
 
 // The control takes both keys itself: the menu shows them.

@@ -106,8 +106,8 @@ SHORT AddFindChoices(TDialogTemplate& dialog, SHORT top) {
   dialog.AddItem(Check, BigEndianId, TDialogTemplate::ButtonClass, L"&Big-endian", 192, top + 29, 52, 10);
   dialog.AddItem(SS_LEFT, 0xFFFF, TDialogTemplate::StaticClass,
                  L"Character-set text is looked for as the view shows it.", 62, top + 45, 181, 8);
-  dialog.AddItem(Check | WS_GROUP, InSelectionId, TDialogTemplate::ButtonClass, L"Only in the selecti&on", 62,
-                 top + 58, 120, 10);
+  dialog.AddItem(Check | WS_GROUP, InSelectionId, TDialogTemplate::ButtonClass, L"Only in the selecti&on", 62, top + 58,
+                 120, 10);
   return static_cast<SHORT>(top + 74);
 }
 
