@@ -191,6 +191,31 @@ TEST_F(FindInSelection, ReplaceAllReplacesOnlyInsideTheSelectionInEitherMode) {
   }
 }
 
+// Replace one at a time: the range grows with each longer replacement, and
+// what follows it stays untouched.
+TEST_F(FindInSelection, ReplaceOneByOneKeepsToTheSelectionAsItGrowsInEitherMode) {
+  for (const bool insertMode : Modes) {
+    SCOPED_TRACE(insertMode ? "insert mode" : "overwrite mode");
+    ASSERT_NO_FATAL_FAILURE(Start(insertMode));
+    ui.Told.clear();
+    hex.SelectRange(1, 7);
+    const TReplaceOptions options{.Find = {.Text = "ab", .InSelection = true}, .With = "XYZ"};
+    const char* const after[] = {"ab.ab.ab.ab", "ab.XYZ.ab.ab", "ab.XYZ.XYZ.ab", "ab.XYZ.XYZ.ab"};
+    const int selected[] = {3, 7, -1, -1};
+    for (int press = 0; press < 4; ++press) {
+      SCOPED_TRACE(press);
+      commands.Act(options, TReplaceAction::Replace);
+      const std::vector<std::uint8_t> bytes = hex.GetBytes(0, hex.DataSize());
+      EXPECT_EQ(std::string(bytes.begin(), bytes.end()), after[press]);
+      if (selected[press] >= 0) {
+        EXPECT_EQ(Selected(), selected[press]);
+        EXPECT_EQ(hex.SelLength(), 2);
+      }
+    }
+    EXPECT_EQ(ui.LastTold(), "Cannot find \"ab\" in the selection.");
+  }
+}
+
 class FindAll : public FindInSelection {
  protected:
   std::vector<std::string> ListedFor(const std::vector<int>& positions) {
