@@ -81,6 +81,16 @@ TEST_F(ScopedSearch, EveryMatchAndEachDirectionKeepToTheRangeAsAPlainModelDoes) 
   }
 }
 
+// Built field by field: MinGW's GCC 12 sees an uninitialised string in the
+// nested designated initialisers.
+TReplaceOptions InSelectionReplace(const std::string& what, const std::string& with) {
+  TReplaceOptions options;
+  options.Find.Text = what;
+  options.Find.InSelection = true;
+  options.With = with;
+  return options;
+}
+
 class FindInSelection : public HexEditorWindow {
  protected:
   void Start(bool insertMode, std::string_view document = "ab.ab.ab.ab") {
@@ -184,7 +194,7 @@ TEST_F(FindInSelection, ReplaceAllReplacesOnlyInsideTheSelectionInEitherMode) {
     ASSERT_NO_FATAL_FAILURE(Start(insertMode));
     // The matches at 0 and 6 cross the selection's ends.
     hex.SelectRange(1, 6);
-    commands.ReplaceAll({.Find = {.Text = "ab", .InSelection = true}, .With = "XYZ"});
+    commands.ReplaceAll(InSelectionReplace("ab", "XYZ"));
     const std::vector<std::uint8_t> bytes = hex.GetBytes(0, hex.DataSize());
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "ab.XYZ.ab.ab");
     EXPECT_EQ(ui.LastTold(), "Replaced 1 occurrence.");
@@ -199,7 +209,7 @@ TEST_F(FindInSelection, ReplaceOneByOneKeepsToTheSelectionAsItGrowsInEitherMode)
     ASSERT_NO_FATAL_FAILURE(Start(insertMode));
     ui.Told.clear();
     hex.SelectRange(1, 7);
-    const TReplaceOptions options{.Find = {.Text = "ab", .InSelection = true}, .With = "XYZ"};
+    const TReplaceOptions options = InSelectionReplace("ab", "XYZ");
     const char* const after[] = {"ab.ab.ab.ab", "ab.XYZ.ab.ab", "ab.XYZ.XYZ.ab", "ab.XYZ.XYZ.ab"};
     const int selected[] = {3, 7, -1, -1};
     for (int press = 0; press < 4; ++press) {
