@@ -89,7 +89,8 @@ bool TFindCommands::KeepToScope(const TFindOptions& options, TSearchRequest& req
     FScopeMatch.reset();
     fresh = true;
   }
-  if (!FScope || FScope->First >= editor.DataSize()) {
+  // A range whose bytes were all replaced by nothing holds nothing to search.
+  if (!FScope || FScope->First >= editor.DataSize() || FScope->Last < FScope->First) {
     FScope.reset();
     FUi.Tell(TNotice::Refusal, "Select the bytes to search within first.");
     return false;

@@ -199,6 +199,15 @@ TEST_F(FindInSelection, ReplaceAllReplacesOnlyInsideTheSelectionInEitherMode) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "ab.XYZ.ab.ab");
     EXPECT_EQ(ui.LastTold(), "Replaced 1 occurrence.");
   }
+  // A selection that was one match, replaced by nothing, leaves no range to
+  // search: the next search within it is refused, not made in the whole document.
+  ASSERT_NO_FATAL_FAILURE(Start(false));
+  hex.SelectRange(3, 4);
+  commands.ReplaceAll(InSelectionReplace("ab", ""));
+  EXPECT_EQ(hex.DataSize(), 9);
+  commands.Search({.Text = "ab", .InSelection = true}, Forward);
+  EXPECT_EQ(ui.LastTold(), "Select the bytes to search within first.");
+  EXPECT_EQ(hex.SelLength(), 0);
 }
 
 // Replace one at a time: the range grows with each longer replacement, and
