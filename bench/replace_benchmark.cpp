@@ -85,6 +85,9 @@ class TBenchUi final : public TProgramUi {
     return std::nullopt;
   }
   void ShowChecksums(const TChecksumOutcome&) override {}
+  std::optional<std::size_t> ChooseFromList(const TListQuestion&, const TValidator<std::size_t>&) override {
+    return std::nullopt;
+  }
   std::string Told;
   // Where the time goes: finding the matches, and replacing them.
   std::map<std::string, double> Seconds;

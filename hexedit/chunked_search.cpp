@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "hexeditor/document/document.h"
 #include "hexeditor/hexeditor.h"
+
+std::int64_t ScopeEnd(const THexEditor& editor, const TSearchRequest& request) {
+  const std::int64_t size = editor.DataSize();
+  return request.ScopeLast < 0 ? size : std::min<std::int64_t>(size, std::int64_t{request.ScopeLast} + 1);
+}
 
 TSearchOutcome SearchInChunks(THexEditor& editor, const TSearchRequest& request, int chunkSize,
                               const std::function<bool(double done)>& keepGoing) {
   const int count = static_cast<int>(request.Pattern.size());
-  const int last = editor.DataSize() - 1;
+  const std::int64_t last = ScopeEnd(editor, request) - 1;
   const std::int64_t range = std::int64_t{last} - request.StartPos + 1;
   std::vector<std::uint8_t> pattern;
   for (std::int64_t start = request.StartPos; start + count - 1 <= last; start += chunkSize) {
@@ -56,9 +62,10 @@ int LastMatchIn(THexEditor& editor, const TSearchRequest& request, std::int64_t 
   return best;
 }
 
-// The last position a match may begin at in the document.
+// The first and the last position a match may begin at in the scope.
+std::int64_t FirstBegin(const TSearchRequest& request) { return std::max(request.ScopeFirst, 0); }
 std::int64_t LastBegin(THexEditor& editor, const TSearchRequest& request) {
-  return std::int64_t{editor.DataSize()} - static_cast<std::int64_t>(request.Pattern.size());
+  return ScopeEnd(editor, request) - static_cast<std::int64_t>(request.Pattern.size());
 }
 
 // The first match beginning in first .. last, stretch by stretch.
@@ -79,7 +86,7 @@ TSearchOutcome ForwardIn(THexEditor& editor, const TSearchRequest& request, std:
 TSearchOutcome BackwardIn(THexEditor& editor, const TSearchRequest& request, std::int64_t first, std::int64_t last,
                           int chunkSize, const TProgress& keepGoing) {
   last = std::min(last, LastBegin(editor, request));
-  first = std::max<std::int64_t>(first, 0);
+  first = std::max(first, FirstBegin(request));
   const double range = static_cast<double>(last - first + 1);
   for (std::int64_t high = last; high >= first; high -= chunkSize) {
     if (high < last && keepGoing && !keepGoing(static_cast<double>(last - high) / range))
@@ -101,32 +108,79 @@ TProgress PartOf(const TProgress& keepGoing, double before, double share) {
 TSearchOutcome SearchBackwardInChunks(THexEditor& editor, const TSearchRequest& request, int chunkSize,
                                       const std::function<bool(double done)>& keepGoing) {
   if (request.Pattern.empty()) return {};
-  return BackwardIn(editor, request, 0, request.StartPos, chunkSize, keepGoing);
+  return BackwardIn(editor, request, FirstBegin(request), request.StartPos, chunkSize, keepGoing);
 }
 
 TWrappedSearch SearchWrapping(THexEditor& editor, const TSearchRequest& request, TSearchDirection direction,
                               int chunkSize, const std::function<bool(double done)>& keepGoing) {
+  const std::int64_t firstBegin = FirstBegin(request);
   const std::int64_t lastBegin = LastBegin(editor, request);
-  if (request.Pattern.empty() || lastBegin < 0) return {};
+  if (request.Pattern.empty() || lastBegin < firstBegin) return {};
   const bool forward = direction == TSearchDirection::Forward;
   // The positions searched before the turn, as a share of all.
-  const std::int64_t start = std::clamp<std::int64_t>(request.StartPos, forward ? 0 : -1, lastBegin + 1);
-  const double total = static_cast<double>(lastBegin + 1);
-  const double firstShare = static_cast<double>(forward ? lastBegin + 1 - start : start + 1) / total;
+  const std::int64_t start =
+      std::clamp<std::int64_t>(request.StartPos, forward ? firstBegin : firstBegin - 1, lastBegin + 1);
+  const double total = static_cast<double>(lastBegin - firstBegin + 1);
+  const double firstShare = static_cast<double>(forward ? lastBegin + 1 - start : start - firstBegin + 1) / total;
+  TSearchRequest fromStart = request;
+  fromStart.StartPos = static_cast<int>(start);
   TWrappedSearch search;
-  search.Outcome = !forward ? BackwardIn(editor, request, 0, start, chunkSize, PartOf(keepGoing, 0, firstShare))
-                   : start <= lastBegin
-                       ? SearchInChunks(editor, {request.Pattern, static_cast<int>(start), request.IgnoreCase,
-                                                 request.Translate},
-                                        chunkSize, PartOf(keepGoing, 0, firstShare))
-                       : TSearchOutcome{};
+  search.Outcome = !forward
+                       ? BackwardIn(editor, request, firstBegin, start, chunkSize, PartOf(keepGoing, 0, firstShare))
+                   : start <= lastBegin ? SearchInChunks(editor, fromStart, chunkSize, PartOf(keepGoing, 0, firstShare))
+                                        : TSearchOutcome{};
   if (search.Outcome.Status != TSearchStatus::NotFound) return search;
   const TProgress rest = PartOf(keepGoing, firstShare, 1 - firstShare);
-  if (forward && start > 0) {
-    search.Outcome = ForwardIn(editor, request, 0, start - 1, chunkSize, rest);
+  if (forward && start > firstBegin) {
+    search.Outcome = ForwardIn(editor, request, firstBegin, start - 1, chunkSize, rest);
   } else if (!forward && start < lastBegin) {
     search.Outcome = BackwardIn(editor, request, start + 1, lastBegin, chunkSize, rest);
   }
   search.Wrapped = search.Outcome.Status == TSearchStatus::Found;
   return search;
+}
+
+namespace {
+
+// Every match is taken from stretches this long read into memory: large
+// enough that a read costs little beside its bytes, small enough to stay
+// out of the way of what the caller keeps.
+constexpr std::int64_t ScanStretch = 4 * 1024 * 1024;
+
+}  // namespace
+
+TSearchStatus ForEachMatch(THexEditor& editor, const TSearchRequest& request, int step, int chunkSize,
+                           const std::function<bool(double done)>& keepGoing,
+                           const std::function<void(int position)>& onMatch) {
+  const std::int64_t end = ScopeEnd(editor, request);
+  const auto length = static_cast<std::int64_t>(request.Pattern.size());
+  const std::int64_t first = std::max<std::int64_t>(request.StartPos, FirstBegin(request));
+  if (length == 0 || first + length > end) return TSearchStatus::NotFound;
+  // The scan the control's Find makes, over stretches read here.
+  std::vector<std::uint8_t> pattern = request.Pattern;
+  TPatternSearch search = DocumentPatternSearch(pattern.data(), static_cast<int>(length), request.IgnoreCase,
+                                                request.Translate ? editor.Translation() : ttAnsi);
+  const auto advance = static_cast<std::size_t>(std::clamp<std::int64_t>(step, 1, length));
+  // Stretches overlap by the pattern's length less one, so that a match
+  // across a border is found once.
+  const std::int64_t stretch = std::max<std::int64_t>(std::min<std::int64_t>(chunkSize, ScanStretch), 2 * length);
+  bool found = false;
+  std::int64_t from = first;  // where the next match may begin
+  while (from + length <= end) {
+    const std::int64_t until = std::min(end, from + stretch);
+    const std::vector<std::uint8_t> bytes = editor.GetBytes(static_cast<int>(from), static_cast<int>(until - from));
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+      const std::size_t match = search.FindIn(bytes.data() + at, bytes.size() - at);
+      if (match == TPatternSearch::NotFound) break;
+      found = true;
+      onMatch(static_cast<int>(from + static_cast<std::int64_t>(at + match)));
+      at += match + advance;
+    }
+    if (until == end) break;
+    from = std::max(from + static_cast<std::int64_t>(at), until - (length - 1));
+    if (keepGoing && !keepGoing(static_cast<double>(from - first) / static_cast<double>(end - first)))
+      return TSearchStatus::Cancelled;
+  }
+  return found ? TSearchStatus::Found : TSearchStatus::NotFound;
 }

@@ -14,7 +14,14 @@ struct TSearchRequest {
   int StartPos = 0;  // first position a match may begin at
   bool IgnoreCase = false;
   bool Translate = false;  // bring the pattern into the control's translation first
+  // The bytes a match must lie within, both ends included (a search within
+  // the selection); to the end of the document while ScopeLast is negative.
+  int ScopeFirst = 0;
+  int ScopeLast = -1;
 };
+
+// One past the last byte a match of the request may cover.
+std::int64_t ScopeEnd(const THexEditor& editor, const TSearchRequest& request);
 
 enum class TSearchStatus : std::uint8_t { Found, NotFound, Cancelled };
 
@@ -27,7 +34,7 @@ struct TSearchOutcome {
 // second each) while what is done between two of them costs the scan little.
 constexpr int DefaultSearchChunk = 16 * 1024 * 1024;
 
-// Searches from StartPos to the end of the document in stretches of
+// Searches from StartPos to the end of the scope in stretches of
 // chunkSize positions; consecutive stretches overlap by the pattern's length
 // minus one, so a match across a border is found, and the first match is
 // the one a single Find would give. Between stretches keepGoing gets the
@@ -40,7 +47,7 @@ TSearchOutcome SearchInChunks(THexEditor& editor, const TSearchRequest& request,
 enum class TSearchDirection : std::uint8_t { Forward, Backward };
 
 // Searches backwards from StartPos, here the last position a match may
-// begin at, to the start of the document: stretches of chunkSize positions
+// begin at, to the start of the scope: stretches of chunkSize positions
 // are taken from the end towards the start, and in each the last match is
 // looked for, so the match found is the one nearest before StartPos. A
 // match across a stretch's border is found as forwards. keepGoing as for
@@ -57,7 +64,19 @@ struct TWrappedSearch {
 
 // Searches in the direction from StartPos (forwards the first position a
 // match may begin at, backwards the last), and when nothing is found there,
-// continues from the other end of the document up to where it began. The
+// continues from the other end of the scope up to where it began. The
 // share done that keepGoing gets covers both parts.
 TWrappedSearch SearchWrapping(THexEditor& editor, const TSearchRequest& request, TSearchDirection direction,
                               int chunkSize, const std::function<bool(double done)>& keepGoing);
+
+// ---- Every match (Find All, Replace All).
+
+// Calls onMatch with each match from StartPos to the end of the scope,
+// ascending, in one pass over the document read in stretches. After a match
+// the next may begin step bytes further on: 1 finds overlapping matches as
+// Find Next does, the pattern's length only those apart. keepGoing as for
+// SearchInChunks; gives Cancelled when it stopped the pass, else Found or
+// NotFound.
+TSearchStatus ForEachMatch(THexEditor& editor, const TSearchRequest& request, int step, int chunkSize,
+                           const std::function<bool(double done)>& keepGoing,
+                           const std::function<void(int position)>& onMatch);

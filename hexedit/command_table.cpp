@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "hexedit/bookmark_commands.h"
 #include "hexedit/clipboard_commands.h"
 #include "hexedit/editing_commands.h"
 #include "hexedit/file_session.h"
+#include "hexedit/goto_offset.h"
 #include "hexedit/selection_commands.h"
 #include "hexedit/view_commands.h"
 #include "hexedit/window_texts.h"
@@ -54,6 +56,49 @@ void SelectAll(TCommandWindow& window) {
   editor.SelectRange(0, editor.DataSize() - 1);
 }
 
+// ---- The bookmarks: one row per bookmark in each of three submenus.
+
+constexpr std::string_view SetBookmark = "&Bookmarks|&Set";
+constexpr std::string_view GoToBookmark = "&Bookmarks|&Go To";
+constexpr std::string_view ClearBookmark = "&Bookmarks|&Clear";
+constexpr std::string_view DigitCaptions[] = {"&0", "&1", "&2", "&3", "&4", "&5", "&6", "&7", "&8", "&9"};
+
+template <int Index>
+bool BookmarkIsSet(THexEditor& editor) {
+  return BookmarkOffset(editor, Index) >= 0;
+}
+// Cleared also when its line is past the end, which it shows.
+template <int Index>
+bool BookmarkIsMarked(THexEditor& editor) {
+  return editor.Markers()[Index] >= 0;
+}
+// The bookmark's offset beside its number.
+template <int Index>
+std::string GoToBookmarkCaption(THexEditor& editor) {
+  std::string caption(DigitCaptions[Index]);
+  if (const int offset = BookmarkOffset(editor, Index); offset >= 0) caption += "   " + OffsetText(offset);
+  return caption;
+}
+
+// The control takes both keys itself: the menu shows them.
+template <int Index>
+constexpr TCommandInfo SetBookmarkRow() {
+  return {.Id = cmBookmarkSetFirst + Index, .Menu = SetBookmark, .Caption = DigitCaptions[Index],
+          .Shortcut = {TShiftState::Ctrl | TShiftState::Shift, '0' + Index, /*ControlsOwn=*/true},
+          .EnabledWhen = HasData, .Action = [](TCommandWindow& w) { w.Bookmarks().Set(Index); }};
+}
+template <int Index>
+constexpr TCommandInfo GoToBookmarkRow() {
+  return {.Id = cmBookmarkGoFirst + Index, .Menu = GoToBookmark, .Caption = DigitCaptions[Index],
+          .Shortcut = {TShiftState::Ctrl, '0' + Index, /*ControlsOwn=*/true}, .EnabledWhen = BookmarkIsSet<Index>,
+          .Action = [](TCommandWindow& w) { w.Bookmarks().GoTo(Index); }, .CaptionNow = GoToBookmarkCaption<Index>};
+}
+template <int Index>
+constexpr TCommandInfo ClearBookmarkRow() {
+  return {.Id = cmBookmarkClearFirst + Index, .Menu = ClearBookmark, .Caption = DigitCaptions[Index],
+          .EnabledWhen = BookmarkIsMarked<Index>, .Action = [](TCommandWindow& w) { w.Bookmarks().Clear(Index); }};
+}
+
 constexpr std::string_view File = "&File";
 constexpr std::string_view Edit = "&Edit";
 constexpr std::string_view CopyAs = "&Edit|Copy A&s";
@@ -63,6 +108,7 @@ constexpr std::string_view BytesPerLine = "&View|&Bytes per Line";
 constexpr std::string_view CharacterSet = "&View|&Character Set";
 constexpr std::string_view Offsets = "&View|&Offsets";
 constexpr std::string_view Caret = "&View|C&aret";
+constexpr std::string_view Bookmarks = "&Bookmarks";
 constexpr std::string_view Tools = "&Tools";
 constexpr auto Choice = TCheckStyle::Choice;
 constexpr auto Mark = TCheckStyle::Mark;
@@ -135,6 +181,9 @@ constexpr TCommandInfo kCommands[] = {
     {.Id = cmFindPrevious, .Menu = Edit, .Caption = "Find Pre&vious",
      .Shortcut = {TShiftState::Shift, KeyF1 + 2}, .EnabledWhen = HasData,
      .Action = [](TCommandWindow& w) { w.FindPrevious(); }},
+    {.Id = cmFindAll, .Menu = Edit, .Caption = "Find A&ll...",
+     .Shortcut = {TShiftState::Ctrl | TShiftState::Shift, 'F'}, .EnabledWhen = HasData,
+     .Action = [](TCommandWindow& w) { w.FindAll(); }},
     {.Id = cmReplace, .Menu = Edit, .Caption = "R&eplace...", .Shortcut = Ctrl('H'), .EnabledWhen = HasData,
      .Action = [](TCommandWindow& w) { w.Replace(); }},
     {.Id = cmGoTo, .Menu = Edit, .Caption = "&Go To...", .Shortcut = Ctrl('G'), .EnabledWhen = HasData,
@@ -190,6 +239,17 @@ constexpr TCommandInfo kCommands[] = {
      .Shortcut = {TShiftState::None, vk::Insert, /*ControlsOwn=*/true}, .Check = Mark,
      .CheckedWhen = Is<&THexEditor::InsertModeActive, true>,
      .Action = [](TCommandWindow& w) { w.Editor().ToggleInsertMode(); }},
+
+    SetBookmarkRow<0>(), SetBookmarkRow<1>(), SetBookmarkRow<2>(), SetBookmarkRow<3>(), SetBookmarkRow<4>(),
+    SetBookmarkRow<5>(), SetBookmarkRow<6>(), SetBookmarkRow<7>(), SetBookmarkRow<8>(), SetBookmarkRow<9>(),
+    GoToBookmarkRow<0>(), GoToBookmarkRow<1>(), GoToBookmarkRow<2>(), GoToBookmarkRow<3>(), GoToBookmarkRow<4>(),
+    GoToBookmarkRow<5>(), GoToBookmarkRow<6>(), GoToBookmarkRow<7>(), GoToBookmarkRow<8>(), GoToBookmarkRow<9>(),
+    ClearBookmarkRow<0>(), ClearBookmarkRow<1>(), ClearBookmarkRow<2>(), ClearBookmarkRow<3>(), ClearBookmarkRow<4>(),
+    ClearBookmarkRow<5>(), ClearBookmarkRow<6>(), ClearBookmarkRow<7>(), ClearBookmarkRow<8>(), ClearBookmarkRow<9>(),
+    {.Id = cmClearAllBookmarks, .Menu = Bookmarks, .Caption = "Clear &All", .SeparatorBefore = true,
+     .Action = [](TCommandWindow& w) { w.Bookmarks().ClearAll(); }},
+    {.Id = cmBookmarkList, .Menu = Bookmarks, .Caption = "&List...",
+     .Action = [](TCommandWindow& w) { w.Bookmarks().ShowList(); }},
 
     {.Id = cmChecksums, .Menu = Tools, .Caption = "&Checksums...",
      .Shortcut = {TShiftState::Ctrl | TShiftState::Shift, 'H'}, .EnabledWhen = HasData,

@@ -19,6 +19,7 @@ class TFileSession;
 class TClipboardCommands;
 class TSelectionCommands;
 class TViewCommands;
+class TBookmarkCommands;
 
 // Clear of IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
 enum TCommand : int {
@@ -74,6 +75,16 @@ enum TCommand : int {
   cmRecentLast = cmRecentFirst + 7,
   cmDataInspector,
   cmAbout,
+  // Find All, and the ten bookmarks, each set, gone to and cleared.
+  cmFindAll,
+  cmBookmarkSetFirst,
+  cmBookmarkSetLast = cmBookmarkSetFirst + 9,
+  cmBookmarkGoFirst,
+  cmBookmarkGoLast = cmBookmarkGoFirst + 9,
+  cmBookmarkClearFirst,
+  cmBookmarkClearLast = cmBookmarkClearFirst + 9,
+  cmClearAllBookmarks,
+  cmBookmarkList,
   // Past the last command.
   cmEnd,
 };
@@ -90,6 +101,8 @@ class TCommandWindow {
   virtual void Find() = 0;
   virtual void FindNext() = 0;
   virtual void FindPrevious() = 0;
+  // The Find dialog, then the list of every match.
+  virtual void FindAll() = 0;
   virtual void Replace() = 0;
   // Cut, Copy, Copy As and Paste.
   virtual TClipboardCommands& Clipboard() = 0;
@@ -97,6 +110,8 @@ class TCommandWindow {
   virtual TSelectionCommands& Selection() = 0;
   // Go To, bytes per line and Checksums.
   virtual TViewCommands& View() = 0;
+  // Set, go to, clear and list the bookmarks.
+  virtual TBookmarkCommands& Bookmarks() = 0;
   // Files, the About box and the window's layout.
   virtual void OpenRecent(int index) = 0;
   virtual void ToggleInspector() = 0;

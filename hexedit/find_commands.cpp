@@ -48,9 +48,12 @@ TReplacementFor ReplacementFor(THexEditor& editor, const TReplaceOptions& option
   return replacement;
 }
 
-std::string CannotFind(const TFindOptions& options) {
-  return "Cannot find " + PatternDescription(options.Text, options.Kind, options.Number) + ".";
+std::string Described(const TFindOptions& options) {
+  return PatternDescription(options.Text, options.Kind, options.Number) +
+         (options.InSelection ? " in the selection" : "");
 }
+
+std::string CannotFind(const TFindOptions& options) { return "Cannot find " + Described(options) + "."; }
 
 std::string MiB(std::int64_t bytes) { return std::to_string((bytes + 1024 * 1024 - 1) / (1024 * 1024)) + " MiB"; }
 
@@ -71,16 +74,57 @@ TReplaceOptions TFindCommands::ReplaceDefaults() const {
   return defaults;
 }
 
+bool TFindCommands::KeepToScope(const TFindOptions& options, TSearchRequest& request, bool& fresh) {
+  THexEditor& editor = FEditor;
+  fresh = false;
+  if (!options.InSelection) {
+    FScope.reset();
+    FScopeMatch.reset();
+    return true;
+  }
+  const bool onLastMatch = FScopeMatch && editor.SelLength() > 0 && editor.SelStart() == FScopeMatch->First &&
+                           editor.SelEnd() == FScopeMatch->Last;
+  if (editor.SelLength() > 0 && !onLastMatch) {
+    FScope = TRange{editor.SelStart(), editor.SelEnd()};
+    FScopeMatch.reset();
+    fresh = true;
+  }
+  // A range whose bytes were all replaced by nothing holds nothing to search.
+  if (!FScope || FScope->First >= editor.DataSize() || FScope->Last < FScope->First) {
+    FScope.reset();
+    FUi.Tell(TNotice::Refusal, "Select the bytes to search within first.");
+    return false;
+  }
+  request.ScopeFirst = FScope->First;
+  request.ScopeLast = std::min(FScope->Last, editor.DataSize() - 1);
+  return true;
+}
+
+void TFindCommands::Select(int position, std::size_t length, bool inScope) {
+  // Exactly the match in either mode, so that Copy, Cut, Replace and the
+  // checksums take its bytes and no other.
+  const int last = position + static_cast<int>(length) - 1;
+  FEditor.SelectRange(position, last);
+  if (inScope) FScopeMatch = TRange{position, last};
+}
+
 void TFindCommands::Search(const TFindOptions& options, TSearchDirection direction, std::optional<int> from) {
   FLastFind = options;
   THexEditor& editor = FEditor;
   TSearchRequest request = RequestOf(options);
   if (request.Pattern.empty() || editor.DataSize() <= 0) return;
+  bool fresh = false;
+  if (!KeepToScope(options, request, fresh)) return;
   const bool forward = direction == TSearchDirection::Forward;
+  const int length = static_cast<int>(request.Pattern.size());
   // After a match, the next one may begin on the match's second byte, the
-  // previous one anywhere before its first.
+  // previous one anywhere before its first; a range just taken from the
+  // selection is searched from its own end.
   const int here = editor.SelLength() > 0 ? editor.SelStart() : editor.CaretPosition();
-  request.StartPos = from.value_or(forward ? here + (editor.SelLength() > 0 ? 1 : 0) : here - 1);
+  request.StartPos = fresh     ? (forward ? request.ScopeFirst : request.ScopeLast - length + 1)
+                     : from    ? *from
+                     : forward ? here + (editor.SelLength() > 0 ? 1 : 0)
+                               : here - 1;
 
   TWrappedSearch search;
   FUi.RunBusy("Searching", [&](const TKeepGoing& keepGoing) {
@@ -88,14 +132,12 @@ void TFindCommands::Search(const TFindOptions& options, TSearchDirection directi
   });
   switch (search.Outcome.Status) {
     case TSearchStatus::Found: {
+      const std::string where = options.InSelection ? "selection" : "file";
       const std::string wrapped = !search.Wrapped ? ""
-                                  : forward       ? "Passed the end of the file; continued from the start. "
-                                                  : "Passed the start of the file; continued from the end. ";
+                                  : forward       ? "Passed the end of the " + where + "; continued from the start. "
+                                                  : "Passed the start of the " + where + "; continued from the end. ";
       FUi.ShowStatus(wrapped + "Found at " + OffsetText(search.Outcome.Position) + ".");
-      // Exactly the match in either mode, so that Copy, Cut, Replace and
-      // the checksums take its bytes and no other.
-      editor.SelectRange(search.Outcome.Position,
-                         search.Outcome.Position + static_cast<int>(request.Pattern.size()) - 1);
+      Select(search.Outcome.Position, request.Pattern.size(), options.InSelection);
       break;
     }
     case TSearchStatus::NotFound:
@@ -106,6 +148,48 @@ void TFindCommands::Search(const TFindOptions& options, TSearchDirection directi
       FUi.ShowStatus("Search stopped.");
       break;
   }
+}
+
+void TFindCommands::FindAll(const TFindOptions& options) {
+  FLastFind = options;
+  TSearchRequest request = RequestOf(options);
+  if (request.Pattern.empty() || FEditor.DataSize() <= 0) return;
+  bool fresh = false;
+  if (!KeepToScope(options, request, fresh)) return;
+  request.StartPos = request.ScopeFirst;
+  std::vector<int> listed;
+  std::int64_t count = 0;
+  TSearchStatus status = TSearchStatus::NotFound;
+  FUi.RunBusy("Finding all", [&](const TKeepGoing& keepGoing) {
+    status = ForEachMatch(FEditor, request, 1, DefaultSearchChunk, keepGoing, [&](int position) {
+      if (listed.size() < MaxListedMatches) listed.push_back(position);
+      ++count;
+    });
+  });
+  if (status == TSearchStatus::Cancelled) {
+    FUi.ShowStatus("Find All stopped.");
+    return;
+  }
+  if (count == 0) {
+    FUi.ShowStatus({});
+    FUi.Tell(TNotice::Information, CannotFind(options));
+    return;
+  }
+  const std::string found = OccurrenceCount(static_cast<std::size_t>(count)) + " of " + Described(options) + ".";
+  FUi.ShowStatus("Found " + found);
+  const std::string more = static_cast<std::size_t>(count) > listed.size()
+                               ? " The list shows the first " + std::to_string(listed.size()) + "."
+                               : "";
+  const auto chosen = FUi.ChooseFromList({.Title = "Find All",
+                                          .Heading = "Found " + found + more,
+                                          .RowCount = listed.size(),
+                                          .Row = [&](std::size_t row) { return OffsetText(listed[row]); },
+                                          .OkCaption = "&Select"},
+                                         {});
+  if (!chosen || *chosen >= listed.size()) return;
+  Select(listed[*chosen], request.Pattern.size(), options.InSelection);
+  FUi.ShowStatus("Match " + std::to_string(*chosen + 1) + " of " + std::to_string(count) + ", at " +
+                 OffsetText(listed[*chosen]) + ".");
 }
 
 bool TFindCommands::FindNext() {
@@ -162,7 +246,14 @@ void TFindCommands::ReplaceOnce(const TReplaceOptions& options) {
     ReplaceSelectionWith(editor, replacement.Bytes);
   }
   const int next = at + static_cast<int>(replacement.Bytes.size());
-  if (editor.DataSize() > 0) Search(options.Find, TSearchDirection::Forward, std::min(next, editor.DataSize()));
+  if (editor.DataSize() <= 0) return;
+  if (options.Find.InSelection && FScope) {
+    // The range grows or shrinks with the replacement; with nothing
+    // selected the search goes on within it.
+    FScope->Last += static_cast<int>(replacement.Bytes.size()) - static_cast<int>(request.Pattern.size());
+    editor.SetSelStart(std::min(next, editor.DataSize() - 1));
+  }
+  Search(options.Find, TSearchDirection::Forward, std::min(next, editor.DataSize()));
 }
 
 void TFindCommands::ReplaceAll(const TReplaceOptions& options) {
@@ -173,7 +264,9 @@ void TFindCommands::ReplaceAll(const TReplaceOptions& options) {
     FUi.Tell(TNotice::Refusal, replacement.Refusal);
     return;
   }
-  request.StartPos = 0;
+  bool fresh = false;
+  if (!KeepToScope(options.Find, request, fresh)) return;
+  request.StartPos = request.ScopeFirst;
   TMatches matches;
   FUi.RunBusy("Searching", [&](const TKeepGoing& keepGoing) {
     matches = FindAllMatches(editor, request, DefaultSearchChunk, keepGoing);
@@ -215,6 +308,14 @@ void TFindCommands::ReplaceAll(const TReplaceOptions& options) {
     FUi.Tell(TNotice::Failure, "Replace All could not replace the " + OccurrenceCount(matches.Positions.size()) +
                                    ", and the document is as it was.\n\n" + error.what());
     return;
+  }
+  if (FScope) {
+    // The range holds the replacements now, and nothing is selected.
+    const auto grown =
+        static_cast<std::int64_t>(matches.Positions.size()) *
+        (static_cast<std::int64_t>(replacement.Bytes.size()) - static_cast<std::int64_t>(request.Pattern.size()));
+    FScope->Last = static_cast<int>(FScope->Last + grown);
+    FScopeMatch.reset();
   }
   const std::string replaced = "Replaced " + OccurrenceCount(matches.Positions.size()) + ".";
   FUi.ShowStatus(replaced);

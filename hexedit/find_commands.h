@@ -3,6 +3,7 @@
 // options are the window's; everything after them is here.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -17,12 +18,21 @@ struct TFindOptions {
   TPatternKind Kind = TPatternKind::pkText;
   bool IgnoreCase = false;
   TNumberFormat Number;  // integers and floats
+  // Only matches wholly within the selection. The selection a search begins
+  // in stays its range while the matches found in it are selected in turn,
+  // or while nothing is selected; selecting other bytes starts a new range.
+  bool InSelection = false;
 };
 
 struct TReplaceOptions {
   TFindOptions Find;
   std::string With;  // UTF-8, read as Find.Kind says
 };
+
+// Find All lists the offsets of this many matches at most and counts the
+// rest, so that a one-byte pattern in a file of 2 GiB takes 400 KiB of
+// offsets, not 8 GiB, and the list stays one a person can page through.
+constexpr std::size_t MaxListedMatches = 100000;
 
 // The buttons of the Replace dialog besides Close.
 enum class TReplaceAction : std::uint8_t { FindNext, Replace, ReplaceAll };
@@ -49,6 +59,11 @@ class TFindCommands {
   // direction, continuing from the other end; a match is selected, exactly
   // its bytes, in either mode. From, when given, is where a match may begin.
   void Search(const TFindOptions& options, TSearchDirection direction, std::optional<int> from = {});
+  // Every match from the start of the document or the selection, the
+  // overlapping ones too (each place Find Next stops), counted in one pass
+  // with progress; the list of their offsets is offered, and the match of
+  // the row chosen is selected. Stopped, it leaves the selection as it was.
+  void FindAll(const TFindOptions& options);
   // False without a previous search: the window then asks for one.
   bool FindNext();
   bool FindPrevious();
@@ -65,8 +80,21 @@ class TFindCommands {
   void ReplaceAll(const TReplaceOptions& options);
 
  private:
+  struct TRange {
+    int First = 0;
+    int Last = 0;
+  };
+  // Keeps the request to the selection when the options say so; fresh when
+  // the range was taken from the selection now. False, having told the user,
+  // when there is no selection to search within.
+  bool KeepToScope(const TFindOptions& options, TSearchRequest& request, bool& fresh);
+  void Select(int position, std::size_t length, bool inScope);
+
   THexEditor& FEditor;
   TProgramUi& FUi;
   std::optional<TFindOptions> FLastFind;
   std::optional<TReplaceOptions> FLastReplace;
+  // The range a search within the selection keeps to, and its match last selected.
+  std::optional<TRange> FScope;
+  std::optional<TRange> FScopeMatch;
 };

@@ -1,7 +1,7 @@
-// A question whose answer is a few labelled lines and, when asked for, a
-// choice between two meanings of what was typed: what Select Block, Fill and
-// Insert Bytes ask. The window shows it as a dialog that checks the answer
-// with the command's validator before it closes.
+// The questions the window asks for the commands. A form: a question whose
+// answer is a few labelled lines and, when asked for, a choice between two
+// meanings of what was typed: what Select Block, Fill and Insert Bytes ask. The window shows it as a dialog that checks
+// the answer with the command's validator before it closes.
 #pragma once
 
 #include <cstddef>
@@ -30,4 +30,17 @@ struct TFormInput {
   std::vector<std::string> Lines;  // UTF-8, one per label
   bool SecondChosen = false;
   bool operator==(const TFormInput&) const = default;
+};
+
+// A choice of one row of a list: the bookmarks, every match Find All found.
+// The rows are made as the window shows them, so a long list costs no
+// text until it is seen.
+struct TListQuestion {
+  std::string Title;
+  // A line above the list: what it holds, what was left out.
+  std::string Heading;
+  std::size_t RowCount = 0;
+  std::function<std::string(std::size_t row)> Row;
+  std::size_t Initial = 0;  // the row selected at first
+  std::string OkCaption = "OK";
 };

@@ -44,4 +44,9 @@ class TProgramUi {
                                             const TValidator<TFormInput>& validate) = 0;
   // The checksums computed, with a way to copy them.
   virtual void ShowChecksums(const TChecksumOutcome& outcome) = 0;
+  // A list to choose one row of: the row once the validator accepts it (a
+  // refused row is explained and the list stays), nothing when the user
+  // cancels.
+  virtual std::optional<std::size_t> ChooseFromList(const TListQuestion& question,
+                                                    const TValidator<std::size_t>& validate) = 0;
 };

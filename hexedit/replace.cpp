@@ -42,33 +42,9 @@ bool SelectionIsMatch(THexEditor& editor, const TSearchRequest& request) {
 TMatches FindAllMatches(THexEditor& editor, const TSearchRequest& request, int chunkSize,
                         const std::function<bool(double done)>& keepGoing) {
   TMatches matches;
-  const std::int64_t size = editor.DataSize();
-  const auto length = static_cast<std::int64_t>(request.Pattern.size());
-  if (length == 0 || request.StartPos < 0 || request.StartPos + length > size) return matches;
-  // The scan the control's Find makes, over stretches read here.
-  std::vector<std::uint8_t> pattern = request.Pattern;
-  TPatternSearch search = DocumentPatternSearch(pattern.data(), static_cast<int>(length), request.IgnoreCase,
-                                                request.Translate ? editor.Translation() : ttAnsi);
-  // One pass: each stretch is read once and every match in it taken from
-  // memory; stretches overlap by the pattern's length less one.
-  const std::int64_t stretch = std::max<std::int64_t>(std::min<std::int64_t>(chunkSize, ScanStretch), 2 * length);
-  std::int64_t from = request.StartPos;  // where the next match may begin
-  while (from + length <= size) {
-    const std::int64_t end = std::min(size, from + stretch);
-    const std::vector<std::uint8_t> bytes = editor.GetBytes(static_cast<int>(from), static_cast<int>(end - from));
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-      const std::size_t found = search.FindIn(bytes.data() + at, bytes.size() - at);
-      if (found == TPatternSearch::NotFound) break;
-      matches.Positions.push_back(static_cast<int>(from + static_cast<std::int64_t>(at + found)));
-      at += found + static_cast<std::size_t>(length);
-    }
-    if (end == size) break;
-    from = std::max(from + static_cast<std::int64_t>(at), end - (length - 1));
-    if (keepGoing && !keepGoing(static_cast<double>(from) / static_cast<double>(size)))
-      return {TSearchStatus::Cancelled, {}};
-  }
-  if (!matches.Positions.empty()) matches.Status = TSearchStatus::Found;
+  matches.Status = ForEachMatch(editor, request, static_cast<int>(request.Pattern.size()), chunkSize, keepGoing,
+                                [&](int position) { matches.Positions.push_back(position); });
+  if (matches.Status == TSearchStatus::Cancelled) matches.Positions.clear();
   return matches;
 }
 

@@ -7,6 +7,12 @@ void TCommandDialogs::Find() {
   if (options) FParts.Find.Search(*options, TSearchDirection::Forward);
 }
 
+void TCommandDialogs::FindAll() {
+  const auto options =
+      AskFind(FParts.Owner, FParts.Find.LastFind().value_or(TFindOptions{}), FindOptionsError, L"Find All");
+  if (options) FParts.Find.FindAll(*options);
+}
+
 void TCommandDialogs::FindNext() {
   if (!FParts.Find.FindNext()) Find();
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "hexedit/bookmark_commands.h"
 #include "hexedit/clipboard_commands.h"
 #include "hexedit/command_table.h"
 #include "hexedit/file_session.h"
@@ -39,13 +40,15 @@ class TCommandDialogs final : public TCommandWindow {
     TSelectionCommands& Selection;
     TViewCommands& View;
   };
-  TCommandDialogs(const TParts& parts, TWindowActions actions) : FParts(parts), FActions(std::move(actions)) {}
+  TCommandDialogs(const TParts& parts, TWindowActions actions)
+      : FParts(parts), FActions(std::move(actions)), FBookmarks(parts.Editor, parts.Ui) {}
 
   THexEditor& Editor() override { return FParts.Editor; }
   TFileSession& Session() override { return FParts.Session; }
   TClipboardCommands& Clipboard() override { return FParts.Clipboard; }
   TSelectionCommands& Selection() override { return FParts.Selection; }
   TViewCommands& View() override { return FParts.View; }
+  TBookmarkCommands& Bookmarks() override { return FBookmarks; }
   void Close() override { FActions.Close(); }
   void OpenRecent(int index) override { FActions.OpenRecent(index); }
   void ToggleInspector() override { FActions.ToggleInspector(); }
@@ -54,9 +57,11 @@ class TCommandDialogs final : public TCommandWindow {
   void Find() override;
   void FindNext() override;
   void FindPrevious() override;
+  void FindAll() override;
   void Replace() override;
 
  private:
   TParts FParts;
   TWindowActions FActions;
+  TBookmarkCommands FBookmarks;
 };

@@ -22,6 +22,7 @@ constexpr WORD ReplaceWithId = 110;
 constexpr WORD ReplaceId = 111;
 constexpr WORD ReplaceAllId = 112;
 constexpr WORD EncodingId = 113;
+constexpr WORD InSelectionId = 114;
 
 constexpr WORD ComboBoxClass = 0x0085;
 // The widths the size choice offers, in its order.
@@ -46,6 +47,7 @@ TFindOptions ReadFindOptions(HWND dialog) {
   if (choice >= 0 && choice < static_cast<LRESULT>(std::size(BitChoices))) options.Number.Bits = BitChoices[choice];
   options.Number.Unsigned = ::IsDlgButtonChecked(dialog, UnsignedId) == BST_CHECKED;
   options.Number.BigEndian = ::IsDlgButtonChecked(dialog, BigEndianId) == BST_CHECKED;
+  options.InSelection = ::IsDlgButtonChecked(dialog, InSelectionId) == BST_CHECKED;
   return options;
 }
 
@@ -81,6 +83,7 @@ void ShowFindOptions(HWND dialog, const TFindOptions& options) {
   }
   ::CheckDlgButton(dialog, UnsignedId, options.Number.Unsigned ? BST_CHECKED : BST_UNCHECKED);
   ::CheckDlgButton(dialog, BigEndianId, options.Number.BigEndian ? BST_CHECKED : BST_UNCHECKED);
+  ::CheckDlgButton(dialog, InSelectionId, options.InSelection ? BST_CHECKED : BST_UNCHECKED);
   EnableKindOptions(dialog);
   ::SendDlgItemMessageW(dialog, InputId, EM_SETSEL, 0, -1);
 }
@@ -103,7 +106,9 @@ SHORT AddFindChoices(TDialogTemplate& dialog, SHORT top) {
   dialog.AddItem(Check, BigEndianId, TDialogTemplate::ButtonClass, L"&Big-endian", 192, top + 29, 52, 10);
   dialog.AddItem(SS_LEFT, 0xFFFF, TDialogTemplate::StaticClass,
                  L"Character-set text is looked for as the view shows it.", 62, top + 45, 181, 8);
-  return static_cast<SHORT>(top + 60);
+  dialog.AddItem(Check | WS_GROUP, InSelectionId, TDialogTemplate::ButtonClass, L"Only in the selecti&on", 62, top + 58,
+                 120, 10);
+  return static_cast<SHORT>(top + 74);
 }
 
 INT_PTR CALLBACK FindProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -168,13 +173,14 @@ INT_PTR CALLBACK ReplaceProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-std::optional<TFindOptions> AskFind(HWND owner, const TFindOptions& last, const TValidator<TFindOptions>& validate) {
-  TDialogTemplate dialog(DialogStyle, L"MS Shell Dlg", 8, L"Find", 250, 108);
+std::optional<TFindOptions> AskFind(HWND owner, const TFindOptions& last, const TValidator<TFindOptions>& validate,
+                                    const std::wstring& title) {
+  TDialogTemplate dialog(DialogStyle, L"MS Shell Dlg", 8, title, 250, 122);
   dialog.AddItem(SS_LEFT, 0xFFFF, TDialogTemplate::StaticClass, L"Fi&nd what:", 7, 9, 52, 8);
   dialog.AddItem(EditStyle, InputId, TDialogTemplate::EditClass, L"", 62, 7, 181, 14);
   const SHORT buttons = AddFindChoices(dialog, 27);
-  dialog.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, TDialogTemplate::ButtonClass, L"Find", 139, buttons,
-                 50, 14);
+  dialog.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, TDialogTemplate::ButtonClass, title, 139, buttons, 50,
+                 14);
   dialog.AddItem(BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, TDialogTemplate::ButtonClass, L"Cancel", 193, buttons, 50, 14);
   TDialogState<TFindOptions> state{last, validate};
   if (RunDialog<FindProc>(owner, dialog, state) != IDOK) return std::nullopt;
@@ -183,7 +189,7 @@ std::optional<TFindOptions> AskFind(HWND owner, const TFindOptions& last, const 
 
 TReplaceOptions AskReplace(HWND owner, const TReplaceOptions& last, const TValidator<TReplaceOptions>& validate,
                            const std::function<void(const TReplaceOptions&, TReplaceAction)>& act) {
-  TDialogTemplate dialog(DialogStyle, L"MS Shell Dlg", 8, L"Replace", 250, 126);
+  TDialogTemplate dialog(DialogStyle, L"MS Shell Dlg", 8, L"Replace", 250, 140);
   dialog.AddItem(SS_LEFT, 0xFFFF, TDialogTemplate::StaticClass, L"Fi&nd what:", 7, 9, 52, 8);
   dialog.AddItem(EditStyle, InputId, TDialogTemplate::EditClass, L"", 62, 7, 181, 14);
   dialog.AddItem(SS_LEFT, 0xFFFF, TDialogTemplate::StaticClass, L"Re&place with:", 7, 27, 52, 8);

@@ -24,7 +24,9 @@ INT_PTR CALLBACK Guarded(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 // The Find dialog, filled with the last search; nothing when cancelled.
-std::optional<TFindOptions> AskFind(HWND owner, const TFindOptions& last, const TValidator<TFindOptions>& validate);
+// Find All asks the same under its own title, also on its button.
+std::optional<TFindOptions> AskFind(HWND owner, const TFindOptions& last, const TValidator<TFindOptions>& validate,
+                                    const std::wstring& title = L"Find");
 
 // The Replace dialog, filled with the last replacement. It stays open: each
 // button first checks the input, then hands it to act. Gives the options

@@ -4,6 +4,7 @@
 
 #include "hexedit/win32/checksum_dialog.h"
 #include "hexedit/win32/form_dialog.h"
+#include "hexedit/win32/list_dialog.h"
 #include "hexedit/window_texts.h"
 #include "platform/scope_exit.h"
 #include "platform/win32/application.h"
@@ -69,6 +70,10 @@ std::optional<TFormInput> TWindowUi::AskForm(const TFormQuestion& question, cons
 }
 
 void TWindowUi::ShowChecksums(const TChecksumOutcome& outcome) { ShowChecksumDialog(FOwner, outcome); }
+std::optional<std::size_t> TWindowUi::ChooseFromList(const TListQuestion& question,
+                                                     const TValidator<std::size_t>& validate) {
+  return ::ChooseFromList(FOwner, question, validate);
+}
 
 std::optional<std::string> TWindowUi::ChooseFileToOpen() { return ::ChooseFileToOpen(FOwner); }
 

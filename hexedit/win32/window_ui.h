@@ -39,6 +39,8 @@ class TWindowUi final : public TSessionUi, public TProgramUi {
   std::optional<TFormInput> AskForm(const TFormQuestion& question, const TFormInput& initial,
                                     const TValidator<TFormInput>& validate) override;
   void ShowChecksums(const TChecksumOutcome& outcome) override;
+  std::optional<std::size_t> ChooseFromList(const TListQuestion& question,
+                                            const TValidator<std::size_t>& validate) override;
 
   // ---- TSessionUi
   std::optional<std::string> ChooseFileToOpen() override;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "hexedit/bookmark_commands.h"
 #include "hexedit/file_session.h"
 #include "hexedit/selection_commands.h"
 #include "hexedit/view_commands.h"
@@ -58,6 +59,7 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
   void Find() override { asked.emplace_back("find"); }
   void FindNext() override { asked.emplace_back("find next"); }
   void FindPrevious() override { asked.emplace_back("find previous"); }
+  void FindAll() override { asked.emplace_back("find all"); }
   void Replace() override { asked.emplace_back("replace"); }
   void OpenRecent(int index) override { asked.push_back("recent " + std::to_string(index + 1)); }
   void ToggleInspector() override { asked.emplace_back("inspector"); }
@@ -65,6 +67,7 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
   TClipboardCommands& Clipboard() override { return clipboardCommands; }
   TSelectionCommands& Selection() override { return selectionCommands; }
   TViewCommands& View() override { return viewCommands; }
+  TBookmarkCommands& Bookmarks() override { return bookmarkCommands; }
 
   void Run(int id) {
     const TCommandInfo* command = FindCommand(id);
@@ -82,6 +85,7 @@ class CommandTable : public HexEditorWindow, public TCommandWindow {
   TClipboardCommands clipboardCommands{hex, programUi, clipboard};
   TSelectionCommands selectionCommands{hex, programUi};
   TViewCommands viewCommands{hex, programUi};
+  TBookmarkCommands bookmarkCommands{hex, programUi};
 };
 
 TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
@@ -105,7 +109,8 @@ TEST_F(CommandTable, EveryCommandHasOneRowAnActionAndAKeyOfItsOwn) {
 TEST(CommandShortcuts, LeaveTheControlsOwnChordsToIt) {
   // The control sets bookmarks with Ctrl+Shift+0-9, jumps to them with
   // Ctrl+0-9 and changes pane with Ctrl+T; a window shortcut on any of them
-  // would take the key before the control sees it.
+  // would take the key before the control sees it. The Bookmarks menu shows
+  // them as keys the control takes itself.
   std::vector<TCommandKey> controls = {{TShiftState::Ctrl, 'T'}};
   for (int digit = '0'; digit <= '9'; ++digit) {
     controls.push_back({TShiftState::Ctrl, digit});
@@ -114,7 +119,7 @@ TEST(CommandShortcuts, LeaveTheControlsOwnChordsToIt) {
   for (const TCommandInfo& command : Commands())
     for (const TCommandKey& key : {command.Shortcut, command.SecondShortcut})
       for (const TCommandKey& own : controls)
-        EXPECT_FALSE(key.Modifiers == own.Modifiers && key.Key == own.Key)
+        EXPECT_FALSE(!key.ControlsOwn && key.Modifiers == own.Modifiers && key.Key == own.Key)
             << command.Caption << " takes the control's " << ShortcutText(own);
 }
 
@@ -175,7 +180,25 @@ constexpr TEnabledRow kEnabledRows[] = {
     {cmReplace, {false, false, true, true, true}},
     {cmSelectBlock, {false, false, true, true, true}},
     {cmFillSelection, {false, false, false, false, false}},
+    {cmFindAll, {false, false, true, true, true}},
+    // A bookmark is set on a byte; none of these states has one set.
+    {cmBookmarkSetFirst, {false, false, true, true, true}},
+    {cmBookmarkSetLast, {false, false, true, true, true}},
+    {cmBookmarkGoFirst, {false, false, false, false, false}},
+    {cmBookmarkGoLast, {false, false, false, false, false}},
+    {cmBookmarkClearFirst, {false, false, false, false, false}},
+    {cmBookmarkClearLast, {false, false, false, false, false}},
 };
+
+// The digits between the first and the last bookmark of each submenu, as
+// bookmark_commands_test.cpp checks every one of them.
+bool BetweenBookmarkEnds(int id) {
+  for (const auto& [first, last] : {std::pair{cmBookmarkSetFirst, cmBookmarkSetLast},
+                                    std::pair{cmBookmarkGoFirst, cmBookmarkGoLast},
+                                    std::pair{cmBookmarkClearFirst, cmBookmarkClearLast}})
+    if (id > first && id < last) return true;
+  return false;
+}
 
 TEST_F(CommandTable, WhatIsEnabledFollowsTheDocumentAndItsUndoState) {
   for (std::size_t state = 0; state < std::size(kStates); ++state) {
@@ -200,7 +223,8 @@ TEST_F(CommandTable, WhatIsEnabledFollowsTheDocumentAndItsUndoState) {
       EXPECT_EQ(Enabled(row.id), row.enabled[state]) << MenuCaption(*FindCommand(row.id));
     // The rest are always there to choose.
     for (const TCommandInfo& command : Commands()) {
-      if (std::ranges::find(kEnabledRows, command.Id, &TEnabledRow::id) == std::end(kEnabledRows)) {
+      if (std::ranges::find(kEnabledRows, command.Id, &TEnabledRow::id) == std::end(kEnabledRows) &&
+          !BetweenBookmarkEnds(command.Id)) {
         EXPECT_TRUE(Enabled(command.Id)) << command.Caption;
       }
     }
@@ -307,8 +331,8 @@ TEST_F(CommandTable, SelectAllTakesEveryByteInEitherMode) {
 }
 
 TEST_F(CommandTable, WhatOnlyTheWindowCanDoIsAskedOfIt) {
-  for (const int id : {cmFind, cmFindNext, cmExit, cmFindPrevious, cmReplace}) Run(id);
-  EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "close", "find previous", "replace"}));
+  for (const int id : {cmFind, cmFindNext, cmExit, cmFindPrevious, cmReplace, cmFindAll}) Run(id);
+  EXPECT_EQ(asked, (std::vector<std::string>{"find", "find next", "close", "find previous", "replace", "find all"}));
   asked.clear();
   // The selection's commands ask their questions through the program's interface.
   Load(40);

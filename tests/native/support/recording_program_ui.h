@@ -56,6 +56,25 @@ class TRecordingProgramUi : public TProgramUi {
   }
 
   void ShowChecksums(const TChecksumOutcome& outcome) override { Checksums.push_back(outcome); }
+  // Each list asked is recorded with its rows; the answers are chosen in
+  // turn until the validator takes one (each refusal noted), and the list
+  // is cancelled when none is left.
+  std::optional<std::size_t> ChooseFromList(const TListQuestion& question,
+                                            const TValidator<std::size_t>& validate) override {
+    TListAsked asked{question, {}};
+    for (std::size_t row = 0; row < question.RowCount; ++row) asked.Rows.push_back(question.Row(row));
+    Lists.push_back(std::move(asked));
+    while (!ListAnswers.empty()) {
+      const std::size_t answer = ListAnswers.front();
+      ListAnswers.pop_front();
+      if (std::string reason = validate ? validate(answer) : std::string(); !reason.empty()) {
+        ListRefusals.push_back(std::move(reason));
+        continue;
+      }
+      return answer;
+    }
+    return std::nullopt;
+  }
 
   std::string LastTold() const { return Told.empty() ? std::string() : Told.back().Text; }
 
@@ -69,6 +88,13 @@ class TRecordingProgramUi : public TProgramUi {
   std::vector<TFormAsked> Forms;
   std::deque<TFormInput> FormAnswers;
   std::vector<std::string> FormRefusals;
+  struct TListAsked {
+    TListQuestion Question;
+    std::vector<std::string> Rows;
+  };
+  std::vector<TListAsked> Lists;
+  std::deque<std::size_t> ListAnswers;
+  std::vector<std::string> ListRefusals;
   std::vector<std::string> Activities;
   std::vector<TChecksumOutcome> Checksums;
   std::string Status;
