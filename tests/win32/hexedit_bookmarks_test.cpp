@@ -57,11 +57,8 @@ class HexEditBookmarks : public ::testing::Test {
   }
 
   void GoTo(int offset) {
-    PressKeys({VK_CONTROL, 'G'});
-    const HWND dialog = program->WaitForWindow(L"Go To");
+    const HWND dialog = TypeIntoGoTo(*program, std::to_wstring(offset));
     ASSERT_NE(dialog, nullptr);
-    ::SetDlgItemTextW(dialog, InputId, std::to_wstring(offset).c_str());
-    ClickButton(::GetDlgItem(dialog, IDOK));
     ASSERT_TRUE(program->WaitUntilGone(dialog));
     ASSERT_TRUE(StatusBecomes(StatusCaretPart, L"Offset: " + OffsetWords(offset)));
     Focus();

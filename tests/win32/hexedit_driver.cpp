@@ -50,6 +50,16 @@ void WriteBytes(const std::wstring& name, const TBytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+HWND TypeIntoGoTo(const TProgramUnderTest& program, const std::wstring& text) {
+  constexpr int FirstFormLineId = 201;
+  PressKeys({VK_CONTROL, 'G'});
+  const HWND dialog = program.WaitForWindow(L"Go To");
+  if (!dialog) return nullptr;
+  ::SetDlgItemTextW(dialog, FirstFormLineId, text.c_str());
+  ClickButton(::GetDlgItem(dialog, IDOK));
+  return dialog;
+}
+
 std::wstring OffsetWords(int offset) {
   wchar_t text[64];
   std::swprintf(text, 64, L"0x%X (%d)", offset, offset);

@@ -67,11 +67,8 @@ class HexEditSelection : public ::testing::Test {
   void GoTo(int offset) { GoTo(std::to_wstring(offset), offset); }
   // Types text into Go To; the caret must land on offset.
   void GoTo(const std::wstring& text, int offset) {
-    PressKeys({VK_CONTROL, 'G'});
-    const HWND dialog = program->WaitForWindow(L"Go To");
+    const HWND dialog = TypeIntoGoTo(*program, text);
     ASSERT_NE(dialog, nullptr);
-    ::SetDlgItemTextW(dialog, FirstLineId, text.c_str());
-    ClickButton(::GetDlgItem(dialog, IDOK));
     ASSERT_TRUE(program->WaitUntilGone(dialog));
     ASSERT_TRUE(StatusBecomes(StatusCaretPart, L"Offset: " + OffsetWords(offset)));
     Focus();

@@ -25,7 +25,6 @@ constexpr int StatusCaretPart = 1;
 constexpr int StatusSelectionPart = 2;
 constexpr int MessageTextId = 0xFFFF;  // the text of the program's message boxes
 constexpr int InputId = 101;           // the text field of the Find and Replace dialogs
-constexpr int FormLineId = 201;        // the first line of the program's forms (Go To)
 constexpr int HexKindId = 103;         // Find: the "Hex bytes" choice
 
 // Counting bytes, a sentence twice, a marker word, counting bytes again.
@@ -115,14 +114,7 @@ class HexEditProgram : public ::testing::Test {
 
   // Opens Go To with Ctrl+G and gives it the text; returns the dialog, still
   // open when the program refused the text.
-  HWND GoTo(const std::wstring& text) {
-    PressKeys({VK_CONTROL, 'G'});
-    HWND dialog = program->WaitForWindow(L"Go To");
-    if (!dialog) return nullptr;
-    ::SetDlgItemTextW(dialog, FormLineId, text.c_str());
-    ClickButton(::GetDlgItem(dialog, IDOK));
-    return dialog;
-  }
+  HWND GoTo(const std::wstring& text) { return TypeIntoGoTo(*program, text); }
 
   // The program's message box in front, with its text; nullptr when none comes.
   HWND MessageBoxShown(std::wstring& text) {
