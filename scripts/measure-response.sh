@@ -32,7 +32,10 @@ preset=${KORVANE_WINDOWS_PRESET:?}
 build="build/$preset"
 [[ -d $build ]] || cmake --preset "$preset" >/dev/null
 targets=(response_driver plain_keys plain_find plain_copy)
-[[ -n ${KORVANE_MEASURE_HEXEDIT:-} ]] || targets+=(hexedit)
+# The shipping build makes hexedit.exe in a build of its own.
+if [[ -z ${KORVANE_MEASURE_HEXEDIT:-} ]]; then
+  if [[ $(cmake --build "$build" --target help) == *shipping-programs* ]]; then targets+=(shipping-programs); else targets+=(hexedit); fi
+fi
 cmake --build "$build" -j2 --target "${targets[@]}" >/dev/null
 helpers="$build/tests/win32"
 hexedit=${KORVANE_MEASURE_HEXEDIT:-$build/hexedit.exe}
