@@ -1,5 +1,7 @@
 #include "hexedit/program_memory.h"
 
+#include <algorithm>
+
 #include "hexedit/file_session.h"
 #include "hexedit/program_ui.h"
 #include "hexedit/quoted.h"
@@ -9,14 +11,20 @@
 
 TRect RememberedPlaceOnScreens(const TRect& remembered, const TScreens& screens) {
   const TRect& origin = screens.PrimaryWorkArea;
-  const TRect shifted{remembered.Left + origin.Left, remembered.Top + origin.Top, remembered.Right + origin.Left,
-                      remembered.Bottom + origin.Top};
+  int width = remembered.Width();
+  int height = remembered.Height();
+  if (!screens.WorkAreas.empty()) {
+    width = std::min(width, std::ranges::max(screens.WorkAreas, {}, &TRect::Width).Width());
+    height = std::min(height, std::ranges::max(screens.WorkAreas, {}, &TRect::Height).Height());
+  }
+  const TRect shifted{remembered.Left + origin.Left, remembered.Top + origin.Top, remembered.Left + origin.Left + width,
+                      remembered.Top + origin.Top + height};
   const TRect placed = BringOnScreen(shifted, screens.WorkAreas, origin);
   return {placed.Left - origin.Left, placed.Top - origin.Top, placed.Right - origin.Left, placed.Bottom - origin.Top};
 }
 
 TProgramMemory::TProgramMemory(TSettingsStore& store, const TScreens& screens)
-    : FStore(store), FWindow(LoadWindowSettings(store)) {
+    : FStore(store), FWindow(LoadWindowSettings(store, screens.PixelsPerInch)), FPixelsPerInch(screens.PixelsPerInch) {
   if (FWindow.Bounds) FWindow.Bounds = RememberedPlaceOnScreens(*FWindow.Bounds, screens);
   FRecent.Load(store);
 }
@@ -33,7 +41,7 @@ void TProgramMemory::Save(const THexEditor& editor, const std::optional<TWindowP
   }
   FWindow.BytesPerLine = editor.BytesPerLine();
   FWindow.Translation = static_cast<int>(editor.Translation());
-  SaveWindowSettings(FStore, FWindow);
+  SaveWindowSettings(FStore, FWindow, FPixelsPerInch);
 }
 
 bool TProgramMemory::ToggleInspector() {

@@ -20,15 +20,17 @@ class TProgramUi;
 class TSettingsStore;
 
 // The screens as they are now: each one's work area and the primary one's,
-// in screen coordinates.
+// in screen coordinates, and their pixels per inch.
 struct TScreens {
   std::vector<TRect> WorkAreas;
   TRect PrimaryWorkArea;
+  int PixelsPerInch = DesignPixelsPerInch;
 };
 
 // A remembered window place counts from the primary screen's work area
 // (where a window's restored place is kept). It comes back on a screen as
-// BringOnScreen says, in the same coordinates.
+// BringOnScreen says, in the same coordinates, and no larger than the
+// largest work area (a size scaled for a finer screen may outgrow it).
 TRect RememberedPlaceOnScreens(const TRect& remembered, const TScreens& screens);
 
 // A window's restored place and whether it is maximised, as the window system reports them.
@@ -66,5 +68,6 @@ class TProgramMemory {
 
   TSettingsStore& FStore;
   TWindowSettings FWindow;
+  int FPixelsPerInch;
   TRecentFiles FRecent;
 };

@@ -38,6 +38,7 @@ TEST(RememberedPlace, StaysWhereTheUserCanGrabItElseComesOntoThePrimaryWorkArea)
       {"on a screen that went", {1100, 100, 1900, 700}, OneScreen, {0, 0, 800, 600}},
       {"caption above every screen", {100, -60, 900, 540}, OneScreen, {0, 0, 800, 600}},
       {"larger than the work area", {3000, 3000, 5000, 4000}, OneScreen, {0, 0, 1024, 728}},
+      {"on the screen but larger than any", {10, 10, 1510, 1210}, TwoScreens, {10, 10, 1034, 778}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -105,6 +106,19 @@ TEST_F(ProgramMemory, WithoutAPlaceFromTheWindowSystemTheLastOneIsKept) {
   EXPECT_EQ(kept.Bounds, (TRect{5, 6, 705, 506}));
   EXPECT_TRUE(kept.Maximized);
   EXPECT_EQ(kept.BytesPerLine, hex.BytesPerLine());
+}
+
+// A window of 600x400 at 96 pixels per inch is 900x600 at 144, and is
+// written back as 600x400.
+TEST_F(ProgramMemory, TheSizeFollowsTheScreensPixelsPerInch) {
+  SaveWindowSettings(store, {.Bounds = TRect{40, 50, 640, 450}}, 96);
+  TScreens fine = OneScreen;
+  fine.PixelsPerInch = 144;
+  TProgramMemory memory(store, fine);
+  EXPECT_EQ(memory.Window().Bounds, (TRect{40, 50, 940, 650}));
+  memory.Save(hex, TWindowPlace{{40, 50, 940, 650}, false});
+  EXPECT_EQ(store.ReadNumber("WindowWidth"), 600);
+  EXPECT_EQ(store.ReadNumber("WindowHeight"), 400);
 }
 
 TEST_F(ProgramMemory, APlaceOffEveryScreenComesBackOnThePrimaryOne) {
