@@ -26,6 +26,8 @@ std::string AboutText(const TProgramVersion& version) {
   return text;
 }
 
-std::string SettingsKeyName(const TProgramVersion& version) {
+std::string SettingsKeyName(const TProgramVersion& version) { return OrDefault(version.ProductName, ProgramTitle); }
+
+std::string OlderSettingsKeyName(const TProgramVersion& version) {
   return OrDefault(version.CompanyName, ProgramTitle) + "\\" + OrDefault(version.ProductName, ProgramTitle);
 }

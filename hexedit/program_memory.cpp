@@ -23,6 +23,25 @@ TRect RememberedPlaceOnScreens(const TRect& remembered, const TScreens& screens)
   return {placed.Left - origin.Left, placed.Top - origin.Top, placed.Right - origin.Left, placed.Bottom - origin.Top};
 }
 
+namespace {
+
+// Every close writes the inspector's state, and every opened file the recent
+// files: a store without either has never been used.
+bool HoldsSettings(TSettingsStore& store) {
+  return store.ReadNumber("DataInspector").has_value() || store.ReadText("Recent1").has_value();
+}
+
+}  // namespace
+
+bool TakeOverOlderSettings(TSettingsStore& older, TSettingsStore& current, int pixelsPerInch) {
+  if (HoldsSettings(current) || !HoldsSettings(older)) return false;
+  SaveWindowSettings(current, LoadWindowSettings(older, pixelsPerInch), pixelsPerInch);
+  TRecentFiles recent;
+  recent.Load(older);
+  recent.Save(current);
+  return true;
+}
+
 TProgramMemory::TProgramMemory(TSettingsStore& store, const TScreens& screens)
     : FStore(store), FWindow(LoadWindowSettings(store, screens.PixelsPerInch)), FPixelsPerInch(screens.PixelsPerInch) {
   if (FWindow.Bounds) FWindow.Bounds = RememberedPlaceOnScreens(*FWindow.Bounds, screens);

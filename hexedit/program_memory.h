@@ -39,6 +39,15 @@ struct TWindowPlace {
   bool Maximized = false;
 };
 
+// What an older version kept under its own place of the settings comes over
+// once: when current holds nothing of the program's yet and older holds
+// something, the window's settings and the recent files are copied (an
+// older size, in the pixels of the screen it ran on, taken as this
+// screen's). older stays as it was, so an older version still installed
+// keeps its own; once current holds anything, older is never read again.
+// True when something came over.
+bool TakeOverOlderSettings(TSettingsStore& older, TSettingsStore& current, int pixelsPerInch);
+
 class TProgramMemory {
  public:
   // Reads what the last run left; a remembered place comes back on a screen.

@@ -6,11 +6,9 @@
 #include <span>
 
 #include "platform/types.h"
+#include "platform/ui/forms.h"
 
 class TSettingsStore;
-
-// The pixels per inch the program's lengths are drawn for.
-constexpr int DesignPixelsPerInch = 96;
 
 struct TWindowSettings {
   // The window's restored place; nothing before the first run ends.

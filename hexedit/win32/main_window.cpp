@@ -38,8 +38,12 @@ void UpdateMenus(HMENU menu, THexEditor& editor, bool inspectorVisible) {
 TMainWindow::TMainWindow() {
   static const bool registered = RegisterTopLevelWindowClass(MainWindowClass, &WindowProc);
   (void)registered;
-  FSettings = std::make_unique<TRegistrySettings>("Software\\" + SettingsKeyName(ReadProgramVersion()));
-  FMemory = std::make_unique<TProgramMemory>(*FSettings, CurrentScreens());
+  const TProgramVersion version = ReadProgramVersion();
+  FSettings = std::make_unique<TRegistrySettings>("Software\\" + SettingsKeyName(version));
+  const TScreens screens = CurrentScreens();
+  TRegistrySettings olderSettings("Software\\" + OlderSettingsKeyName(version));
+  TakeOverOlderSettings(olderSettings, *FSettings, screens.PixelsPerInch);
+  FMemory = std::make_unique<TProgramMemory>(*FSettings, screens);
   const TNewWindowPlace place = NewWindowPlace(ScaleToScreen(WindowWidth), ScaleToScreen(WindowHeight));
   FMenu = CreateMenuBar(MainMenu());
   if (!::CreateWindowExW(0, MainWindowClass, WideFromUtf8(ProgramTitle).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
