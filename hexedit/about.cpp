@@ -8,7 +8,8 @@ namespace {
 
 // "1.2.0.0" reads "1.2.0": the build number shows only when it is set.
 std::string ShortVersion(std::string version) {
-  if (version.ends_with(".0") && std::count(version.begin(), version.end(), '.') == 3) version.resize(version.size() - 2);
+  if (version.ends_with(".0") && std::count(version.begin(), version.end(), '.') == 3)
+    version.resize(version.size() - 2);
   return version;
 }
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Starts hexedit.exe under Wine on a screen of 1024x768 and saves pictures to
-# build/<preset>/artifacts/: the window as it first opens with 16 bytes per
-# line beside the data inspector, the same without the inspector, and the
-# About box.
-# Runs inside scripts/with-wine.sh (starts one when needed).
+# Starts hexedit.exe under Wine and saves pictures to build/<preset>/artifacts/:
+# the window as it first opens with 16 bytes per line beside the data
+# inspector, the same without the inspector, the status bar with the notice
+# of a search that passed the end of the file, and the About box.
+# Runs inside scripts/with-wine.sh (starts one when needed), on its screen of
+# 1024x768 or the one KORVANE_WINE_SCREEN gives (800x600x24 names the pictures
+# "-800x600"), at the pixels per inch of KORVANE_WINE_DPI ("-144dpi").
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -31,6 +33,16 @@ wait_for_window "^$caption\$"
 sleep 1
 
 keys() { xdotool windowfocus --sync "$window" key --clearmodifiers "$@"; sleep 0.7; }
+find_dialog() {  # the Find dialog's window once it shows
+  local found
+  for _ in $(seq 50); do
+    found=$(xdotool search --onlyvisible --name "^Find\$" 2>/dev/null | head -n 1)
+    [[ -n $found ]] && { echo "$found"; return 0; }
+    sleep 0.2
+  done
+  echo "screenshot: no Find dialog" >&2
+  return 1
+}
 
 # Long values in the inspector: every one must stay on its line.
 keys ctrl+End Up Up
@@ -38,8 +50,15 @@ import -window root "$artifacts/hexedit-layout$picture_suffix.png"
 keys alt+v d
 import -window root "$artifacts/hexedit-layout-no-inspector$picture_suffix.png"
 keys alt+v d
+# From near the end, Find passes the end and says so in the status bar.
+keys ctrl+f
+dialog=$(find_dialog)
+xdotool type --delay 60 "quick"
+xdotool windowfocus --sync "$dialog" key Return
+sleep 1.5
+import -window root "$artifacts/hexedit-layout-wrap-notice$picture_suffix.png"
 keys alt+h a
 sleep 1
 import -window root "$artifacts/hexedit-about$picture_suffix.png"
 xdotool key Return && sleep 0.7
-echo "screenshot: $artifacts/hexedit-{layout,layout-no-inspector,about}$picture_suffix.png"
+echo "screenshot: $artifacts/hexedit-{layout,layout-no-inspector,layout-wrap-notice,about}$picture_suffix.png"

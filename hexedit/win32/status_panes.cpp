@@ -30,8 +30,8 @@ void TStatusPanes::LayOut() {
                                  .PartPadding = 2 * ::GetSystemMetrics(SM_CXEDGE) + ScaleToScreen(8),
                                  .GripWidth = ::GetSystemMetrics(SM_CXVSCROLL),
                                  .WidthStep = ScaleToScreen(8)};
-  const TStatusLayout layout =
-      LayOutStatusBar(FTexts, [this](const std::string& text) { return FBar.TextWidth(text); }, measures);
+  const TStatusLayout layout = LayOutStatusBar(
+      FTexts, [this](const std::string& text) { return FBar.TextWidth(text); }, measures);
   FBar.SetPartRights(layout.Rights);
   for (std::size_t part = 0; part < layout.Texts.size(); ++part)
     FBar.SetText(static_cast<int>(part), layout.Texts[part]);

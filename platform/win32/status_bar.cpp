@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
-#include "platform/types.h"
 #include "platform/system/win32/unicode.h"
+#include "platform/types.h"
 
 namespace {
 

@@ -141,7 +141,8 @@ class HexEditFiles : public ::testing::Test {
 TEST_F(HexEditFiles, AFailedOpenKeepsTheOpenDocumentAndItStaysEditable) {
   ASSERT_NO_FATAL_FAILURE(StartOn(Document, Caption));
   // Held without sharing, as another program may hold it.
-  const HANDLE held = ::CreateFileW(Second.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  const HANDLE held =
+      ::CreateFileW(Second.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   PressKeys({VK_CONTROL, 'O'});
   HWND open = program->WaitForWindow(L"Open");
@@ -152,8 +153,7 @@ TEST_F(HexEditFiles, AFailedOpenKeepsTheOpenDocumentAndItStaysEditable) {
   ::CloseHandle(held);
   EXPECT_NE(message.find(L"Cannot open \"" + Second + L"\"."), std::wstring::npos) << Narrow(message);
 
-  EXPECT_NE(program->WaitForWindow(Caption), nullptr)
-      << "the document became \"" << Narrow(WindowText(frame)) << "\"";
+  EXPECT_NE(program->WaitForWindow(Caption), nullptr) << "the document became \"" << Narrow(WindowText(frame)) << "\"";
   Focus();
   PressKeys({'A'});
   PressKeys({'B'});
@@ -231,7 +231,7 @@ TEST_F(HexEditFiles, TheWindowRemembersItsPlaceBytesPerLineCharacterSetAndInspec
   PressKeys({'3'});  // 32 bytes per line
   Menu('V', 'C');
   PressKeys({'E'});  // EBCDIC
-  Menu('V', 'D');  // the inspector goes
+  Menu('V', 'D');    // the inspector goes
   EXPECT_TRUE(Eventually([&] { return !::IsWindowVisible(inspector); }));
   ASSERT_NO_FATAL_FAILURE(Quit());
   DWORD characterSet = 0;
@@ -264,8 +264,8 @@ TEST_F(HexEditFiles, TheWindowRemembersItsPlaceBytesPerLineCharacterSetAndInspec
 }
 
 TEST_F(HexEditFiles, APlaceOffEveryScreenIsBroughtBack) {
-  for (const auto& [name, value] : {std::pair{L"WindowLeft", 6000u}, {L"WindowTop", 4000u},
-                                    {L"WindowWidth", 700u}, {L"WindowHeight", 500u}})
+  for (const auto& [name, value] :
+       {std::pair{L"WindowLeft", 6000u}, {L"WindowTop", 4000u}, {L"WindowWidth", 700u}, {L"WindowHeight", 500u}})
     ASSERT_NO_FATAL_FAILURE(StoreNumber(name, value));
   ASSERT_NO_FATAL_FAILURE(StartOn(Document, Caption));
   RECT bounds{};
@@ -282,8 +282,12 @@ TEST_F(HexEditFiles, APlaceOffEveryScreenIsBroughtBack) {
 // The settings an earlier build kept under the project's key come over to
 // the program's own key once; the earlier key stays for that build.
 TEST_F(HexEditFiles, SettingsOfAnEarlierBuildComeOverOnce) {
-  for (const auto& [name, value] : {std::pair{L"WindowLeft", 30u}, {L"WindowTop", 40u}, {L"WindowWidth", 720u},
-                                    {L"WindowHeight", 520u}, {L"BytesPerLine", 8u}, {L"DataInspector", 0u}})
+  for (const auto& [name, value] : {std::pair{L"WindowLeft", 30u},
+                                    {L"WindowTop", 40u},
+                                    {L"WindowWidth", 720u},
+                                    {L"WindowHeight", 520u},
+                                    {L"BytesPerLine", 8u},
+                                    {L"DataInspector", 0u}})
     ASSERT_NO_FATAL_FAILURE(StoreNumber(name, value, OlderSettingsKey));
   ASSERT_NO_FATAL_FAILURE(StartOn(Document, Caption));
   RECT bounds{};

@@ -136,8 +136,8 @@ class HexEditWindow : public ::testing::Test {
       if (text.empty()) continue;
       const int room = rect.right - rect.left - (part == PartCount - 1 ? grip : 0);
       EXPECT_LE(StatusTextWidth(text, pixelsPerInch) + 3, room)
-          << when << ": \"" << Narrow(text) << "\" is cut in part " << part << " (" << rect.left << " to "
-          << rect.right << ")";
+          << when << ": \"" << Narrow(text) << "\" is cut in part " << part << " (" << rect.left << " to " << rect.right
+          << ")";
     }
   }
 

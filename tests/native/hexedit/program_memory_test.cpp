@@ -125,9 +125,14 @@ TEST_F(ProgramMemory, TheSizeFollowsTheScreensPixelsPerInch) {
 // nothing; the earlier key stays as it was.
 TEST(OlderSettings, ComeOverOnceIntoAnEmptyStoreAndStay) {
   TMemorySettings older;
-  for (const auto& [name, value] : {std::pair{"WindowLeft", 10}, {"WindowTop", 20}, {"WindowWidth", 1350},
-                                    {"WindowHeight", 975}, {"WindowMaximized", 1}, {"BytesPerLine", 24},
-                                    {"CharacterSet", 4}, {"DataInspector", 0}})
+  for (const auto& [name, value] : {std::pair{"WindowLeft", 10},
+                                    {"WindowTop", 20},
+                                    {"WindowWidth", 1350},
+                                    {"WindowHeight", 975},
+                                    {"WindowMaximized", 1},
+                                    {"BytesPerLine", 24},
+                                    {"CharacterSet", 4},
+                                    {"DataInspector", 0}})
     older.WriteNumber(name, value);
   older.WriteText("Recent1", "C:\\b.bin");
   older.WriteText("Recent2", "C:\\a.bin");

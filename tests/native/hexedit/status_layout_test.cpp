@@ -46,11 +46,18 @@ struct TLayoutCase {
 const std::string WrapNotice = "Passed the end of the file; continued from the start.";
 
 const TLayoutCase LayoutCases[] = {
-    {96, 800, BusyDocument, 0},   {96, 1024, BusyDocument, 0},  {96, 1280, BusyDocument, 0},
-    {144, 800, BusyDocument, 4},  {144, 1024, BusyDocument, 2}, {144, 1280, BusyDocument, 0},
-    {96, 800, WithMessage(WrapNotice), 4},   {96, 1024, WithMessage(WrapNotice), 2},
-    {96, 1280, WithMessage(WrapNotice), 0},  {144, 800, WithMessage(WrapNotice), 5},
-    {144, 1024, WithMessage(WrapNotice), 5}, {144, 1280, WithMessage(WrapNotice), 4},
+    {96, 800, BusyDocument, 0},
+    {96, 1024, BusyDocument, 0},
+    {96, 1280, BusyDocument, 0},
+    {144, 800, BusyDocument, 4},
+    {144, 1024, BusyDocument, 2},
+    {144, 1280, BusyDocument, 0},
+    {96, 800, WithMessage(WrapNotice), 4},
+    {96, 1024, WithMessage(WrapNotice), 2},
+    {96, 1280, WithMessage(WrapNotice), 0},
+    {144, 800, WithMessage(WrapNotice), 5},
+    {144, 1024, WithMessage(WrapNotice), 5},
+    {144, 1280, WithMessage(WrapNotice), 4},
     {96, 800, WithMessage("Found at 0x10 (16)."), 2},
 };
 
@@ -89,8 +96,8 @@ TEST(StatusLayout, PanesStepAsideLeastReadFirstAndTheSizeGripKeepsItsRoom) {
   const TScreen screen{96};
   const auto width = [&](const std::string& text) { return static_cast<int>(text.size()) * screen.CharacterWidth(); };
   const TStatusLayout layout = LayOutStatusBar(WithMessage(WrapNotice), width, screen.Measures(800));
-  EXPECT_EQ(layout.Texts, (std::vector<std::string>{WrapNotice, BusyDocument[spCaret], BusyDocument[spSelection], "",
-                                                    "", "", ""}));
+  EXPECT_EQ(layout.Texts,
+            (std::vector<std::string>{WrapNotice, BusyDocument[spCaret], BusyDocument[spSelection], "", "", "", ""}));
   EXPECT_EQ(layout.Rights[spSize] - layout.Rights[spUndo], 16) << "the grip's room";
   EXPECT_EQ(layout.Rights[spUndo], layout.Rights[spSelection]);
 }

@@ -29,8 +29,8 @@ struct TDamagedCase {
 };
 
 constexpr TDamagedCase DamagedCases[] = {
-    {"BytesPerLine", 0},   {"BytesPerLine", 257}, {"BytesPerLine", -16}, {"CharacterSet", 5},
-    {"CharacterSet", -1},  {"WindowWidth", 0},    {"WindowHeight", -5},
+    {"BytesPerLine", 0},  {"BytesPerLine", 257}, {"BytesPerLine", -16}, {"CharacterSet", 5},
+    {"CharacterSet", -1}, {"WindowWidth", 0},    {"WindowHeight", -5},
 };
 
 TEST(WindowSettings, ValuesOutOfRangeKeepTheDefaults) {
@@ -58,8 +58,8 @@ struct TUnitsCase {
   int Units;
 };
 
-constexpr TUnitsCase UnitsCases[] = {{96, 900, 900},  {144, 1350, 900}, {144, 975, 650}, {120, 1125, 900},
-                                     {192, 1800, 900}, {144, 1351, 901}, {144, 1, 1},    {144, -15, -10}};
+constexpr TUnitsCase UnitsCases[] = {{96, 900, 900},   {144, 1350, 900}, {144, 975, 650}, {120, 1125, 900},
+                                     {192, 1800, 900}, {144, 1351, 901}, {144, 1, 1},     {144, -15, -10}};
 
 TEST(WindowSettings, LengthsBetweenPixelsAndUnitsOfAn96thInch) {
   for (const TUnitsCase& c : UnitsCases) {
@@ -97,8 +97,8 @@ TEST(WindowSettings, TheSizeIsKeptInInchesAndScaledToTheScreen) {
 // at the next save.
 TEST(WindowSettings, AnOlderStoresPixelsAreTakenAsThisScreensAndSavedInInches) {
   TMemorySettings store;
-  for (const auto& [name, value] : {std::pair{"WindowLeft", 10}, {"WindowTop", 20}, {"WindowWidth", 1350},
-                                    {"WindowHeight", 975}})
+  for (const auto& [name, value] :
+       {std::pair{"WindowLeft", 10}, {"WindowTop", 20}, {"WindowWidth", 1350}, {"WindowHeight", 975}})
     store.WriteNumber(name, value);
   const TWindowSettings loaded = LoadWindowSettings(store, 144);
   EXPECT_EQ(loaded.Bounds, (TRect{10, 20, 1360, 995}));
