@@ -33,15 +33,21 @@ wait_for_window "^$caption\$"
 sleep 1
 
 keys() { xdotool windowfocus --sync "$window" key --clearmodifiers "$@"; sleep 0.7; }
-find_dialog() {  # the Find dialog's window once it shows
-  local found
+# Enter in the dialog of this caption once it shows, then waits until it has gone.
+confirm() {
+  local dialog=""
   for _ in $(seq 50); do
-    found=$(xdotool search --onlyvisible --name "^Find\$" 2>/dev/null | head -n 1)
-    [[ -n $found ]] && { echo "$found"; return 0; }
+    dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [[ -n $dialog ]] && break
     sleep 0.2
   done
-  echo "screenshot: no Find dialog" >&2
-  return 1
+  [[ -n $dialog ]] || { echo "screenshot: no dialog \"$1\"" >&2; return 1; }
+  xdotool windowfocus --sync "$dialog" key Return 2>/dev/null || true
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || { sleep 0.5; return 0; }
+    sleep 0.2
+  done
+  echo "screenshot: the dialog \"$1\" stayed open" >&2
 }
 
 # Long values in the inspector: every one must stay on its line.
@@ -52,10 +58,10 @@ import -window root "$artifacts/hexedit-layout-no-inspector$picture_suffix.png"
 keys alt+v d
 # From near the end, Find passes the end and says so in the status bar.
 keys ctrl+f
-dialog=$(find_dialog)
+sleep 0.7
 xdotool type --delay 60 "quick"
-xdotool windowfocus --sync "$dialog" key Return
-sleep 1.5
+sleep 0.7
+confirm "Find"
 import -window root "$artifacts/hexedit-layout-wrap-notice$picture_suffix.png"
 keys alt+h a
 sleep 1
