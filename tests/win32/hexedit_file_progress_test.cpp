@@ -110,6 +110,16 @@ class HexEditFileProgress : public ::testing::Test {
         << Narrow(StatusText(statusBar, MessagePart));
   }
 
+  // Closes the window and answers Don't Save to the question about the change.
+  void QuitWithoutSaving() {
+    ::PostMessageW(frame, WM_CLOSE, 0, 0);
+    HWND question = program->WaitForWindow(L"Hex Editor");
+    ASSERT_NE(question, nullptr) << "no question about the changes";
+    ClickButton(::GetDlgItem(question, IDNO));
+    EXPECT_EQ(program->WaitForExit(), 0u);
+    program.reset();
+  }
+
   const std::int64_t size = LargeSize();
   const std::wstring Small = L"C:\\hexedit-small.bin";
   const std::wstring Large = L"C:\\hexedit-large.bin";
@@ -137,6 +147,7 @@ TEST_F(HexEditFileProgress, AStoppedOpenKeepsTheOpenDocument) {
   EXPECT_TRUE(Eventually([&] { return StatusText(statusBar, SizePart) == L"Size: 0x3 (3)"; }))
       << Narrow(StatusText(statusBar, SizePart));
   EXPECT_EQ(program->FindWindowNow(L"Hex Editor"), nullptr) << "a stopped Open tells nothing";
+  QuitWithoutSaving();
 }
 
 TEST_F(HexEditFileProgress, AStoppedSaveLeavesTheFileAndItsBackupAsTheyWere) {
@@ -168,6 +179,7 @@ TEST_F(HexEditFileProgress, AStoppedSaveLeavesTheFileAndItsBackupAsTheyWere) {
     ::FindClose(search);
   }
   EXPECT_TRUE(beside.empty()) << "left beside it: " << Narrow(beside.front());
+  QuitWithoutSaving();
 }
 
 }  // namespace
