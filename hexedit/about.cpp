@@ -8,7 +8,8 @@ namespace {
 
 // "1.2.0.0" reads "1.2.0": the build number shows only when it is set.
 std::string ShortVersion(std::string version) {
-  if (version.ends_with(".0") && std::count(version.begin(), version.end(), '.') == 3) version.resize(version.size() - 2);
+  if (version.ends_with(".0") && std::count(version.begin(), version.end(), '.') == 3)
+    version.resize(version.size() - 2);
   return version;
 }
 
@@ -26,6 +27,8 @@ std::string AboutText(const TProgramVersion& version) {
   return text;
 }
 
-std::string SettingsKeyName(const TProgramVersion& version) {
+std::string SettingsKeyName(const TProgramVersion& version) { return OrDefault(version.ProductName, ProgramTitle); }
+
+std::string OlderSettingsKeyName(const TProgramVersion& version) {
   return OrDefault(version.CompanyName, ProgramTitle) + "\\" + OrDefault(version.ProductName, ProgramTitle);
 }

@@ -17,5 +17,8 @@ struct TProgramVersion {
 std::string AboutText(const TProgramVersion& version);
 
 // Where the program keeps its settings in the user's registry hive, below
-// Software: "Maker\Product".
+// Software: a key named after the program itself ("Hex Editor").
 std::string SettingsKeyName(const TProgramVersion& version);
+// Where earlier builds kept them: "Maker\Product", the maker being the
+// project the program came from.
+std::string OlderSettingsKeyName(const TProgramVersion& version);

@@ -20,15 +20,17 @@ class TProgramUi;
 class TSettingsStore;
 
 // The screens as they are now: each one's work area and the primary one's,
-// in screen coordinates.
+// in screen coordinates, and their pixels per inch.
 struct TScreens {
   std::vector<TRect> WorkAreas;
   TRect PrimaryWorkArea;
+  int PixelsPerInch = DesignPixelsPerInch;
 };
 
 // A remembered window place counts from the primary screen's work area
 // (where a window's restored place is kept). It comes back on a screen as
-// BringOnScreen says, in the same coordinates.
+// BringOnScreen says, in the same coordinates, and no larger than the
+// largest work area (a size scaled for a finer screen may outgrow it).
 TRect RememberedPlaceOnScreens(const TRect& remembered, const TScreens& screens);
 
 // A window's restored place and whether it is maximised, as the window system reports them.
@@ -36,6 +38,15 @@ struct TWindowPlace {
   TRect Restored;
   bool Maximized = false;
 };
+
+// What an older version kept under its own place of the settings comes over
+// once: when current holds nothing of the program's yet and older holds
+// something, the window's settings and the recent files are copied (an
+// older size, in the pixels of the screen it ran on, taken as this
+// screen's). older stays as it was, so an older version still installed
+// keeps its own; once current holds anything, older is never read again.
+// True when something came over.
+bool TakeOverOlderSettings(TSettingsStore& older, TSettingsStore& current, int pixelsPerInch);
 
 class TProgramMemory {
  public:
@@ -66,5 +77,6 @@ class TProgramMemory {
 
   TSettingsStore& FStore;
   TWindowSettings FWindow;
+  int FPixelsPerInch;
   TRecentFiles FRecent;
 };

@@ -12,18 +12,39 @@ constexpr int GrabHeight = 8;
 constexpr int MaxBytesPerLine = 256;
 constexpr int TranslationCount = 5;
 
+// Says that the size is in units of 1/96 inch; older versions wrote pixels
+// and no such value.
+constexpr char SizeUnitsName[] = "WindowSizePixelsPerInch";
+
+int Scaled(int length, int to, int from) {
+  const std::int64_t product = std::int64_t{length} * to;
+  return static_cast<int>((product + (product < 0 ? -from : from) / 2) / from);
+}
+
 bool InRange(const std::optional<std::int32_t>& value, int low, int high) {
   return value && *value >= low && *value <= high;
 }
 
 }  // namespace
 
-TWindowSettings LoadWindowSettings(TSettingsStore& store) {
+int DesignUnitsFromPixels(int pixels, int pixelsPerInch) {
+  return pixelsPerInch > 0 ? Scaled(pixels, DesignPixelsPerInch, pixelsPerInch) : pixels;
+}
+
+int PixelsFromDesignUnits(int units, int pixelsPerInch) {
+  return pixelsPerInch > 0 ? Scaled(units, pixelsPerInch, DesignPixelsPerInch) : units;
+}
+
+TWindowSettings LoadWindowSettings(TSettingsStore& store, int pixelsPerInch) {
   TWindowSettings settings;
   const auto left = store.ReadNumber("WindowLeft");
   const auto top = store.ReadNumber("WindowTop");
-  const auto width = store.ReadNumber("WindowWidth");
-  const auto height = store.ReadNumber("WindowHeight");
+  auto width = store.ReadNumber("WindowWidth");
+  auto height = store.ReadNumber("WindowHeight");
+  if (store.ReadNumber(SizeUnitsName) == DesignPixelsPerInch && width && height) {
+    width = PixelsFromDesignUnits(*width, pixelsPerInch);
+    height = PixelsFromDesignUnits(*height, pixelsPerInch);
+  }
   if (left && top && width && height && *width > 0 && *height > 0)
     settings.Bounds = TRect{*left, *top, *left + *width, *top + *height};
   settings.Maximized = store.ReadNumber("WindowMaximized").value_or(0) != 0;
@@ -35,12 +56,13 @@ TWindowSettings LoadWindowSettings(TSettingsStore& store) {
   return settings;
 }
 
-void SaveWindowSettings(TSettingsStore& store, const TWindowSettings& settings) {
+void SaveWindowSettings(TSettingsStore& store, const TWindowSettings& settings, int pixelsPerInch) {
   if (settings.Bounds) {
     store.WriteNumber("WindowLeft", settings.Bounds->Left);
     store.WriteNumber("WindowTop", settings.Bounds->Top);
-    store.WriteNumber("WindowWidth", settings.Bounds->Width());
-    store.WriteNumber("WindowHeight", settings.Bounds->Height());
+    store.WriteNumber("WindowWidth", DesignUnitsFromPixels(settings.Bounds->Width(), pixelsPerInch));
+    store.WriteNumber("WindowHeight", DesignUnitsFromPixels(settings.Bounds->Height(), pixelsPerInch));
+    store.WriteNumber(SizeUnitsName, DesignPixelsPerInch);
   }
   store.WriteNumber("WindowMaximized", settings.Maximized ? 1 : 0);
   store.WriteNumber("BytesPerLine", settings.BytesPerLine);

@@ -7,6 +7,9 @@
 
 class THexEditor;
 
+// The status bar's parts, in their order.
+enum TStatusPart { spMessage, spCaret, spSelection, spMode, spModified, spUndo, spSize, spCount };
+
 struct TWindowView {
   std::string Caption;
   // The message about the action under way first, then the caret, the

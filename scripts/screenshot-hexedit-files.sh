@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Starts hexedit.exe under Wine on a screen of 1024x768 and saves pictures to
-# build/<preset>/artifacts/: the window as it first opens with 16 bytes per
-# line beside the data inspector, the same without the inspector, and the
-# About box.
-# Runs inside scripts/with-wine.sh (starts one when needed).
+# Starts hexedit.exe under Wine and saves pictures to build/<preset>/artifacts/:
+# the window as it first opens with 16 bytes per line beside the data
+# inspector, the same without the inspector, the status bar with the notice
+# of a search that passed the end of the file, and the About box.
+# Runs inside scripts/with-wine.sh (starts one when needed), on its screen of
+# 1024x768 or the one KORVANE_WINE_SCREEN gives (800x600x24 names the pictures
+# "-800x600"), at the pixels per inch of KORVANE_WINE_DPI ("-144dpi").
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -31,6 +33,22 @@ wait_for_window "^$caption\$"
 sleep 1
 
 keys() { xdotool windowfocus --sync "$window" key --clearmodifiers "$@"; sleep 0.7; }
+# Enter in the dialog of this caption once it shows, then waits until it has gone.
+confirm() {
+  local dialog=""
+  for _ in $(seq 50); do
+    dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [[ -n $dialog ]] && break
+    sleep 0.2
+  done
+  [[ -n $dialog ]] || { echo "screenshot: no dialog \"$1\"" >&2; return 1; }
+  xdotool windowfocus --sync "$dialog" key Return 2>/dev/null || true
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || { sleep 0.5; return 0; }
+    sleep 0.2
+  done
+  echo "screenshot: the dialog \"$1\" stayed open" >&2
+}
 
 # Long values in the inspector: every one must stay on its line.
 keys ctrl+End Up Up
@@ -38,8 +56,15 @@ import -window root "$artifacts/hexedit-layout$picture_suffix.png"
 keys alt+v d
 import -window root "$artifacts/hexedit-layout-no-inspector$picture_suffix.png"
 keys alt+v d
+# From near the end, Find passes the end and says so in the status bar.
+keys ctrl+f
+sleep 0.7
+xdotool type --delay 60 "quick"
+sleep 0.7
+confirm "Find"
+import -window root "$artifacts/hexedit-layout-wrap-notice$picture_suffix.png"
 keys alt+h a
 sleep 1
 import -window root "$artifacts/hexedit-about$picture_suffix.png"
 xdotool key Return && sleep 0.7
-echo "screenshot: $artifacts/hexedit-{layout,layout-no-inspector,about}$picture_suffix.png"
+echo "screenshot: $artifacts/hexedit-{layout,layout-no-inspector,layout-wrap-notice,about}$picture_suffix.png"

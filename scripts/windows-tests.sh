@@ -28,4 +28,8 @@ KORVANE_WINDOWS_BUILD="build/$preset" bash scripts/screenshot-hexedit-files.sh
 # The same windows on a screen of 144 pixels per inch, as large in inches as
 # the one above (a display and prefix of their own): larger, nothing cut off.
 KORVANE_WINE_HARNESS="" KORVANE_WINE_SCREEN=1536x1152x24 KORVANE_WINDOWS_BUILD="build/$preset" KORVANE_WINE_DPI=144 \
-  bash scripts/with-wine.sh bash -c 'bash scripts/screenshot-main-window.sh && bash scripts/screenshot-hexedit.sh'
+  bash scripts/with-wine.sh bash -c 'bash scripts/screenshot-main-window.sh && bash scripts/screenshot-hexedit.sh &&
+    bash scripts/screenshot-hexedit-files.sh'
+# The hex editor on a screen of 800x600: the status bar's texts whole.
+KORVANE_WINE_HARNESS="" KORVANE_WINE_SCREEN=800x600x24 KORVANE_WINDOWS_BUILD="build/$preset" \
+  bash scripts/with-wine.sh bash -c 'bash scripts/screenshot-hexedit-files.sh && bash scripts/screenshot-hexedit.sh'

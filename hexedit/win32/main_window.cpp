@@ -25,7 +25,6 @@ constexpr int InspectorId = 3;
 // Lengths at 96 pixels per inch, scaled to the screen where used.
 constexpr int WindowWidth = 980;
 constexpr int WindowHeight = 620;
-constexpr int StatusPartWidths[] = {150, 260, 65, 60, 150, 130};
 
 void UpdateMenus(HMENU menu, THexEditor& editor, bool inspectorVisible) {
   UpdateMenuState(menu, editor);
@@ -39,8 +38,12 @@ void UpdateMenus(HMENU menu, THexEditor& editor, bool inspectorVisible) {
 TMainWindow::TMainWindow() {
   static const bool registered = RegisterTopLevelWindowClass(MainWindowClass, &WindowProc);
   (void)registered;
-  FSettings = std::make_unique<TRegistrySettings>("Software\\" + SettingsKeyName(ReadProgramVersion()));
-  FMemory = std::make_unique<TProgramMemory>(*FSettings, CurrentScreens());
+  const TProgramVersion version = ReadProgramVersion();
+  FSettings = std::make_unique<TRegistrySettings>("Software\\" + SettingsKeyName(version));
+  const TScreens screens = CurrentScreens();
+  TRegistrySettings olderSettings("Software\\" + OlderSettingsKeyName(version));
+  TakeOverOlderSettings(olderSettings, *FSettings, screens.PixelsPerInch);
+  FMemory = std::make_unique<TProgramMemory>(*FSettings, screens);
   const TNewWindowPlace place = NewWindowPlace(ScaleToScreen(WindowWidth), ScaleToScreen(WindowHeight));
   FMenu = CreateMenuBar(MainMenu());
   if (!::CreateWindowExW(0, MainWindowClass, WideFromUtf8(ProgramTitle).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
@@ -69,10 +72,7 @@ TMainWindow::~TMainWindow() {
 }
 
 void TMainWindow::CreateChildren() {
-  FStatusBar = std::make_unique<TStatusBar>(FHandle, StatusBarId);
-  std::vector<int> partWidths;
-  for (const int width : StatusPartWidths) partWidths.push_back(ScaleToScreen(width));
-  FStatusBar->SetPartWidths(partWidths);
+  FStatusBar = std::make_unique<TStatusPanes>(FHandle, StatusBarId);
   FInspector = std::make_unique<TDataSidebar>(FHandle, InspectorId);
   FRefresh = std::make_unique<TIdleRefresh>(FHandle, [this] { Refresh(); });
 
@@ -202,8 +202,7 @@ void TMainWindow::OnClose() {
 void TMainWindow::Refresh() {
   const TWindowView view = ViewOf(*FEditor, FUi->StatusMessage());
   ::SetWindowTextW(FHandle, WideFromUtf8(view.Caption).c_str());
-  for (std::size_t part = 0; part < view.StatusParts.size(); ++part)
-    FStatusBar->SetText(static_cast<int>(part), view.StatusParts[part]);
+  FStatusBar->SetTexts(view.StatusParts);
   FInspector->SetText(view.Inspector);
   UpdateMenus(FMenu, *FEditor, FMemory->Window().InspectorVisible);
 }

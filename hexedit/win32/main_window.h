@@ -20,14 +20,14 @@
 #include "hexedit/settings_store.h"
 #include "hexedit/win32/clipboard.h"
 #include "hexedit/win32/command_dialogs.h"
-#include "hexedit/win32/idle_refresh.h"
 #include "hexedit/win32/data_sidebar.h"
+#include "hexedit/win32/idle_refresh.h"
+#include "hexedit/win32/status_panes.h"
 #include "hexedit/win32/window_ui.h"
 #include "hexeditor/hexeditor.h"
 #include "platform/win32/control_host.h"
 #include "platform/win32/focus_memory.h"
 #include "platform/win32/menu_bar.h"
-#include "platform/win32/status_bar.h"
 
 class TMainWindow final {
  public:
@@ -60,7 +60,7 @@ class TMainWindow final {
   TAcceleratorHandle FAccelerators;
   std::unique_ptr<TSettingsStore> FSettings;
   std::unique_ptr<TProgramMemory> FMemory;
-  std::unique_ptr<TStatusBar> FStatusBar;
+  std::unique_ptr<TStatusPanes> FStatusBar;
   std::unique_ptr<TDataSidebar> FInspector;
   // Outlives the control, whose reports schedule it.
   std::unique_ptr<TIdleRefresh> FRefresh;

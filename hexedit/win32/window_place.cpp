@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/win32/gdi_values.h"
+
 namespace {
 
 TRect RectOf(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
@@ -26,6 +28,7 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM screens) {
 TScreens CurrentScreens() {
   TScreens screens;
   screens.PrimaryWorkArea = RectOf(PrimaryWorkArea());
+  screens.PixelsPerInch = ScreenPixelsPerInch();
   ::EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&screens.WorkAreas));
   return screens;
 }

@@ -35,7 +35,7 @@ bool TWindowUi::Ask(const std::string& question, const std::string& yesCaption, 
 
 void TWindowUi::ShowStatus(const std::string& text) {
   FMessage.Show(text);
-  FStatusBar.SetText(0, text);
+  FStatusBar.SetMessage(text);
   ::UpdateWindow(FStatusBar.Handle());
 }
 

@@ -12,11 +12,11 @@
 #include "hexedit/file_session.h"
 #include "hexedit/program_ui.h"
 #include "hexedit/status_message.h"
-#include "platform/win32/status_bar.h"
+#include "hexedit/win32/status_panes.h"
 
 class TWindowUi final : public TSessionUi, public TProgramUi {
  public:
-  TWindowUi(HWND owner, TStatusBar& statusBar) : FOwner(owner), FStatusBar(statusBar) {}
+  TWindowUi(HWND owner, TStatusPanes& statusBar) : FOwner(owner), FStatusBar(statusBar) {}
 
   // While long work runs, messages are pumped but no command may start.
   bool Busy() const { return FBusy; }
@@ -53,7 +53,7 @@ class TWindowUi final : public TSessionUi, public TProgramUi {
 
  private:
   HWND FOwner;
-  TStatusBar& FStatusBar;
+  TStatusPanes& FStatusBar;
   TStatusMessage FMessage;
   bool FBusy = false;
   bool FStop = false;

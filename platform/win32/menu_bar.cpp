@@ -1,9 +1,19 @@
 #include "platform/win32/menu_bar.h"
 
-#include "platform/types.h"
 #include "platform/system/win32/unicode.h"
+#include "platform/types.h"
 
 namespace {
+
+// Wine's menus start the shortcut column right after the widest caption,
+// where a font that measures narrower than it draws runs the two together
+// ("Select AllCtrl+A"); two spaces before the tab keep them apart there,
+// and cost Windows' menus, which leave a gap of their own, a little width.
+std::wstring ItemText(const std::string& caption) {
+  std::wstring text = WideFromUtf8(caption);
+  if (const auto tab = text.find(L'\t'); tab != std::wstring::npos) text.insert(tab, L"  ");
+  return text;
+}
 
 void AppendItems(HMENU menu, const std::vector<TMenuBarItem>& items) {
   for (const TMenuBarItem& item : items) {
@@ -15,7 +25,7 @@ void AppendItems(HMENU menu, const std::vector<TMenuBarItem>& items) {
     } else if (item.Caption.empty()) {
       ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     } else {
-      ::AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.Id), WideFromUtf8(item.Caption).c_str());
+      ::AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.Id), ItemText(item.Caption).c_str());
     }
   }
 }
@@ -51,7 +61,7 @@ void CheckChoice(HMENU menu, int firstId, int lastId, int chosenId) {
 }
 
 void SetCommandCaption(HMENU menu, int id, const std::string& caption) {
-  const std::wstring text = WideFromUtf8(caption);
+  const std::wstring text = ItemText(caption);
   MENUITEMINFOW item{};
   item.cbSize = sizeof item;
   item.fMask = MIIM_STRING;

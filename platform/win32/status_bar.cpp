@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
-#include "platform/types.h"
 #include "platform/system/win32/unicode.h"
+#include "platform/types.h"
 
 namespace {
 
@@ -21,22 +21,7 @@ TStatusBar::TStatusBar(HWND parent, int id)
   if (!FHandle) throw Exception("Cannot create the status bar");
 }
 
-void TStatusBar::SetPartWidths(std::vector<int> widths) {
-  FWidths = std::move(widths);
-  ApplyParts();
-}
-
-void TStatusBar::ApplyParts() {
-  RECT client{};
-  ::GetClientRect(FHandle, &client);
-  // The bar takes the right edges of its parts; the first part is what the others leave.
-  std::vector<int> rights(FWidths.size() + 1);
-  int right = client.right;
-  rights.back() = -1;
-  for (std::size_t i = FWidths.size(); i > 0; --i) {
-    right -= FWidths[i - 1];
-    rights[i - 1] = right;
-  }
+void TStatusBar::SetPartRights(const std::vector<int>& rights) {
   ::SendMessageW(FHandle, SB_SETPARTS, rights.size(), reinterpret_cast<LPARAM>(rights.data()));
 }
 
@@ -45,9 +30,28 @@ void TStatusBar::SetText(int part, const std::string& text) {
   ::SendMessageW(FHandle, SB_SETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
+int TStatusBar::TextWidth(const std::string& text) const {
+  if (text.empty()) return 0;
+  const std::wstring wide = WideFromUtf8(text);
+  HDC dc = ::GetDC(FHandle);
+  if (!dc) return 0;
+  const auto font = reinterpret_cast<HGDIOBJ>(::SendMessageW(FHandle, WM_GETFONT, 0, 0));
+  const HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
+  SIZE size{};
+  ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  if (old) ::SelectObject(dc, old);
+  ::ReleaseDC(FHandle, dc);
+  return size.cx;
+}
+
+int TStatusBar::Width() const {
+  RECT client{};
+  ::GetClientRect(FHandle, &client);
+  return client.right;
+}
+
 int TStatusBar::Resize() {
   ::SendMessageW(FHandle, WM_SIZE, 0, 0);
-  ApplyParts();
   RECT bar{};
   ::GetWindowRect(FHandle, &bar);
   return bar.bottom - bar.top;

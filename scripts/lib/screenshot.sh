@@ -12,13 +12,18 @@
 #                                      of $KORVANE_WINE_DPI (default 96) and
 #                                      sets $picture_suffix for picture names:
 #                                      "-144dpi" at 144, "-plain-fonts" in a
-#                                      prefix of KORVANE_WINE_PLAIN_FONTS=1
+#                                      prefix of KORVANE_WINE_PLAIN_FONTS=1,
+#                                      "-800x600" on a screen of another size
+#                                      than the usual 1024x768 at 96
 
 set_screen_dpi() {
   local dpi=${KORVANE_WINE_DPI:-96}
   [[ $dpi =~ ^[0-9]+$ ]] || { echo "screenshot: KORVANE_WINE_DPI is no number" >&2; exit 1; }
   picture_suffix=""
   ((dpi == 96)) || picture_suffix="-${dpi}dpi"
+  local screen=${KORVANE_WINE_SCREEN:-1024x768x24}
+  screen=${screen%x24}
+  ((dpi != 96)) || [[ $screen == 1024x768 ]] || picture_suffix="-$screen"
   [[ ${KORVANE_WINE_PLAIN_FONTS:-0} == 0 ]] || picture_suffix+="-plain-fonts"
   # Programs read it when they start.
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1

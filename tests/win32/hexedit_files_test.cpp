@@ -20,8 +20,10 @@
 
 namespace {
 
-constexpr wchar_t SettingsKey[] = L"Software\\Korvane DX8 fix project\\Hex Editor";
-constexpr wchar_t MakerKey[] = L"Software\\Korvane DX8 fix project";
+constexpr wchar_t SettingsKey[] = L"Software\\Hex Editor";
+// Where earlier builds kept them.
+constexpr wchar_t OlderSettingsKey[] = L"Software\\Korvane DX8 fix project\\Hex Editor";
+constexpr wchar_t OlderMakerKey[] = L"Software\\Korvane DX8 fix project";
 constexpr int MessagePart = 0;
 constexpr int CaretPart = 1;
 constexpr int SizePart = 6;
@@ -35,9 +37,9 @@ std::string Narrow(const std::wstring& text) {
 }
 
 // The type of a value of the program's key; REG_NONE when it is missing.
-DWORD StoredType(const wchar_t* name, DWORD* number = nullptr) {
+DWORD StoredType(const wchar_t* name, DWORD* number = nullptr, const wchar_t* keyName = SettingsKey) {
   HKEY key = nullptr;
-  if (::RegOpenKeyExW(HKEY_CURRENT_USER, SettingsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return REG_NONE;
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, keyName, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return REG_NONE;
   DWORD type = REG_NONE;
   DWORD value = 0;
   DWORD size = sizeof(value);
@@ -51,13 +53,12 @@ DWORD StoredType(const wchar_t* name, DWORD* number = nullptr) {
 }
 
 void ForgetSettings() {
-  ::RegDeleteKeyW(HKEY_CURRENT_USER, SettingsKey);
-  ::RegDeleteKeyW(HKEY_CURRENT_USER, MakerKey);
+  for (const wchar_t* key : {SettingsKey, OlderSettingsKey, OlderMakerKey}) ::RegDeleteKeyW(HKEY_CURRENT_USER, key);
 }
 
-void StoreNumber(const wchar_t* name, DWORD value) {
+void StoreNumber(const wchar_t* name, DWORD value, const wchar_t* keyName = SettingsKey) {
   HKEY key = nullptr;
-  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, SettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, keyName, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
             ERROR_SUCCESS);
   ::RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
   ::RegCloseKey(key);
@@ -140,7 +141,8 @@ class HexEditFiles : public ::testing::Test {
 TEST_F(HexEditFiles, AFailedOpenKeepsTheOpenDocumentAndItStaysEditable) {
   ASSERT_NO_FATAL_FAILURE(StartOn(Document, Caption));
   // Held without sharing, as another program may hold it.
-  const HANDLE held = ::CreateFileW(Second.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  const HANDLE held =
+      ::CreateFileW(Second.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   PressKeys({VK_CONTROL, 'O'});
   HWND open = program->WaitForWindow(L"Open");
@@ -151,8 +153,7 @@ TEST_F(HexEditFiles, AFailedOpenKeepsTheOpenDocumentAndItStaysEditable) {
   ::CloseHandle(held);
   EXPECT_NE(message.find(L"Cannot open \"" + Second + L"\"."), std::wstring::npos) << Narrow(message);
 
-  EXPECT_NE(program->WaitForWindow(Caption), nullptr)
-      << "the document became \"" << Narrow(WindowText(frame)) << "\"";
+  EXPECT_NE(program->WaitForWindow(Caption), nullptr) << "the document became \"" << Narrow(WindowText(frame)) << "\"";
   Focus();
   PressKeys({'A'});
   PressKeys({'B'});
@@ -230,7 +231,7 @@ TEST_F(HexEditFiles, TheWindowRemembersItsPlaceBytesPerLineCharacterSetAndInspec
   PressKeys({'3'});  // 32 bytes per line
   Menu('V', 'C');
   PressKeys({'E'});  // EBCDIC
-  Menu('V', 'D');  // the inspector goes
+  Menu('V', 'D');    // the inspector goes
   EXPECT_TRUE(Eventually([&] { return !::IsWindowVisible(inspector); }));
   ASSERT_NO_FATAL_FAILURE(Quit());
   DWORD characterSet = 0;
@@ -263,8 +264,8 @@ TEST_F(HexEditFiles, TheWindowRemembersItsPlaceBytesPerLineCharacterSetAndInspec
 }
 
 TEST_F(HexEditFiles, APlaceOffEveryScreenIsBroughtBack) {
-  for (const auto& [name, value] : {std::pair{L"WindowLeft", 6000u}, {L"WindowTop", 4000u},
-                                    {L"WindowWidth", 700u}, {L"WindowHeight", 500u}})
+  for (const auto& [name, value] :
+       {std::pair{L"WindowLeft", 6000u}, {L"WindowTop", 4000u}, {L"WindowWidth", 700u}, {L"WindowHeight", 500u}})
     ASSERT_NO_FATAL_FAILURE(StoreNumber(name, value));
   ASSERT_NO_FATAL_FAILURE(StartOn(Document, Caption));
   RECT bounds{};
@@ -276,6 +277,39 @@ TEST_F(HexEditFiles, APlaceOffEveryScreenIsBroughtBack) {
   EXPECT_LE(bounds.right, screen.right);
   EXPECT_LE(bounds.bottom, screen.bottom);
   EXPECT_EQ(bounds.right - bounds.left, 700);
+}
+
+// The settings an earlier build kept under the project's key come over to
+// the program's own key once; the earlier key stays for that build.
+TEST_F(HexEditFiles, SettingsOfAnEarlierBuildComeOverOnce) {
+  for (const auto& [name, value] : {std::pair{L"WindowLeft", 30u},
+                                    {L"WindowTop", 40u},
+                                    {L"WindowWidth", 720u},
+                                    {L"WindowHeight", 520u},
+                                    {L"BytesPerLine", 8u},
+                                    {L"DataInspector", 0u}})
+    ASSERT_NO_FATAL_FAILURE(StoreNumber(name, value, OlderSettingsKey));
+  ASSERT_NO_FATAL_FAILURE(StartOn(Document, Caption));
+  RECT bounds{};
+  ::GetWindowRect(frame, &bounds);
+  EXPECT_EQ(bounds.left, 30);
+  EXPECT_EQ(bounds.right - bounds.left, 720);
+  EXPECT_EQ(bounds.bottom - bounds.top, 520);
+  EXPECT_FALSE(::IsWindowVisible(inspector));
+  PressKeys({VK_DOWN});
+  EXPECT_TRUE(WaitForPart(CaretPart, L"Offset: 0x8 (8)")) << Narrow(StatusText(statusBar, CaretPart));
+  ::MoveWindow(frame, 30, 40, 760, 520, TRUE);
+  ASSERT_NO_FATAL_FAILURE(Quit());
+  DWORD width = 0;
+  EXPECT_EQ(StoredType(L"WindowWidth", &width), static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(width, 760u) << "the program's own key";
+  EXPECT_EQ(StoredType(L"WindowWidth", &width, OlderSettingsKey), static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(width, 720u) << "the earlier key as it was";
+
+  // Read once only: the program's own key now decides.
+  ASSERT_NO_FATAL_FAILURE(StartOn(Document, Caption));
+  ::GetWindowRect(frame, &bounds);
+  EXPECT_EQ(bounds.right - bounds.left, 760);
 }
 
 TEST_F(HexEditFiles, AboutShowsTheProgramItsVersionCopyrightAndLicence) {

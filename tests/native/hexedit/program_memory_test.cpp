@@ -38,6 +38,7 @@ TEST(RememberedPlace, StaysWhereTheUserCanGrabItElseComesOntoThePrimaryWorkArea)
       {"on a screen that went", {1100, 100, 1900, 700}, OneScreen, {0, 0, 800, 600}},
       {"caption above every screen", {100, -60, 900, 540}, OneScreen, {0, 0, 800, 600}},
       {"larger than the work area", {3000, 3000, 5000, 4000}, OneScreen, {0, 0, 1024, 728}},
+      {"on the screen but larger than any", {10, 10, 1510, 1210}, TwoScreens, {10, 10, 1034, 778}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -105,6 +106,60 @@ TEST_F(ProgramMemory, WithoutAPlaceFromTheWindowSystemTheLastOneIsKept) {
   EXPECT_EQ(kept.Bounds, (TRect{5, 6, 705, 506}));
   EXPECT_TRUE(kept.Maximized);
   EXPECT_EQ(kept.BytesPerLine, hex.BytesPerLine());
+}
+
+// A window of 600x400 at 96 pixels per inch is 900x600 at 144, and is
+// written back as 600x400.
+TEST_F(ProgramMemory, TheSizeFollowsTheScreensPixelsPerInch) {
+  SaveWindowSettings(store, {.Bounds = TRect{40, 50, 640, 450}}, 96);
+  TScreens fine = OneScreen;
+  fine.PixelsPerInch = 144;
+  TProgramMemory memory(store, fine);
+  EXPECT_EQ(memory.Window().Bounds, (TRect{40, 50, 940, 650}));
+  memory.Save(hex, TWindowPlace{{40, 50, 940, 650}, false});
+  EXPECT_EQ(store.ReadNumber("WindowWidth"), 600);
+  EXPECT_EQ(store.ReadNumber("WindowHeight"), 400);
+}
+
+// An earlier build's key comes over once, while the program's own holds
+// nothing; the earlier key stays as it was.
+TEST(OlderSettings, ComeOverOnceIntoAnEmptyStoreAndStay) {
+  TMemorySettings older;
+  for (const auto& [name, value] : {std::pair{"WindowLeft", 10},
+                                    {"WindowTop", 20},
+                                    {"WindowWidth", 1350},
+                                    {"WindowHeight", 975},
+                                    {"WindowMaximized", 1},
+                                    {"BytesPerLine", 24},
+                                    {"CharacterSet", 4},
+                                    {"DataInspector", 0}})
+    older.WriteNumber(name, value);
+  older.WriteText("Recent1", "C:\\b.bin");
+  older.WriteText("Recent2", "C:\\a.bin");
+  const auto olderValues = older.Values;
+
+  TMemorySettings current;
+  EXPECT_TRUE(TakeOverOlderSettings(older, current, 144));
+  EXPECT_EQ(older.Values, olderValues) << "the older key stays";
+  const TWindowSettings taken = LoadWindowSettings(current, 144);
+  EXPECT_EQ(taken, (TWindowSettings{TRect{10, 20, 1360, 995}, true, 24, 4, false}));
+  EXPECT_EQ(current.ReadNumber("WindowWidth"), 900) << "written in 96ths of an inch";
+  EXPECT_EQ(TProgramMemory(current, OneScreen).RecentFiles(), (std::vector<std::string>{"C:\\b.bin", "C:\\a.bin"}));
+
+  // Used since: the older key is not read again.
+  current.WriteNumber("BytesPerLine", 8);
+  older.WriteText("Recent1", "C:\\c.bin");
+  EXPECT_FALSE(TakeOverOlderSettings(older, current, 144));
+  EXPECT_EQ(LoadWindowSettings(current).BytesPerLine, 8);
+
+  // Nothing to take from a key never used; one that only knows recent files counts.
+  TMemorySettings none, fresh;
+  EXPECT_FALSE(TakeOverOlderSettings(none, fresh, 96));
+  EXPECT_TRUE(fresh.Values.empty());
+  TMemorySettings onlyRecent;
+  onlyRecent.WriteText("Recent1", "C:\\d.bin");
+  EXPECT_TRUE(TakeOverOlderSettings(onlyRecent, fresh, 96));
+  EXPECT_EQ(fresh.ReadText("Recent1"), "C:\\d.bin");
 }
 
 TEST_F(ProgramMemory, APlaceOffEveryScreenComesBackOnThePrimaryOne) {

@@ -29,8 +29,8 @@ struct TDamagedCase {
 };
 
 constexpr TDamagedCase DamagedCases[] = {
-    {"BytesPerLine", 0},   {"BytesPerLine", 257}, {"BytesPerLine", -16}, {"CharacterSet", 5},
-    {"CharacterSet", -1},  {"WindowWidth", 0},    {"WindowHeight", -5},
+    {"BytesPerLine", 0},  {"BytesPerLine", 257}, {"BytesPerLine", -16}, {"CharacterSet", 5},
+    {"CharacterSet", -1}, {"WindowWidth", 0},    {"WindowHeight", -5},
 };
 
 TEST(WindowSettings, ValuesOutOfRangeKeepTheDefaults) {
@@ -50,6 +50,63 @@ TEST(WindowSettings, ValuesOutOfRangeKeepTheDefaults) {
   TMemorySettings store;
   store.WriteText("BytesPerLine", "32");
   EXPECT_EQ(LoadWindowSettings(store).BytesPerLine, 16) << "a text where a number belongs";
+}
+
+struct TUnitsCase {
+  int PixelsPerInch;
+  int Pixels;
+  int Units;
+};
+
+constexpr TUnitsCase UnitsCases[] = {{96, 900, 900},   {144, 1350, 900}, {144, 975, 650}, {120, 1125, 900},
+                                     {192, 1800, 900}, {144, 1351, 901}, {144, 1, 1},     {144, -15, -10}};
+
+TEST(WindowSettings, LengthsBetweenPixelsAndUnitsOfAn96thInch) {
+  for (const TUnitsCase& c : UnitsCases) {
+    SCOPED_TRACE(std::to_string(c.Pixels) + " px at " + std::to_string(c.PixelsPerInch));
+    EXPECT_EQ(DesignUnitsFromPixels(c.Pixels, c.PixelsPerInch), c.Units);
+    EXPECT_EQ(DesignUnitsFromPixels(PixelsFromDesignUnits(c.Units, c.PixelsPerInch), c.PixelsPerInch), c.Units)
+        << "a size read and saved again stays";
+  }
+  EXPECT_EQ(PixelsFromDesignUnits(900, 144), 1350);
+  EXPECT_EQ(PixelsFromDesignUnits(901, 144), 1352) << "1351.5 rounds up";
+}
+
+// The size is kept in 96ths of an inch, the place in pixels: a window of
+// 900x650 at 96 pixels per inch shows as 1350x975 at 144, where it was.
+TEST(WindowSettings, TheSizeIsKeptInInchesAndScaledToTheScreen) {
+  struct TCase {
+    int SavedAt;
+    int LoadedAt;
+    TRect Saved;
+    TRect Loaded;
+  };
+  for (const TCase c : {TCase{96, 144, {40, 50, 940, 700}, {40, 50, 1390, 1025}},
+                        TCase{144, 96, {40, 50, 1390, 1025}, {40, 50, 940, 700}},
+                        TCase{144, 144, {-8, -8, 1543, 1159}, {-8, -8, 1543, 1159}},
+                        TCase{120, 96, {0, 0, 1000, 750}, {0, 0, 800, 600}}}) {
+    TMemorySettings store;
+    SaveWindowSettings(store, {.Bounds = c.Saved}, c.SavedAt);
+    SCOPED_TRACE(std::to_string(c.SavedAt) + " -> " + std::to_string(c.LoadedAt));
+    EXPECT_EQ(LoadWindowSettings(store, c.LoadedAt).Bounds, c.Loaded);
+  }
+}
+
+// An older version kept pixels of the screen it ran on, with no word of
+// their unit: they are taken as they are, and written in 96ths of an inch
+// at the next save.
+TEST(WindowSettings, AnOlderStoresPixelsAreTakenAsThisScreensAndSavedInInches) {
+  TMemorySettings store;
+  for (const auto& [name, value] :
+       {std::pair{"WindowLeft", 10}, {"WindowTop", 20}, {"WindowWidth", 1350}, {"WindowHeight", 975}})
+    store.WriteNumber(name, value);
+  const TWindowSettings loaded = LoadWindowSettings(store, 144);
+  EXPECT_EQ(loaded.Bounds, (TRect{10, 20, 1360, 995}));
+  SaveWindowSettings(store, loaded, 144);
+  EXPECT_EQ(store.ReadNumber("WindowWidth"), 900);
+  EXPECT_EQ(store.ReadNumber("WindowHeight"), 650);
+  EXPECT_EQ(LoadWindowSettings(store, 144).Bounds, loaded.Bounds);
+  EXPECT_EQ(LoadWindowSettings(store, 96).Bounds, (TRect{10, 20, 910, 670}));
 }
 
 // Two screens side by side, the primary on the left with a taskbar at its bottom.

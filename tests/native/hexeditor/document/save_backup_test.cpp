@@ -203,6 +203,33 @@ TEST_F(SaveBackup, SaveAsSuperuserKeepsOwnerAndGroup) {
   }
 }
 
+// A saved file keeps every bit of its mode, the execute bits too: a script
+// or program edited in place still runs. Each way the old file is kept is
+// taken: none, a second name, a copy (the target has another name).
+TEST_F(SaveBackup, ASavedFileKeepsItsModeWithItsExecuteBits) {
+  struct TCase {
+    mode_t Mode;
+    bool Backup;
+    bool SecondName;
+  };
+  for (const TCase c : {TCase{0755, false, false}, TCase{0755, true, false}, TCase{0700, true, true},
+                        TCase{0750, false, true}, TCase{0711, true, false}}) {
+    TTempFolder cases("mode");
+    const auto name = cases.File("run.sh");
+    WriteFileBytes(name, Bytes("#!/bin/sh"));
+    ASSERT_EQ(::chmod(name.c_str(), c.Mode), 0);
+    if (c.SecondName) {
+      ASSERT_EQ(::link(name.c_str(), cases.File("other").c_str()), 0);
+    }
+    doc.CreateBackup = c.Backup;
+    LoadAndEdit(name, '#');
+    ASSERT_TRUE(doc.SaveToFile(name)) << std::oct << c.Mode;
+    struct stat st {};
+    ASSERT_EQ(::stat(name.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.Mode) << std::oct << c.Mode << " backup " << c.Backup << " linked " << c.SecondName;
+  }
+}
+
 TEST_F(SaveBackup, NewFileGetsTheModeOfNewFiles) {
   Load("new bytes");
   const mode_t previous = ::umask(027);
