@@ -37,6 +37,7 @@ if [[ ${1:-} == second-lane ]]; then
   # cut off.
   KORVANE_WINE_HARNESS="" KORVANE_WINE_SCREEN=1536x1152x24 KORVANE_WINE_DPI=144 \
     bash scripts/with-wine.sh bash -c 'bash scripts/screenshot-main-window.sh && bash scripts/screenshot-hexedit.sh'
+  echo "windows-tests: the second lane took $SECONDS s"
   exit 0
 fi
 
@@ -46,12 +47,14 @@ if [[ $preset != win32 ]]; then
 fi
 
 second_log="build/$preset/second-lane.log"
+SECONDS=0
 KORVANE_WINE_HARNESS="" bash scripts/with-wine.sh bash scripts/windows-tests.sh second-lane >"$second_log" 2>&1 &
 second_pid=$!
 # An interrupted run takes the second lane and its harness down with it.
 trap 'kill "$second_pid" 2>/dev/null' INT TERM
 first_rc=0
 ctest --preset "$preset" -LE '^second_lane$' || first_rc=$?
+echo "windows-tests: the first lane took $SECONDS s"
 second_rc=0
 wait "$second_pid" || second_rc=$?
 trap - INT TERM
