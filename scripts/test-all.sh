@@ -40,15 +40,9 @@ bash scripts/install-deps.sh
 export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER-ccache}
 export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER-ccache}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR-$root}
-# The portable core's configurations are built in batches of sources (a
-# unity build): a build from nothing takes well under half the time, and no
-# check is lost. MinGW's GCC 12 sees false overlaps and uninitialised values
-# in what a batch inlines, so the Windows build compiles source by source.
-configure() {
-  local unity=ON
-  [[ $1 == win* ]] && unity=OFF
-  cmake --preset "$1" -DKORVANE_WARNINGS_AS_ERRORS=ON -DCMAKE_UNITY_BUILD=$unity >/dev/null
-}
+# Every configuration is built in batches of sources (a unity build): a
+# build from nothing takes well under half the time, and no check is lost.
+configure() { cmake --preset "$1" -DKORVANE_WARNINGS_AS_ERRORS=ON -DCMAKE_UNITY_BUILD=ON >/dev/null; }
 
 step "native: build and test the portable core"
 configure native

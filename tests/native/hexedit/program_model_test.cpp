@@ -276,7 +276,10 @@ void ProgramModel::Run(std::uint64_t seed, std::uint64_t steps) {
         name = "fill";
         if (model.Now.Selection.Length == 0) break;
         const TBytes pattern = text(1 + below(3));
-        name += " " + Show(pattern);
+        // In two steps: MinGW's GCC 12, seeing this test beside others in a
+        // batch, warns of an overlapping copy in " " + std::string.
+        name += ' ';
+        name += Show(pattern);
         const TRange selected = model.Now.Selection;
         const TBytes filled = RepeatedPattern(pattern, selected.Length);
         model.Splice(selected.Start, selected.Length, filled);
