@@ -140,14 +140,6 @@ TWrappedSearch SearchWrapping(THexEditor& editor, const TSearchRequest& request,
   return search;
 }
 
-namespace {
-
-// Every match is taken from stretches this long read into memory: large
-// enough that a read costs little beside its bytes, small enough to stay
-// out of the way of what the caller keeps.
-constexpr std::int64_t ScanStretch = 4 * 1024 * 1024;
-
-}  // namespace
 
 TSearchStatus ForEachMatch(THexEditor& editor, const TSearchRequest& request, int step, int chunkSize,
                            const std::function<bool(double done)>& keepGoing,

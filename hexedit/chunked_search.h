@@ -33,6 +33,11 @@ struct TSearchOutcome {
 // Stretches this long keep the window responsive (a few hundredths of a
 // second each) while what is done between two of them costs the scan little.
 constexpr int DefaultSearchChunk = 16 * 1024 * 1024;
+// Every match of a pass over many (Find All, Replace All) is taken from
+// stretches this long read into memory: large enough that a read costs
+// little beside its bytes, small enough to stay out of the way of what the
+// caller keeps.
+constexpr std::int64_t ScanStretch = 4 * 1024 * 1024;
 
 // Searches from StartPos to the end of the scope in stretches of
 // chunkSize positions; consecutive stretches overlap by the pattern's length

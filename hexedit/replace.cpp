@@ -8,15 +8,6 @@
 #include "hexeditor/document/document.h"
 #include "hexeditor/hexeditor.h"
 
-namespace {
-
-// Replace All reads the document in stretches this long: large enough that
-// a call costs little beside its bytes, small enough to stay out of the way
-// of the memory the replacement itself takes.
-constexpr std::int64_t ScanStretch = 4 * 1024 * 1024;
-
-}  // namespace
-
 std::vector<std::uint8_t> ReplacementBytes(const THexEditor& editor, std::vector<std::uint8_t> typed, bool translate) {
   if (translate)
     TranslateBuffer(editor.Translation(), typed.data(), typed.data(), static_cast<std::int32_t>(typed.size()));

@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "editing_modes.h"
 #include "hexedit/command_table.h"
 #include "hexeditor_fixture.h"
 #include "recording_program_ui.h"
 
 namespace {
-
-const bool Modes[] = {false, true};
 
 class BookmarkCommands : public HexEditorWindow {
  protected:

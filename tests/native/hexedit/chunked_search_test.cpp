@@ -160,8 +160,7 @@ struct TWrapCase {
   bool Wrapped;
 };
 
-constexpr auto Forward = TSearchDirection::Forward;
-constexpr auto Backward = TSearchDirection::Backward;
+using enum TSearchDirection;
 
 // "needle" begins at 0, 95, 390 and 994.
 constexpr TWrapCase WrapCases[] = {

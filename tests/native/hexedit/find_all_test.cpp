@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editing_modes.h"
 #include "hexedit/chunked_search.h"
 #include "hexedit/find_commands.h"
 #include "hexedit/goto_offset.h"
@@ -15,8 +16,6 @@
 #include "recording_program_ui.h"
 
 namespace {
-
-const bool Modes[] = {false, true};
 
 // Every position where the pattern begins and lies wholly within first .. last.
 std::vector<int> ModelMatches(const std::string& document, const std::string& pattern, int first, int last) {
@@ -116,8 +115,7 @@ struct TInSelectionCase {
   const char* ThirdNote;
 };
 
-constexpr auto Forward = TSearchDirection::Forward;
-constexpr auto Backward = TSearchDirection::Backward;
+using enum TSearchDirection;
 
 constexpr TInSelectionCase InSelectionCases[] = {
     // In 1 .. 7 the match at 0 begins before the selection, in 3 .. 6 the

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editing_modes.h"
 #include "hexedit/replace.h"
 #include "hexeditor_fixture.h"
 #include "platform/system/file_stream.h"
@@ -31,8 +32,6 @@ class FindCommands : public HexEditorWindow {
   TRecordingProgramUi ui;
   TFindCommands commands{hex, ui};
 };
-
-const bool Modes[] = {false, true};
 
 TEST_F(FindCommands, AFoundMatchIsSelectedWholeInEitherMode) {
   for (const bool insertMode : Modes) {

@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "editing_fixture.h"
+#include "editing_modes.h"
 #include "recording_program_ui.h"
 
 namespace {
-
-constexpr bool Modes[] = {false, true};
-const char* ModeName(bool insertMode) { return insertMode ? "insert mode" : "overwrite mode"; }
 
 class SelectionCommands : public EditingWindow {
  protected:
