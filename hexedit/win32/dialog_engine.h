@@ -19,6 +19,9 @@ namespace dialog_engine {
 // The first field of every dialog: what is typed there is checked first.
 constexpr WORD InputId = 101;
 
+// The space between a dialog's edge and its items, in dialog units.
+constexpr SHORT Margin = 7;
+
 constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
 constexpr DWORD EditStyle = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 

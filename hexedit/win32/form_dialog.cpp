@@ -11,11 +11,10 @@ constexpr WORD FirstChoiceId = 301;
 constexpr WORD SecondChoiceId = 302;
 
 // Dialog units.
-constexpr SHORT Margin = 7;
 constexpr SHORT LabelWidth = 64;
 constexpr SHORT FieldX = Margin + LabelWidth + 4;
 constexpr SHORT FieldWidth = 150;
-constexpr SHORT Width = FieldX + FieldWidth + Margin;
+constexpr SHORT FormWidth = FieldX + FieldWidth + Margin;
 constexpr SHORT LineStep = 20;
 constexpr SHORT ChoiceStep = 14;
 
@@ -71,7 +70,7 @@ std::optional<TFormInput> AskForm(HWND owner, const TFormQuestion& form, const T
   const auto lines = static_cast<SHORT>(form.Labels.size());
   const SHORT buttonsY = static_cast<SHORT>(Margin + lines * LineStep + choiceRows * ChoiceStep + noteRows * 14 + 4);
   TDialogTemplate dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, L"MS Shell Dlg", 8,
-                         WideFromUtf8(form.Title), Width, static_cast<SHORT>(buttonsY + 14 + Margin));
+                         WideFromUtf8(form.Title), FormWidth, static_cast<SHORT>(buttonsY + 14 + Margin));
   SHORT y = Margin;
   for (SHORT i = 0; i < lines; ++i) {
     const auto index = static_cast<std::size_t>(i);
@@ -92,8 +91,8 @@ std::optional<TFormInput> AskForm(HWND owner, const TFormQuestion& form, const T
     dialog.AddItem(SS_LEFT, 0xFFFF, TDialogTemplate::StaticClass, WideFromUtf8(form.Note), FieldX,
                    static_cast<SHORT>(y - 2), FieldWidth, 8);
   dialog.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, TDialogTemplate::ButtonClass,
-                 WideFromUtf8(form.OkCaption), Width - Margin - 104, buttonsY, 50, 14);
-  dialog.AddItem(BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, TDialogTemplate::ButtonClass, L"Cancel", Width - Margin - 50,
+                 WideFromUtf8(form.OkCaption), FormWidth - Margin - 104, buttonsY, 50, 14);
+  dialog.AddItem(BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, TDialogTemplate::ButtonClass, L"Cancel", FormWidth - Margin - 50,
                  buttonsY, 50, 14);
   TFormState state;
   state.Input = initial;

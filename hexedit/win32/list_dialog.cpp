@@ -12,8 +12,7 @@ constexpr WORD HeadingId = 150;
 constexpr WORD ListBoxClass = 0x0083;
 
 // Dialog units.
-constexpr SHORT Margin = 7;
-constexpr SHORT Width = 230;
+constexpr SHORT ListWidth = 230;
 constexpr SHORT ListTop = Margin + 22;
 constexpr SHORT ListHeight = 150;
 constexpr SHORT ButtonsY = ListTop + ListHeight + 6;
@@ -63,13 +62,14 @@ INT_PTR CALLBACK ListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 
 std::optional<std::size_t> ChooseFromList(HWND owner, const TListQuestion& question,
                                           const TValidator<std::size_t>& validate) {
-  TDialogTemplate dialog(DialogStyle, L"MS Shell Dlg", 8, WideFromUtf8(question.Title), Width, ButtonsY + 14 + Margin);
-  dialog.AddItem(SS_LEFT, HeadingId, TDialogTemplate::StaticClass, L"", Margin, Margin, Width - 2 * Margin, 18);
+  TDialogTemplate dialog(DialogStyle, L"MS Shell Dlg", 8, WideFromUtf8(question.Title), ListWidth,
+                         ButtonsY + 14 + Margin);
+  dialog.AddItem(SS_LEFT, HeadingId, TDialogTemplate::StaticClass, L"", Margin, Margin, ListWidth - 2 * Margin, 18);
   dialog.AddItem(LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, ListId,
-                 ListBoxClass, L"", Margin, ListTop, Width - 2 * Margin, ListHeight);
+                 ListBoxClass, L"", Margin, ListTop, ListWidth - 2 * Margin, ListHeight);
   dialog.AddItem(BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, TDialogTemplate::ButtonClass,
-                 WideFromUtf8(question.OkCaption), Width - Margin - 104, ButtonsY, 50, 14);
-  dialog.AddItem(BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, TDialogTemplate::ButtonClass, L"Cancel", Width - Margin - 50,
+                 WideFromUtf8(question.OkCaption), ListWidth - Margin - 104, ButtonsY, 50, 14);
+  dialog.AddItem(BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, TDialogTemplate::ButtonClass, L"Cancel", ListWidth - Margin - 50,
                  ButtonsY, 50, 14);
   TListState state;
   state.Input = question.Initial;
