@@ -140,7 +140,6 @@ TWrappedSearch SearchWrapping(THexEditor& editor, const TSearchRequest& request,
   return search;
 }
 
-
 TSearchStatus ForEachMatch(THexEditor& editor, const TSearchRequest& request, int step, int chunkSize,
                            const std::function<bool(double done)>& keepGoing,
                            const std::function<void(int position)>& onMatch) {

@@ -32,24 +32,6 @@ start_program hexedit.exe "$program" "$(winepath -w "$sample")"
 wait_for_window "^$caption\$"
 sleep 1
 
-keys() { xdotool windowfocus --sync "$window" key --clearmodifiers "$@"; sleep 0.7; }
-# Enter in the dialog of this caption once it shows, then waits until it has gone.
-confirm() {
-  local dialog=""
-  for _ in $(seq 50); do
-    dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [[ -n $dialog ]] && break
-    sleep 0.2
-  done
-  [[ -n $dialog ]] || { echo "screenshot: no dialog \"$1\"" >&2; return 1; }
-  xdotool windowfocus --sync "$dialog" key Return 2>/dev/null || true
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || { sleep 0.5; return 0; }
-    sleep 0.2
-  done
-  echo "screenshot: the dialog \"$1\" stayed open" >&2
-}
-
 # Long values in the inspector: every one must stay on its line.
 keys ctrl+End Up Up
 import -window root "$artifacts/hexedit-layout$picture_suffix.png"

@@ -41,23 +41,7 @@ start_program hexedit.exe "$program" "$(winepath -w "$sample")"
 wait_for_window "^$caption\$"
 sleep 1
 
-keys() { xdotool windowfocus --sync "$window" key --clearmodifiers "$@"; sleep 0.7; }
 typed() { xdotool type --delay 60 "$1"; sleep 0.7; }
-dialog_open() {  # waits for a dialog of this caption
-  for _ in $(seq 50); do xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0; sleep 0.2; done
-  echo "screenshot: no dialog \"$1\"" >&2
-  return 1
-}
-confirm() {  # Enter in the dialog of this caption, then waits until it has gone
-  local dialog
-  dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-  xdotool windowfocus --sync "$dialog" key Return 2>/dev/null || true
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || { sleep 0.5; return 0; }
-    sleep 0.2
-  done
-  echo "screenshot: the dialog \"$1\" stayed open" >&2
-}
 
 # Changed bytes on the second row, a marker on it, then a selection found by Find.
 keys ctrl+g && dialog_open "Go To" && typed "0x12" && confirm "Go To"

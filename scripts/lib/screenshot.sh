@@ -8,6 +8,11 @@
 # keys in $close_answer_keys on the windows matching $close_answer_caption
 # (a question about unsaved work), and is killed only when that does not end it.
 #
+#   keys KEY...                        presses keys in $window, then waits a moment
+#   dialog_open CAPTION                waits for a visible dialog of this caption
+#   confirm CAPTION                    Enter in that dialog once it shows, then
+#                                      waits until it has gone
+#
 #   set_screen_dpi                     gives the prefix the screen resolution
 #                                      of $KORVANE_WINE_DPI (default 96) and
 #                                      sets $picture_suffix for picture names:
@@ -64,4 +69,24 @@ wait_for_window() {
   done
   echo "screenshot: no window \"$1\" within two minutes" >&2
   exit 1
+}
+
+keys() { xdotool windowfocus --sync "$window" key --clearmodifiers "$@"; sleep 0.7; }
+
+dialog_open() {
+  for _ in $(seq 50); do xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0; sleep 0.2; done
+  echo "screenshot: no dialog \"$1\"" >&2
+  return 1
+}
+
+confirm() {
+  dialog_open "$1" || return 1
+  local dialog
+  dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  xdotool windowfocus --sync "$dialog" key Return 2>/dev/null || true
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || { sleep 0.5; return 0; }
+    sleep 0.2
+  done
+  echo "screenshot: the dialog \"$1\" stayed open" >&2
 }

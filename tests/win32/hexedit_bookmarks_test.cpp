@@ -28,32 +28,18 @@ constexpr int DocumentSize = 256;
 // "fox" at these offsets of a document of dots, and "fo" at its very end.
 constexpr int Foxes[] = {0x10, 0x33, 0x90};
 
-class HexEditBookmarks : public ::testing::Test {
+class HexEditBookmarks : public HexEditTest {
  protected:
   void SetUp() override {
     TBytes bytes(DocumentSize, '.');
     for (const int at : Foxes) std::copy_n("fox", 3, bytes.begin() + at);
     std::copy_n("fo", 2, bytes.end() - 2);
     WriteBytes(Document, bytes);
-    program = std::make_unique<TProgramUnderTest>(ProgramPath, L"\"" + Document + L"\"");
-    frame = program->WaitForWindow(Caption);
-    ASSERT_NE(frame, nullptr);
-    statusBar = ChildOfClass(frame, STATUSCLASSNAMEW);
-    ASSERT_NE(statusBar, nullptr);
-    Focus();
+    StartProgram(L"\"" + Document + L"\"", Caption);
   }
   void TearDown() override {
-    program.reset();
+    HexEditTest::TearDown();
     ::DeleteFileW(Document.c_str());
-  }
-
-  void Focus() {
-    ::SetForegroundWindow(frame);
-    Eventually([&] { return ::GetForegroundWindow() == frame; });
-  }
-  std::wstring Status(int part) { return StatusText(statusBar, part); }
-  bool StatusBecomes(int part, const std::wstring& text) {
-    return Eventually([&] { return Status(part) == text; });
   }
 
   void GoTo(int offset) {
@@ -112,9 +98,6 @@ class HexEditBookmarks : public ::testing::Test {
 
   const std::wstring Document = L"C:\\hexedit-bookmarks.bin";
   const std::wstring Caption = L"hexedit-bookmarks.bin - Hex Editor";
-  std::unique_ptr<TProgramUnderTest> program;
-  HWND frame = nullptr;
-  HWND statusBar = nullptr;
 };
 
 TEST_F(HexEditBookmarks, TheMenuSetsGoesToListsAndClearsTheBookmarksTheKeysSetToo) {

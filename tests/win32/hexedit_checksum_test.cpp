@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "hexedit_driver.h"
 #include "program_under_test.h"
 
 namespace {
@@ -47,20 +48,19 @@ const std::wstring Abc[] = {L"352441c2", L"900150983cd24fb0d6963f7d28e17f72",
                             L"a9993e364706816aba3e25717850c26c9cd0d89d",
                             L"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"};
 
-class HexEditChecksums : public ::testing::Test {
+class HexEditChecksums : public HexEditTest {
  protected:
-  void TearDown() override { ::DeleteFileW(Document.c_str()); }
+  void TearDown() override {
+    HexEditTest::TearDown();
+    ::DeleteFileW(Document.c_str());
+  }
 
   void Start(const std::string& bytes) {
     {
       std::ofstream out(Document.c_str(), std::ios::binary | std::ios::trunc);
       out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
-    program = std::make_unique<TProgramUnderTest>(ProgramPath, L"\"" + Document + L"\"");
-    frame = program->WaitForWindow(L"hexedit-checksums.bin - Hex Editor");
-    ASSERT_NE(frame, nullptr) << "no main window";
-    ::SetForegroundWindow(frame);
-    Eventually([&] { return ::GetForegroundWindow() == frame; });
+    StartProgram(L"\"" + Document + L"\"", L"hexedit-checksums.bin - Hex Editor");
   }
 
   // Ctrl+Shift+H, then the dialog it shows.
@@ -70,8 +70,6 @@ class HexEditChecksums : public ::testing::Test {
   }
 
   const std::wstring Document = L"C:\\hexedit-checksums.bin";
-  std::unique_ptr<TProgramUnderTest> program;
-  HWND frame = nullptr;
 };
 
 TEST_F(HexEditChecksums, OfTheWholeFileShowsTheFourDigestsAndCopiesThem) {
@@ -109,8 +107,6 @@ TEST_F(HexEditChecksums, OfTheSelectionCoverOnlyItsBytes) {
 // command, so the work finds it after its first piece, whatever the speed.
 TEST_F(HexEditChecksums, EscStopsThemAndTheStatusBarSaysSo) {
   ASSERT_NO_FATAL_FAILURE(Start(std::string(8 * 1024 * 1024, 'a')));
-  HWND statusBar = ChildOfClass(frame, STATUSCLASSNAMEW);
-  ASSERT_NE(statusBar, nullptr);
   PressChords({{VK_CONTROL, VK_SHIFT, 'H'}, {VK_ESCAPE}});
   std::wstring status;
   EXPECT_TRUE(Eventually([&] { return (status = StatusText(statusBar, 0)) == L"Checksums stopped."; }))

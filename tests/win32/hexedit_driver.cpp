@@ -1,4 +1,6 @@
 #include "hexedit_driver.h"
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <cwchar>
 #include <fstream>
@@ -64,4 +66,28 @@ std::wstring OffsetWords(int offset) {
   wchar_t text[64];
   std::swprintf(text, 64, L"0x%X (%d)", offset, offset);
   return text;
+}
+
+void HexEditTest::StartProgram(const std::wstring& arguments, const std::wstring& caption) {
+  program = std::make_unique<TProgramUnderTest>(ProgramPath, arguments);
+  frame = program->WaitForWindow(caption);
+  ASSERT_NE(frame, nullptr) << "no window \"" << std::string(caption.begin(), caption.end()) << "\"";
+  statusBar = ChildOfClass(frame, STATUSCLASSNAMEW);
+  ASSERT_NE(statusBar, nullptr);
+  Focus();
+}
+
+void HexEditTest::Focus() const {
+  ::SetForegroundWindow(frame);
+  Eventually([&] { return ::GetForegroundWindow() == frame; });
+}
+
+void HexEditTest::Quit() {
+  ::PostMessageW(frame, WM_CLOSE, 0, 0);
+  ASSERT_EQ(program->WaitForExit(), 0u);
+  program.reset();
+}
+
+bool HexEditTest::StatusBecomes(int part, const std::wstring& text) const {
+  return Eventually([&] { return Status(part) == text; });
 }

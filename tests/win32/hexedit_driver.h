@@ -4,10 +4,12 @@
 // writes them.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,3 +29,25 @@ std::wstring OffsetWords(int offset);
 // Opens Go To with Ctrl+G, types the text and presses OK; the dialog, still
 // open when the program refused the text; nullptr when none came.
 HWND TypeIntoGoTo(const TProgramUnderTest& program, const std::wstring& text);
+
+// What every black-box test of hexedit.exe starts from: the program started
+// with its command line, its frame and its status bar. The program ends
+// with the test.
+class HexEditTest : public ::testing::Test {
+ protected:
+  void TearDown() override { program.reset(); }
+
+  // Starts the program with these arguments and waits for its frame under
+  // this caption; the frame is then in front.
+  void StartProgram(const std::wstring& arguments, const std::wstring& caption);
+  // The frame in front, as a user's click puts it.
+  void Focus() const;
+  // Closes the window as its close box does and waits for the program's end.
+  void Quit();
+  std::wstring Status(int part) const { return StatusText(statusBar, part); }
+  bool StatusBecomes(int part, const std::wstring& text) const;
+
+  std::unique_ptr<TProgramUnderTest> program;
+  HWND frame = nullptr;
+  HWND statusBar = nullptr;
+};

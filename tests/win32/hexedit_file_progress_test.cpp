@@ -75,26 +75,18 @@ bool IsLargeFile(const std::wstring& name, std::int64_t size) {
   return same;
 }
 
-class HexEditFileProgress : public ::testing::Test {
+class HexEditFileProgress : public HexEditTest {
  protected:
   void SetUp() override {
     WriteBytes(Small, BytesOf("abc"));
     ASSERT_TRUE(WriteLargeFile(Large, size));
   }
   void TearDown() override {
-    program.reset();
+    HexEditTest::TearDown();
     for (const std::wstring& name : {Small, Large, LargeBackup}) ::DeleteFileW(name.c_str());
   }
 
-  void StartOn(const std::wstring& file, const std::wstring& caption) {
-    program = std::make_unique<TProgramUnderTest>(ProgramPath, L"\"" + file + L"\"");
-    frame = program->WaitForWindow(caption);
-    ASSERT_NE(frame, nullptr) << Narrow(caption);
-    statusBar = ChildOfClass(frame, STATUSCLASSNAMEW);
-    ASSERT_NE(statusBar, nullptr);
-    ::SetForegroundWindow(frame);
-    Eventually([&] { return ::GetForegroundWindow() == frame; });
-  }
+  void StartOn(const std::wstring& file, const std::wstring& caption) { StartProgram(L"\"" + file + L"\"", caption); }
 
   // Waits for the progress of the work under way ("Saving NAME... 7% (Esc
   // stops)"), then presses Esc and waits for the work to end.
@@ -124,9 +116,6 @@ class HexEditFileProgress : public ::testing::Test {
   const std::wstring Small = L"C:\\hexedit-small.bin";
   const std::wstring Large = L"C:\\hexedit-large.bin";
   const std::wstring LargeBackup = L"C:\\hexedit-large.bak";
-  std::unique_ptr<TProgramUnderTest> program;
-  HWND frame = nullptr;
-  HWND statusBar = nullptr;
 };
 
 TEST_F(HexEditFileProgress, AStoppedOpenKeepsTheOpenDocument) {

@@ -64,7 +64,7 @@ void StoreNumber(const wchar_t* name, DWORD value, const wchar_t* keyName = Sett
   ::RegCloseKey(key);
 }
 
-class HexEditFiles : public ::testing::Test {
+class HexEditFiles : public HexEditTest {
  protected:
   void SetUp() override {
     ForgetSettings();
@@ -74,7 +74,7 @@ class HexEditFiles : public ::testing::Test {
     WriteBytes(Second, {1, 2, 3});
   }
   void TearDown() override {
-    program.reset();
+    HexEditTest::TearDown();
     for (const std::wstring& name : {Document, Second, Document.substr(0, Document.size() - 4) + L".bak"})
       ::DeleteFileW(name.c_str());
     ForgetSettings();
@@ -82,32 +82,11 @@ class HexEditFiles : public ::testing::Test {
 
   // Starts the program with these arguments and waits for the window of this caption.
   void Start(const std::wstring& arguments, const std::wstring& caption) {
-    program = std::make_unique<TProgramUnderTest>(ProgramPath, arguments);
-    frame = program->WaitForWindow(caption);
-    ASSERT_NE(frame, nullptr) << "no window \"" << Narrow(caption) << "\"";
-    statusBar = ChildOfClass(frame, STATUSCLASSNAMEW);
+    ASSERT_NO_FATAL_FAILURE(StartProgram(arguments, caption));
     inspector = ChildOfClass(frame, L"Edit");
-    ASSERT_NE(statusBar, nullptr);
     ASSERT_NE(inspector, nullptr);
-    Focus();
   }
   void StartOn(const std::wstring& file, const std::wstring& caption) { Start(L"\"" + file + L"\"", caption); }
-
-  // Closes the window as its close box does and waits for the program's end.
-  void Quit() {
-    ::PostMessageW(frame, WM_CLOSE, 0, 0);
-    ASSERT_EQ(program->WaitForExit(), 0u);
-    program.reset();
-  }
-
-  void Focus() {
-    ::SetForegroundWindow(frame);
-    Eventually([&] { return ::GetForegroundWindow() == frame; });
-  }
-
-  bool WaitForPart(int part, const std::wstring& text) {
-    return Eventually([&] { return StatusText(statusBar, part) == text; });
-  }
 
   // The message box in front: its text, then OK or the button given.
   std::wstring Dismiss(const std::wstring& caption, int button = IDOK) {
@@ -132,9 +111,6 @@ class HexEditFiles : public ::testing::Test {
   const std::wstring Caption = L"hexedit-files.bin - Hex Editor";
   const std::wstring SecondCaption = L"hexedit-Ji\u0159\u00ed \u017elu\u0165ou\u010dk\u00fd.bin - Hex Editor";
   TBytes fixture;
-  std::unique_ptr<TProgramUnderTest> program;
-  HWND frame = nullptr;
-  HWND statusBar = nullptr;
   HWND inspector = nullptr;
 };
 
@@ -166,7 +142,7 @@ TEST_F(HexEditFiles, AFailedOpenKeepsTheOpenDocumentAndItStaysEditable) {
 
 TEST_F(HexEditFiles, NewAsksAboutTheChangesAndGivesAnEmptyUntitledDocument) {
   ASSERT_NO_FATAL_FAILURE(StartOn(Document, Caption));
-  EXPECT_TRUE(WaitForPart(SizePart, L"Size: 0xD1 (209)")) << Narrow(StatusText(statusBar, SizePart));
+  EXPECT_TRUE(StatusBecomes(SizePart, L"Size: 0xD1 (209)")) << Narrow(StatusText(statusBar, SizePart));
   PressKeys({'C'});
   PressKeys({'D'});
   ASSERT_NE(program->WaitForWindow(L"hexedit-files.bin* - Hex Editor"), nullptr);
@@ -179,7 +155,7 @@ TEST_F(HexEditFiles, NewAsksAboutTheChangesAndGivesAnEmptyUntitledDocument) {
   PressKeys({VK_CONTROL, 'N'});
   EXPECT_EQ(Dismiss(L"Hex Editor", IDNO), L"Save changes to \"hexedit-files.bin\"?");
   EXPECT_NE(program->WaitForWindow(L"Untitled - Hex Editor"), nullptr);
-  EXPECT_TRUE(WaitForPart(SizePart, L"Size: 0x0 (0)")) << Narrow(StatusText(statusBar, SizePart));
+  EXPECT_TRUE(StatusBecomes(SizePart, L"Size: 0x0 (0)")) << Narrow(StatusText(statusBar, SizePart));
   EXPECT_EQ(ReadBytes(Document), fixture);
 }
 
@@ -191,11 +167,11 @@ TEST_F(HexEditFiles, AStatusMessageGoesWithTheNextAction) {
   ClickButton(::GetDlgItem(find, 103));  // hex bytes
   ::SetDlgItemTextW(find, 101, L"46");   // 0x46 = 10 * 7
   ClickButton(::GetDlgItem(find, IDOK));
-  EXPECT_TRUE(WaitForPart(MessagePart, L"Found at 0xA (10).")) << Narrow(StatusText(statusBar, MessagePart));
+  EXPECT_TRUE(StatusBecomes(MessagePart, L"Found at 0xA (10).")) << Narrow(StatusText(statusBar, MessagePart));
   Focus();
   PressKeys({VK_DOWN});
-  EXPECT_TRUE(WaitForPart(CaretPart, L"Offset: 0x1A (26)")) << Narrow(StatusText(statusBar, CaretPart));
-  EXPECT_TRUE(WaitForPart(MessagePart, L"")) << Narrow(StatusText(statusBar, MessagePart));
+  EXPECT_TRUE(StatusBecomes(CaretPart, L"Offset: 0x1A (26)")) << Narrow(StatusText(statusBar, CaretPart));
+  EXPECT_TRUE(StatusBecomes(MessagePart, L"")) << Narrow(StatusText(statusBar, MessagePart));
 }
 
 TEST_F(HexEditFiles, RecentFilesOpenAcrossRestartsAndAGoneOneIsRemovedWithAMessage) {
@@ -247,7 +223,7 @@ TEST_F(HexEditFiles, TheWindowRemembersItsPlaceBytesPerLineCharacterSetAndInspec
   EXPECT_EQ(bounds.bottom - bounds.top, 640);
   EXPECT_FALSE(::IsWindowVisible(inspector));
   PressKeys({VK_DOWN});
-  EXPECT_TRUE(WaitForPart(CaretPart, L"Offset: 0x20 (32)")) << "one line down: " << Narrow(StatusText(statusBar, 1));
+  EXPECT_TRUE(StatusBecomes(CaretPart, L"Offset: 0x20 (32)")) << "one line down: " << Narrow(StatusText(statusBar, 1));
   // Shown again and maximised, both remembered.
   Menu('V', 'D');
   EXPECT_TRUE(Eventually([&] { return ::IsWindowVisible(inspector) != FALSE; }));
@@ -297,7 +273,7 @@ TEST_F(HexEditFiles, SettingsOfAnEarlierBuildComeOverOnce) {
   EXPECT_EQ(bounds.bottom - bounds.top, 520);
   EXPECT_FALSE(::IsWindowVisible(inspector));
   PressKeys({VK_DOWN});
-  EXPECT_TRUE(WaitForPart(CaretPart, L"Offset: 0x8 (8)")) << Narrow(StatusText(statusBar, CaretPart));
+  EXPECT_TRUE(StatusBecomes(CaretPart, L"Offset: 0x8 (8)")) << Narrow(StatusText(statusBar, CaretPart));
   ::MoveWindow(frame, 30, 40, 760, 520, TRUE);
   ASSERT_NO_FATAL_FAILURE(Quit());
   DWORD width = 0;

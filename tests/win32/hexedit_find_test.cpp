@@ -41,31 +41,19 @@ std::wstring Selected(int at, int count) {
          L" bytes";
 }
 
-class HexEditFind : public ::testing::Test {
+class HexEditFind : public HexEditTest {
  protected:
   void SetUp() override {
     std::ofstream out(Document.c_str(), std::ios::binary | std::ios::trunc);
     out.write(FixtureText.data(), static_cast<std::streamsize>(FixtureText.size()));
   }
   void TearDown() override {
-    program.reset();
+    HexEditTest::TearDown();
     for (const std::wstring& name : {Document, Document.substr(0, Document.size() - 4) + L".bak"})
       ::DeleteFileW(name.c_str());
   }
 
-  void Start() {
-    program = std::make_unique<TProgramUnderTest>(ProgramPath, L"\"" + Document + L"\"");
-    frame = program->WaitForWindow(Caption);
-    ASSERT_NE(frame, nullptr) << "no main window";
-    statusBar = ChildOfClass(frame, STATUSCLASSNAMEW);
-    ASSERT_NE(statusBar, nullptr);
-    Focus();
-  }
-
-  void Focus() {
-    ::SetForegroundWindow(frame);
-    Eventually([&] { return ::GetForegroundWindow() == frame; });
-  }
+  void Start() { StartProgram(L"\"" + Document + L"\"", Caption); }
 
   // Waits for the selection and the message of the status bar.
   void ExpectFound(int at, int count, const std::wstring& note) {
@@ -99,9 +87,6 @@ class HexEditFind : public ::testing::Test {
   }
 
   const std::wstring Document = L"C:\\hexedit-find.bin";
-  std::unique_ptr<TProgramUnderTest> program;
-  HWND frame = nullptr;
-  HWND statusBar = nullptr;
 };
 
 TEST_F(HexEditFind, FindPreviousGoesBackAndBothDirectionsWrapAtTheEnds) {

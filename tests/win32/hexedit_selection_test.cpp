@@ -23,35 +23,21 @@ constexpr int SecondLineId = 202;
 constexpr int SecondChoiceId = 302;
 constexpr int DocumentSize = 256;
 
-class HexEditSelection : public ::testing::Test {
+class HexEditSelection : public HexEditTest {
  protected:
   void SetUp() override {
     for (int i = 0; i < DocumentSize; ++i) fixture.push_back(static_cast<std::uint8_t>(i));
     WriteBytes(Document, fixture);
-    program = std::make_unique<TProgramUnderTest>(ProgramPath, L"\"" + Document + L"\"");
-    frame = program->WaitForWindow(Caption);
-    ASSERT_NE(frame, nullptr);
-    statusBar = ChildOfClass(frame, STATUSCLASSNAMEW);
+    ASSERT_NO_FATAL_FAILURE(StartProgram(L"\"" + Document + L"\"", Caption));
     editor = ChildOfClass(frame, L"KorvaneControl");
-    ASSERT_NE(statusBar, nullptr);
     ASSERT_NE(editor, nullptr);
-    Focus();
   }
   void TearDown() override {
-    program.reset();
+    HexEditTest::TearDown();
     for (const std::wstring& name : {Document, Document.substr(0, Document.size() - 4) + L".bak"})
       ::DeleteFileW(name.c_str());
   }
 
-  void Focus() {
-    ::SetForegroundWindow(frame);
-    Eventually([&] { return ::GetForegroundWindow() == frame; });
-  }
-
-  std::wstring Status(int part) { return StatusText(statusBar, part); }
-  bool StatusBecomes(int part, const std::wstring& text) {
-    return Eventually([&] { return Status(part) == text; });
-  }
   static std::wstring Selected(int first, int last) {
     const int count = last - first + 1;
     return L"Selected: " + OffsetWords(first) + L" - " + OffsetWords(last) + L", " + std::to_wstring(count) +
@@ -108,9 +94,6 @@ class HexEditSelection : public ::testing::Test {
   const std::wstring Document = L"C:\\hexedit-selection.bin";
   const std::wstring Caption = L"hexedit-selection.bin - Hex Editor";
   TBytes fixture;
-  std::unique_ptr<TProgramUnderTest> program;
-  HWND frame = nullptr;
-  HWND statusBar = nullptr;
   HWND editor = nullptr;
 };
 

@@ -57,13 +57,14 @@ int Occurrence(const TBytes& bytes, const std::string& what, int from) {
   }
 }
 
-class HexEditProgram : public ::testing::Test {
+class HexEditProgram : public HexEditTest {
  protected:
   void SetUp() override {
     fixture = FixtureBytes();
     Write(Document, fixture);
   }
   void TearDown() override {
+    HexEditTest::TearDown();
     for (const std::wstring& name : {Document, Backup(), Copy}) {
       ::SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
       ::DeleteFileW(name.c_str());
@@ -77,23 +78,9 @@ class HexEditProgram : public ::testing::Test {
 
   // Starts the program on the document and waits for its main window.
   void Start(const std::wstring& caption = L"hexedit-fixture.bin - Hex Editor") {
-    program = std::make_unique<TProgramUnderTest>(ProgramPath, L"\"" + Document + L"\"");
-    frame = program->WaitForWindow(caption);
-    ASSERT_NE(frame, nullptr) << "no window \"" << std::string(caption.begin(), caption.end()) << "\"";
-    statusBar = ChildOfClass(frame, STATUSCLASSNAMEW);
+    ASSERT_NO_FATAL_FAILURE(StartProgram(L"\"" + Document + L"\"", caption));
     inspector = ChildOfClass(frame, L"Edit");
-    ASSERT_NE(statusBar, nullptr);
     ASSERT_NE(inspector, nullptr);
-    Focus();
-  }
-
-  void Focus() {
-    ::SetForegroundWindow(frame);
-    Eventually([&] { return ::GetForegroundWindow() == frame; });
-  }
-
-  bool WaitForStatus(int part, const std::wstring& text) {
-    return Eventually([&] { return StatusText(statusBar, part) == text; });
   }
 
   // The data inspector's rows by name.
@@ -158,15 +145,12 @@ class HexEditProgram : public ::testing::Test {
   const std::wstring Document = L"C:\\hexedit-fixture.bin";
   const std::wstring Copy = L"C:\\hexedit-copy.bin";
   TBytes fixture;
-  std::unique_ptr<TProgramUnderTest> program;
-  HWND frame = nullptr;
-  HWND statusBar = nullptr;
   HWND inspector = nullptr;
 };
 
 TEST_F(HexEditProgram, OpensTheFileNamedOnTheCommandLineWithTheCaretOnItsFirstByte) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  EXPECT_TRUE(WaitForStatus(StatusCaretPart, L"Offset: " + OffsetWords(0)));
+  EXPECT_TRUE(StatusBecomes(StatusCaretPart, L"Offset: " + OffsetWords(0)));
   EXPECT_EQ(StatusText(statusBar, StatusSelectionPart), L"No selection");
   EXPECT_EQ(Inspector()[L"UInt8"], std::to_wstring(fixture[0]));
   EXPECT_EQ(Inspector()[L"Int16 BE"], std::to_wstring(fixture[0] * 256 + fixture[1]));
@@ -194,7 +178,7 @@ TEST_F(HexEditProgram, GoToMovesTheCaretAndTheInspectorFollowsOrSaysWhyNot) {
     HWND dialog = GoTo(std::wstring(typed.begin(), typed.end()));
     ASSERT_NE(dialog, nullptr) << "no Go To dialog";
     if (c.Offset >= 0) {
-      EXPECT_TRUE(WaitForStatus(StatusCaretPart, L"Offset: " + OffsetWords(c.Offset)))
+      EXPECT_TRUE(StatusBecomes(StatusCaretPart, L"Offset: " + OffsetWords(c.Offset)))
           << StatusText(statusBar, StatusCaretPart);
       const auto at = static_cast<std::size_t>(c.Offset);
       EXPECT_EQ(Inspector()[L"UInt8"], std::to_wstring(fixture[at]));
@@ -231,13 +215,13 @@ TEST_F(HexEditProgram, FindAndF3SelectEachMatchInTurnAndContinueFromTheStart) {
     return L"Selected: " + OffsetWords(at) + L" - " + OffsetWords(at + count - 1) + L", " + std::to_wstring(count) +
            L" bytes";
   };
-  EXPECT_TRUE(WaitForStatus(StatusSelectionPart, selected(first, 5))) << StatusText(statusBar, StatusSelectionPart);
+  EXPECT_TRUE(StatusBecomes(StatusSelectionPart, selected(first, 5))) << StatusText(statusBar, StatusSelectionPart);
   Focus();
   PressKeys({VK_F3});
-  EXPECT_TRUE(WaitForStatus(StatusSelectionPart, selected(second, 5))) << StatusText(statusBar, StatusSelectionPart);
+  EXPECT_TRUE(StatusBecomes(StatusSelectionPart, selected(second, 5))) << StatusText(statusBar, StatusSelectionPart);
   // Past the last match the search goes on from the start and says so.
   PressKeys({VK_F3});
-  EXPECT_TRUE(WaitForStatus(StatusSelectionPart, selected(first, 5))) << StatusText(statusBar, StatusSelectionPart);
+  EXPECT_TRUE(StatusBecomes(StatusSelectionPart, selected(first, 5))) << StatusText(statusBar, StatusSelectionPart);
   EXPECT_EQ(StatusText(statusBar, 0),
             L"Passed the end of the file; continued from the start. Found at " + OffsetWords(first) + L".");
   // What is nowhere is told.
@@ -264,7 +248,7 @@ TEST_F(HexEditProgram, FindAndF3SelectEachMatchInTurnAndContinueFromTheStart) {
   ::SetDlgItemTextW(dialog, InputId, L"de ad be ef");
   ClickButton(::GetDlgItem(dialog, IDOK));
   const int word = Occurrence(fixture, "\xDE\xAD\xBE\xEF", 0);
-  EXPECT_TRUE(WaitForStatus(StatusSelectionPart, selected(word, 4))) << StatusText(statusBar, StatusSelectionPart);
+  EXPECT_TRUE(StatusBecomes(StatusSelectionPart, selected(word, 4))) << StatusText(statusBar, StatusSelectionPart);
   EXPECT_EQ(Inspector()[L"UInt32 BE"], L"3735928559");
 }
 
@@ -307,7 +291,7 @@ TEST_F(HexEditProgram, AReadOnlyFileRefusesSaveAndOffersSaveAs) {
 TEST_F(HexEditProgram, TypingInBothModesWithUndoRedoAndAMarkerIsWhatCtrlSSaves) {
   ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_NE(GoTo(L"0x10"), nullptr);
-  ASSERT_TRUE(WaitForStatus(StatusCaretPart, L"Offset: " + OffsetWords(0x10)));
+  ASSERT_TRUE(StatusBecomes(StatusCaretPart, L"Offset: " + OffsetWords(0x10)));
   Focus();
   Type("ab");                              // overwrite, hex pane: 0x10 becomes AB
   PressKeys({VK_CONTROL, 'T'});            // to the character pane, on 0x11
@@ -324,7 +308,7 @@ TEST_F(HexEditProgram, TypingInBothModesWithUndoRedoAndAMarkerIsWhatCtrlSSaves) 
   ASSERT_NE(GoTo(L"0x80"), nullptr);
   Focus();
   PressKeys({VK_CONTROL, '3'});  // back to the marked row's first byte
-  EXPECT_TRUE(WaitForStatus(StatusCaretPart, L"Offset: " + OffsetWords(0x10)));
+  EXPECT_TRUE(StatusBecomes(StatusCaretPart, L"Offset: " + OffsetWords(0x10)));
   PressKeys({VK_CONTROL, 'S'});
 
   TBytes expected(fixture.begin(), fixture.begin() + 0x10);

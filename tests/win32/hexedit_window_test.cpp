@@ -93,7 +93,7 @@ int StatusTextWidth(const std::wstring& text, int pixelsPerInch) {
   return size.cx;
 }
 
-class HexEditWindow : public ::testing::Test {
+class HexEditWindow : public HexEditTest {
  protected:
   void SetUp() override {
     ::RegDeleteKeyW(HKEY_CURRENT_USER, SettingsKey);
@@ -102,28 +102,12 @@ class HexEditWindow : public ::testing::Test {
     WriteBytes(Document, bytes);
   }
   void TearDown() override {
-    program.reset();
+    HexEditTest::TearDown();
     ::DeleteFileW(Document.c_str());
     ::RegDeleteKeyW(HKEY_CURRENT_USER, SettingsKey);
   }
 
-  void Start() {
-    program = std::make_unique<TProgramUnderTest>(ProgramPath, L"\"" + Document + L"\"");
-    frame = program->WaitForWindow(Caption);
-    ASSERT_NE(frame, nullptr);
-    statusBar = ChildOfClass(frame, STATUSCLASSNAMEW);
-    ASSERT_NE(statusBar, nullptr);
-    Focus();
-  }
-  void Quit() {
-    ::PostMessageW(frame, WM_CLOSE, 0, 0);
-    ASSERT_EQ(program->WaitForExit(), 0u);
-    program.reset();
-  }
-  void Focus() {
-    ::SetForegroundWindow(frame);
-    Eventually([&] { return ::GetForegroundWindow() == frame; });
-  }
+  void Start() { StartProgram(L"\"" + Document + L"\"", Caption); }
 
   // Every part's text whole in its part: the text sits 3 pixels in from the
   // part's left edge, and the last part has the size grip over its right end.
@@ -177,9 +161,6 @@ class HexEditWindow : public ::testing::Test {
 
   const std::wstring Document = L"C:\\hexedit-window.bin";
   const std::wstring Caption = L"hexedit-window.bin - Hex Editor";
-  std::unique_ptr<TProgramUnderTest> program;
-  HWND frame = nullptr;
-  HWND statusBar = nullptr;
 };
 
 TEST_F(HexEditWindow, StatusBarTextsAreWholeAt800x600) { StatusBarAt800x600(96); }
