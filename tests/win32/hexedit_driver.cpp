@@ -88,6 +88,15 @@ void HexEditTest::Quit() {
   program.reset();
 }
 
+void HexEditTest::QuitWithoutSaving() {
+  ::PostMessageW(frame, WM_CLOSE, 0, 0);
+  const HWND question = program->WaitForWindow(L"Hex Editor");
+  ASSERT_NE(question, nullptr) << "no question about the changes";
+  ClickButton(::GetDlgItem(question, IDNO));
+  EXPECT_EQ(program->WaitForExit(), 0u);
+  program.reset();
+}
+
 bool HexEditTest::StatusBecomes(int part, const std::wstring& text) const {
   return Eventually([&] { return Status(part) == text; });
 }

@@ -44,6 +44,8 @@ class HexEditTest : public ::testing::Test {
   void Focus() const;
   // Closes the window as its close box does and waits for the program's end.
   void Quit();
+  // The same for a changed document, answering Don't Save to the question.
+  void QuitWithoutSaving();
   std::wstring Status(int part) const { return StatusText(statusBar, part); }
   bool StatusBecomes(int part, const std::wstring& text) const;
 

@@ -102,15 +102,6 @@ class HexEditFileProgress : public HexEditTest {
         << Narrow(StatusText(statusBar, MessagePart));
   }
 
-  // Closes the window and answers Don't Save to the question about the change.
-  void QuitWithoutSaving() {
-    ::PostMessageW(frame, WM_CLOSE, 0, 0);
-    HWND question = program->WaitForWindow(L"Hex Editor");
-    ASSERT_NE(question, nullptr) << "no question about the changes";
-    ClickButton(::GetDlgItem(question, IDNO));
-    EXPECT_EQ(program->WaitForExit(), 0u);
-    program.reset();
-  }
 
   const std::int64_t size = LargeSize();
   const std::wstring Small = L"C:\\hexedit-small.bin";

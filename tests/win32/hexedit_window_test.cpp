@@ -152,11 +152,7 @@ class HexEditWindow : public HexEditTest {
       for (int part = 1; part < PartCount; ++part)
         EXPECT_FALSE(StatusText(statusBar, part).empty()) << "every pane shows at 800x600: part " << part;
     }
-    ::PostMessageW(frame, WM_CLOSE, 0, 0);
-    HWND question = program->WaitForWindow(L"Hex Editor");
-    ASSERT_NE(question, nullptr);
-    ClickButton(::GetDlgItem(question, IDNO));
-    EXPECT_EQ(program->WaitForExit(), 0u);
+    QuitWithoutSaving();
   }
 
   const std::wstring Document = L"C:\\hexedit-window.bin";
