@@ -102,7 +102,6 @@ class HexEditFileProgress : public HexEditTest {
         << Narrow(StatusText(statusBar, MessagePart));
   }
 
-
   const std::int64_t size = LargeSize();
   const std::wstring Small = L"C:\\hexedit-small.bin";
   const std::wstring Large = L"C:\\hexedit-large.bin";
