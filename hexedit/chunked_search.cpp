@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 #include "hexeditor/document/document.h"
 #include "hexeditor/hexeditor.h"
@@ -142,7 +143,7 @@ TWrappedSearch SearchWrapping(THexEditor& editor, const TSearchRequest& request,
 
 TSearchStatus ForEachMatch(THexEditor& editor, const TSearchRequest& request, int step, int chunkSize,
                            const std::function<bool(double done)>& keepGoing,
-                           const std::function<void(int position)>& onMatch) {
+                           const std::function<void(const std::vector<int>& positions)>& onMatches) {
   const std::int64_t end = ScopeEnd(editor, request);
   const auto length = static_cast<std::int64_t>(request.Pattern.size());
   const std::int64_t first = std::max<std::int64_t>(request.StartPos, FirstBegin(request));
@@ -156,17 +157,24 @@ TSearchStatus ForEachMatch(THexEditor& editor, const TSearchRequest& request, in
   // across a border is found once.
   const std::int64_t stretch = std::max<std::int64_t>(std::min<std::int64_t>(chunkSize, ScanStretch), 2 * length);
   bool found = false;
+  std::vector<int> matches;  // the stretch's
+  const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(std::min(stretch, end - first)));
   std::int64_t from = first;  // where the next match may begin
   while (from + length <= end) {
     const std::int64_t until = std::min(end, from + stretch);
-    const std::vector<std::uint8_t> bytes = editor.GetBytes(static_cast<int>(from), static_cast<int>(until - from));
+    const auto size = static_cast<std::size_t>(until - from);
+    editor.ReadBytes(static_cast<int>(from), bytes.get(), static_cast<int>(size));
     std::size_t at = 0;
-    while (at < bytes.size()) {
-      const std::size_t match = search.FindIn(bytes.data() + at, bytes.size() - at);
+    matches.clear();
+    while (at < size) {
+      const std::size_t match = search.FindIn(bytes.get() + at, size - at);
       if (match == TPatternSearch::NotFound) break;
-      found = true;
-      onMatch(static_cast<int>(from + static_cast<std::int64_t>(at + match)));
+      matches.push_back(static_cast<int>(from + static_cast<std::int64_t>(at + match)));
       at += match + advance;
+    }
+    if (!matches.empty()) {
+      found = true;
+      onMatches(matches);
     }
     if (until == end) break;
     from = std::max(from + static_cast<std::int64_t>(at), until - (length - 1));

@@ -34,10 +34,10 @@ struct TSearchOutcome {
 // second each) while what is done between two of them costs the scan little.
 constexpr int DefaultSearchChunk = 16 * 1024 * 1024;
 // Every match of a pass over many (Find All, Replace All) is taken from
-// stretches this long read into memory: large enough that a read costs
-// little beside its bytes, small enough to stay out of the way of what the
-// caller keeps.
-constexpr std::int64_t ScanStretch = 4 * 1024 * 1024;
+// stretches this long, read through one buffer: large enough that a read
+// costs little beside its bytes, small enough to stay in the processor's
+// cache while it is scanned.
+constexpr std::int64_t ScanStretch = 1024 * 1024;
 
 // Searches from StartPos to the end of the scope in stretches of
 // chunkSize positions; consecutive stretches overlap by the pattern's length
@@ -76,12 +76,13 @@ TWrappedSearch SearchWrapping(THexEditor& editor, const TSearchRequest& request,
 
 // ---- Every match (Find All, Replace All).
 
-// Calls onMatch with each match from StartPos to the end of the scope,
-// ascending, in one pass over the document read in stretches. After a match
+// Hands onMatches each match from StartPos to the end of the scope,
+// ascending, in one pass over the document read in stretches: a call per
+// stretch with a match, with that stretch's matches. After a match
 // the next may begin step bytes further on: 1 finds overlapping matches as
 // Find Next does, the pattern's length only those apart. keepGoing as for
 // SearchInChunks; gives Cancelled when it stopped the pass, else Found or
 // NotFound.
 TSearchStatus ForEachMatch(THexEditor& editor, const TSearchRequest& request, int step, int chunkSize,
                            const std::function<bool(double done)>& keepGoing,
-                           const std::function<void(int position)>& onMatch);
+                           const std::function<void(const std::vector<int>& positions)>& onMatches);

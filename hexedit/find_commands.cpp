@@ -161,9 +161,10 @@ void TFindCommands::FindAll(const TFindOptions& options) {
   std::int64_t count = 0;
   TSearchStatus status = TSearchStatus::NotFound;
   FUi.RunBusy("Finding all", [&](const TKeepGoing& keepGoing) {
-    status = ForEachMatch(FEditor, request, 1, DefaultSearchChunk, keepGoing, [&](int position) {
-      if (listed.size() < MaxListedMatches) listed.push_back(position);
-      ++count;
+    status = ForEachMatch(FEditor, request, 1, DefaultSearchChunk, keepGoing, [&](const std::vector<int>& found) {
+      const std::size_t room = MaxListedMatches - std::min(MaxListedMatches, listed.size());
+      listed.insert(listed.end(), found.begin(), found.begin() + static_cast<std::ptrdiff_t>(std::min(room, found.size())));
+      count += static_cast<std::int64_t>(found.size());
     });
   });
   if (status == TSearchStatus::Cancelled) {

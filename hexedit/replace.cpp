@@ -1,8 +1,6 @@
 #include "hexedit/replace.h"
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
 
 #include "hexedit/editing_commands.h"
 #include "hexeditor/document/document.h"
@@ -34,7 +32,9 @@ TMatches FindAllMatches(THexEditor& editor, const TSearchRequest& request, int c
                         const std::function<bool(double done)>& keepGoing) {
   TMatches matches;
   matches.Status = ForEachMatch(editor, request, static_cast<int>(request.Pattern.size()), chunkSize, keepGoing,
-                                [&](int position) { matches.Positions.push_back(position); });
+                                [&](const std::vector<int>& found) {
+                                  matches.Positions.insert(matches.Positions.end(), found.begin(), found.end());
+                                });
   if (matches.Status == TSearchStatus::Cancelled) matches.Positions.clear();
   return matches;
 }
@@ -53,51 +53,92 @@ void ReplaceSelectionWith(THexEditor& editor, const std::vector<std::uint8_t>& r
 
 namespace {
 
+// The new bytes of a span from its old bytes, as the control hands them
+// over: each match becomes the replacement, every other byte stays. A match
+// may run past the end of a stretch and go on in the next.
+class TSpanRewrite {
+ public:
+  TSpanRewrite(const std::vector<int>& positions, std::size_t first, std::size_t last, int matchLength,
+               const std::vector<std::uint8_t>& replacement)
+      : FPositions(positions),
+        FNext(first),
+        FLast(last),
+        FMatchLength(matchLength),
+        FReplacement(replacement),
+        FAt(positions[first]) {}
+
+  void operator()(std::vector<std::uint8_t>& stretch) {
+    if (static_cast<int>(FReplacement.size()) == FMatchLength)
+      PatchInPlace(stretch);
+    else
+      Rebuild(stretch);
+  }
+
+ private:
+  // As long as the match: its bytes are written over the match's, wherever
+  // they fall in the stretch.
+  void PatchInPlace(std::vector<std::uint8_t>& stretch) {
+    const int end = FAt + static_cast<int>(stretch.size());
+    for (std::size_t k = FNext; k <= FLast && FPositions[k] < end; ++k) {
+      const int from = std::max(FPositions[k], FAt);
+      const int until = std::min(FPositions[k] + FMatchLength, end);
+      std::copy_n(FReplacement.begin() + (from - FPositions[k]), until - from, stretch.begin() + (from - FAt));
+      if (until == FPositions[k] + FMatchLength) FNext = k + 1;
+    }
+    FAt = end;
+  }
+
+  // Another length: the stretch is made anew, the rest of a match begun in
+  // the stretch before skipped.
+  void Rebuild(std::vector<std::uint8_t>& stretch) {
+    FMade.clear();
+    const int count = static_cast<int>(stretch.size());
+    for (int i = 0; i < count;) {
+      if (FSkip > 0) {
+        const int skipped = std::min(FSkip, count - i);
+        FSkip -= skipped;
+        i += skipped;
+        FAt += skipped;
+      } else if (FNext <= FLast && FPositions[FNext] == FAt) {
+        FMade.insert(FMade.end(), FReplacement.begin(), FReplacement.end());
+        FSkip = FMatchLength;
+        ++FNext;
+      } else {
+        const int kept = FNext <= FLast ? std::min(count - i, FPositions[FNext] - FAt) : count - i;
+        FMade.insert(FMade.end(), stretch.begin() + i, stretch.begin() + i + kept);
+        i += kept;
+        FAt += kept;
+      }
+    }
+    stretch.swap(FMade);
+  }
+
+  const std::vector<int>& FPositions;
+  std::size_t FNext;  // the first match not yet written whole
+  std::size_t FLast;
+  int FMatchLength;
+  const std::vector<std::uint8_t>& FReplacement;
+  int FAt;        // the document position of the stretch's next old byte
+  int FSkip = 0;  // bytes of the current match still to skip
+  std::vector<std::uint8_t> FMade;
+};
+
 // Writes the matches first .. last (indexes) as one change over their span,
-// whose bytes are read once. A replacement as long as the match is written
-// over the span as read; another is built from stretches of it.
+// whose bytes the control reads once, in stretches, while it writes the new ones.
 void ReplaceSpan(THexEditor& editor, const std::vector<int>& positions, std::size_t first, std::size_t last,
                  int matchLength, const std::vector<std::uint8_t>& replacement) {
   const int spanStart = positions[first];
   const int spanEnd = positions[last] + matchLength;  // exclusive
-  const auto with = static_cast<int>(replacement.size());
+  const auto with = static_cast<std::int64_t>(replacement.size());
+  const auto count = static_cast<std::int64_t>(last - first + 1);
+  const std::int64_t size = std::int64_t{spanEnd} - spanStart + count * (with - matchLength);
   // Exactly the span, in either mode (SetSelEnd in insert mode stops before its byte).
   editor.SelectRange(spanStart, spanEnd - 1);
-  if (with == matchLength) {
-    std::vector<std::uint8_t> bytes = editor.GetBytes(spanStart, spanEnd - spanStart);
-    for (std::size_t i = first; i <= last; ++i)
-      std::memcpy(bytes.data() + (positions[i] - spanStart), replacement.data(), replacement.size());
-    ReplaceSelectionWith(editor, bytes);
-    return;
-  }
-  const std::int64_t count = static_cast<std::int64_t>(last - first + 1);
-  const std::int64_t size = std::int64_t{spanEnd} - spanStart + count * (with - matchLength);
   if (size == 0) {
     editor.DeleteSelection();
     return;
   }
-  const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
-  std::uint8_t* out = bytes.get();
-  std::size_t next = first;  // the next match to replace
-  for (int from = spanStart; from < spanEnd;) {
-    const int end = static_cast<int>(std::min<std::int64_t>(spanEnd, std::int64_t{from} + ScanStretch));
-    const std::vector<std::uint8_t> read = editor.GetBytes(from, end - from);
-    int at = from;  // a match may run past the stretch: the next one starts after it
-    while (at < end) {
-      if (next <= last && positions[next] == at) {
-        out = std::copy(replacement.begin(), replacement.end(), out);
-        at += matchLength;
-        ++next;
-        continue;
-      }
-      const int until = next <= last ? std::min(end, positions[next]) : end;
-      std::memcpy(out, read.data() + (at - from), static_cast<std::size_t>(until - at));
-      out += until - at;
-      at = until;
-    }
-    from = at;
-  }
-  editor.ReplaceSelection(bytes.get(), static_cast<int>(size));
+  editor.RewriteSelection(static_cast<int>(size), TSpanRewrite(positions, first, last, matchLength, replacement));
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ bool THexEditor::CreateUndo(TUndoKind kind, int position, int count, int oldCoun
   return FDocument.CreateUndo({kind, position, count, oldCount}, EditMode(), CaretToRemember());
 }
 
-bool THexEditor::MakeChange(const TChange& change, const std::uint8_t* data, int count) {
+bool THexEditor::MakeChange(const TChange& change, TBytesIn bytes) {
   // Too large a change is refused before the gate is asked, unheard of.
   FDocument.CheckGrowth(GrowthOf(change));
   const TScopeExit notify{[this] { NotifyStateChanged(); }};
-  return FDocument.MakeChange(change, EditMode(), CaretToRemember(), TBytesIn(data, count));
+  return FDocument.MakeChange(change, EditMode(), CaretToRemember(), bytes);
 }
 
 bool THexEditor::RecordRemoval(int start, int endExclusive) {
@@ -49,7 +49,7 @@ bool THexEditor::RecordRemoval(int start, int endExclusive) {
 void THexEditor::ChangeByte(std::uint8_t oldValue, std::uint8_t newValue, int position, int row) {
   if (oldValue == newValue) return;
   if (DataSize() > 0 && (position < 0 || position >= DataSize())) throw Exception("Invalid ChangeByte position");
-  if (!MakeChange({ukByteChanged, position, 1, 0}, &newValue, 1)) return;
+  if (!MakeChange({ukByteChanged, position, 1, 0}, {&newValue, 1})) return;
   // The byte's two hex digits and its character; nothing else changed.
   const int hex = CellOfPosition(position, false).X;
   InvalidateClientRect(BoxRect(hex, row, hex + 1, row));
@@ -65,7 +65,7 @@ void THexEditor::SelectNewBytes(int start, int count) {
 void THexEditor::InsertBuffer(const std::uint8_t* data, int count, int position) {
   if (count < 1) return;
   if (position < 0 || position > DataSize()) throw Exception("Invalid InsertBuffer position");
-  if (!MakeChange({ukInsertBuffer, position, count, 0}, data, count)) return;
+  if (!MakeChange({ukInsertBuffer, position, count, 0}, {data, count})) return;
   UpdateGridSize();
   if (position == CaretPlace().Position) {
     SelectNewBytes(position, count);
@@ -76,7 +76,7 @@ void THexEditor::InsertBuffer(const std::uint8_t* data, int count, int position)
 void THexEditor::AppendBuffer(const std::uint8_t* data, int count) {
   if (count < 1) return;
   const int old = DataSize();
-  if (!MakeChange({ukAppendBuffer, old, count, 0}, data, count)) return;
+  if (!MakeChange({ukAppendBuffer, old, count, 0}, {data, count})) return;
   UpdateGridSize();
   const TGridCoord first = CellOfPosition(old, CaretPlace().InCharPane);
   MoveColRow(first.X, first.Y, true, true);
@@ -99,6 +99,15 @@ void THexEditor::ReplaceSelection(const std::uint8_t* data, int count) {
       SetSelEnd(AnchorOrCaret() + count - 1);
     }
   }
+  ReplaceSelectionBy({data, count});
+}
+
+bool THexEditor::RewriteSelection(int count, const TRewrite& rewrite) {
+  if (count < 1 || !FSelection.Exists()) return false;
+  return ReplaceSelectionBy({rewrite, count});
+}
+
+bool THexEditor::ReplaceSelectionBy(TBytesIn bytes) {
   const int caretCol = Col();
   const int caretRow = Row();
   int start = 0;
@@ -107,13 +116,14 @@ void THexEditor::ReplaceSelection(const std::uint8_t* data, int count) {
   int row = 0;
   DeletionRange(start, endExclusive, col, row);
   // One splice: a replacement that fails leaves the selection's bytes.
-  if (!MakeChange({ukReplaceSelection, start, count, endExclusive - start}, data, count)) return;
+  if (!MakeChange({ukReplaceSelection, start, bytes.Count, endExclusive - start}, bytes)) return false;
   // The caret goes where the removal alone would have put it.
-  ShowRemoval(col, row, DataSize() - count);
+  ShowRemoval(col, row, DataSize() - bytes.Count);
   if (FLayout.PlaceOfCell(caretCol, caretRow).Position == start && start < DataSize()) {
     MoveColRow(caretCol, caretRow, true, true);
-    SelectNewBytes(start, count);
+    SelectNewBytes(start, bytes.Count);
   }
+  return true;
 }
 
 void THexEditor::DeletionRange(int& start, int& endExclusive, int& col, int& row) {

@@ -140,6 +140,8 @@ class THexEditor : public TCustomGrid {
   // A run of bytes, as a host copies a selection. Raises "Invalid GetMemory
   // index" unless they all lie in the document.
   std::vector<std::uint8_t> GetBytes(int position, int count) const { return FDocument.GetBytes(position, count); }
+  // The same into count bytes at buffer: a long pass reads through one buffer.
+  void ReadBytes(int position, std::uint8_t* buffer, int count) const { FDocument.ReadBytes(position, buffer, count); }
   // The first occurrence of the pattern in startPos .. endPos, or -1; with
   // translate, the pattern is first brought into the Translation's code page.
   int Find(std::uint8_t* pattern, int count, int startPos, int endPos, bool ignoreCase, bool translate);
@@ -203,6 +205,15 @@ class THexEditor : public TCustomGrid {
   // selected. Under NoSizeChange longer data is cut to the selection, and a
   // longer selection to the data, so that the size stays.
   void ReplaceSelection(const std::uint8_t* data, int count);
+  // Replaces the selection with count bytes that rewrite makes from the
+  // selection's own bytes, handed over in stretches, so that a replacement
+  // of many megabytes never has them all in memory at once. Otherwise as
+  // ReplaceSelection: one undo step, caret and selection placed alike; under
+  // NoSizeChange the gate refuses a count other than the selection's.
+  // Nothing without a selection or for a count below 1. When rewrite makes
+  // another number of bytes, or raises, the document is as before and the
+  // error is raised. Whether the change was made.
+  bool RewriteSelection(int count, const TRewrite& rewrite);
   // Deletes the selection, or the byte under the caret.
   void DeleteSelection();
 
@@ -408,7 +419,9 @@ class THexEditor : public TCustomGrid {
   // The gate, then the change through the document's engine, all or
   // nothing; data are the bytes it puts in. Too large a change raises
   // before the gate is asked; once asked, the host hears of it.
-  bool MakeChange(const TChange& change, const std::uint8_t* data = nullptr, int count = 0);
+  bool MakeChange(const TChange& change, TBytesIn bytes = {});
+  // ReplaceSelection's change once the selection is known to exist.
+  bool ReplaceSelectionBy(TBytesIn bytes);
   // The gate, then the removal of start .. endExclusive - 1 with its marks.
   bool RecordRemoval(int start, int endExclusive);
   // The range DeleteSelection removes and the cell the caret goes to.

@@ -78,7 +78,7 @@ void THexEditor::ReplayChange(const TUndoHeader& header, const std::vector<std::
     case ukDeleteNibble:
     case ukConvert:
       // Kinds this control never records itself: their bytes go back in place.
-      if (MakeChange(header.Change(), bytes, static_cast<int>(written.size()))) Invalidate();
+      if (MakeChange(header.Change(), {bytes, static_cast<int>(written.size())})) Invalidate();
       break;
   }
 }

@@ -62,8 +62,12 @@ std::uint8_t THexDocument::GetMemory(int position) {
 }
 
 std::vector<std::uint8_t> THexDocument::GetBytes(int position, int count) const {
-  if (position < 0 || count < 0 || count > DataSize() - position) throw Exception("Invalid GetMemory index");
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
-  ReadBlockAt(bytes.data(), position, count);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max(count, 0)));
+  ReadBytes(position, bytes.data(), count);
   return bytes;
+}
+
+void THexDocument::ReadBytes(int position, std::uint8_t* buffer, int count) const {
+  if (position < 0 || count < 0 || count > DataSize() - position) throw Exception("Invalid GetMemory index");
+  ReadBlockAt(buffer, position, count);
 }

@@ -41,6 +41,8 @@ void THexDocument::Splice(int position, int removeCount, TBytesIn insert, const 
     tailMoved = true;
     if (insert.Kept)
       insert.Kept->WriteTo(*WorkingFile, position);
+    else if (insert.Rewrite)
+      WriteRewritten(removed ? *removed : ownCopy, *insert.Rewrite, position, insertCount);
     else
       WriteBlockAt(insert.Memory, position, insertCount);
     if (growth < 0) WorkingFile->SetSize(newSize);
@@ -61,6 +63,28 @@ void THexDocument::Splice(int position, int removeCount, TBytesIn insert, const 
     RaiseWorkingCopyError();
   }
   SizeChanged();
+}
+
+namespace {
+Exception TooManyOrTooFew() { return Exception("A rewrite made another number of bytes than its change said"); }
+}  // namespace
+
+void THexDocument::WriteRewritten(const TKeptBytes& old, const TRewrite& rewrite, int position, int count) {
+  // The old bytes come from where they are kept, not from the working copy:
+  // the tail may already lie over them.
+  std::vector<std::uint8_t> stretch;
+  std::int64_t written = 0;
+  for (int done = 0; done < old.Size();) {
+    const int n = std::min(old.Size() - done, CopyChunkSize);
+    stretch.resize(static_cast<std::size_t>(n));
+    old.Read(done, stretch.data(), n);
+    rewrite(stretch);
+    if (written + static_cast<std::int64_t>(stretch.size()) > count) throw TooManyOrTooFew();
+    WriteBlockAt(stretch.data(), static_cast<int>(position + written), static_cast<int>(stretch.size()));
+    written += static_cast<std::int64_t>(stretch.size());
+    done += n;
+  }
+  if (written != count) throw TooManyOrTooFew();
 }
 
 void THexDocument::TruncateChangedBytes(int size) {

@@ -34,6 +34,8 @@
 constexpr int ReadWindowSize = 65536;
 // Find reads the working copy in blocks this large, in a buffer of its own.
 constexpr int SearchBlockSize = 1 << 20;
+// Copies, moves and rewrites never need more memory than this, whatever the size.
+constexpr int CopyChunkSize = 1 << 20;
 
 // What a redo needs: the undone record's header (the caret, the selection
 // and the arguments before the change) and the bytes the change wrote (the
@@ -44,15 +46,24 @@ struct TRedoStep {
   std::string Name;  // the undone record's, which its redo gets again
 };
 
-// Bytes going into the document: the caller's memory, or bytes that a
-// record or a redo step kept.
+// New bytes made from the bytes they replace, one stretch at a time: handed
+// the old bytes in order, in stretches of any length, leaves in each what
+// its bytes become, as many or not. A rewrite that raises leaves the
+// document as before.
+using TRewrite = std::function<void(std::vector<std::uint8_t>& stretch)>;
+
+// Bytes going into the document: the caller's memory, bytes that a record or
+// a redo step kept, or Count bytes a rewrite makes from the bytes they replace
+// (so that a large replacement never needs all of its bytes in memory).
 struct TBytesIn {
   const std::uint8_t* Memory = nullptr;
   const TKeptBytes* Kept = nullptr;
+  const TRewrite* Rewrite = nullptr;
   int Count = 0;
   TBytesIn() = default;
   TBytesIn(const std::uint8_t* memory, int count) : Memory(memory), Count(count) {}
   explicit TBytesIn(const TKeptBytes& kept) : Kept(&kept), Count(kept.Size()) {}
+  TBytesIn(const TRewrite& rewrite, int count) : Rewrite(&rewrite), Count(count) {}
 };
 
 // How the control edits: NoSizeChange lets through only the changes that keep
@@ -171,6 +182,8 @@ class THexDocument {
   // The count bytes from position on, read from the working copy. Raises
   // "Invalid GetMemory index" unless they all lie in the document.
   std::vector<std::uint8_t> GetBytes(int position, int count) const;
+  // The same into count bytes at buffer.
+  void ReadBytes(int position, std::uint8_t* buffer, int count) const;
   // Whether the range startPos .. endPos, cut at the end of the document,
   // can hold count bytes. Find gives -1 at once when it cannot.
   bool SearchFits(int count, int startPos, int endPos);
@@ -266,6 +279,9 @@ class THexDocument {
   // the record of the change in progress or are kept here for the time of
   // the splice. Ends as SizeChanged.
   void Splice(int position, int removeCount, TBytesIn insert, const TKeptBytes* removed = nullptr);
+  // Writes at position the count bytes that rewrite makes from old, read in
+  // stretches; raises when it makes any other number of bytes.
+  void WriteRewritten(const TKeptBytes& old, const TRewrite& rewrite, int position, int count);
   // Drops the change marks from size on: the bytes there moved.
   void TruncateChangedBytes(int size);
 

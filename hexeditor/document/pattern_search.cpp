@@ -106,6 +106,26 @@ std::size_t TPatternSearch::FindCandidates(const std::uint8_t* text, std::size_t
   const std::size_t kinds = FPivotBytes.size();
   // The pivot of the occurrence starting at s sits at s + FPivot, s from 0 to size - length.
   const std::uint8_t* const scanEnd = text + (size - length) + FPivot + 1;
+  std::size_t candidates = 0;
+  // Whether candidates come so thick, up to hit, that checking each no longer pays.
+  const auto tooMany = [&](const std::uint8_t* hit) {
+    return ++candidates % CandidatesPerCheck == 0 &&
+           static_cast<std::size_t>(hit - text) < candidates * MinCandidateDistance;
+  };
+  if (kinds == 1) {
+    // The usual case, kept lean: with many matches it runs once for each.
+    for (const std::uint8_t* from = text + FPivot; from < scanEnd;) {
+      const auto* hit =
+          static_cast<const std::uint8_t*>(std::memchr(from, FPivotBytes[0], static_cast<std::size_t>(scanEnd - from)));
+      if (hit == nullptr) return NotFound;
+      const std::uint8_t* start = hit - FPivot;
+      // A one-byte pattern is its pivot: every hit is a match.
+      if (length == 1 || MatchesAt(start)) return static_cast<std::size_t>(start - text);
+      if (tooMany(hit)) return GiveUpCandidates(text, size, static_cast<std::size_t>(start - text) + 1);
+      from = hit + 1;
+    }
+    return NotFound;
+  }
   // Where each pivot byte occurs next; scanEnd when nowhere.
   std::array<const std::uint8_t*, MaxPivotBytes> next{};
   const auto seek = [&](std::size_t kind, const std::uint8_t* from) {
@@ -114,21 +134,20 @@ std::size_t TPatternSearch::FindCandidates(const std::uint8_t* text, std::size_t
     next[kind] = hit ? static_cast<const std::uint8_t*>(hit) : scanEnd;
   };
   for (std::size_t kind = 0; kind < kinds; ++kind) seek(kind, text + FPivot);
-  std::size_t candidates = 0;
   for (;;) {
     const std::uint8_t* hit = kinds == 0 ? scanEnd : *std::min_element(next.begin(), next.begin() + kinds);
     if (hit == scanEnd) return NotFound;
     const std::uint8_t* start = hit - FPivot;
-    if (MatchesAt(start)) return static_cast<std::size_t>(start - text);
+    if (length == 1 || MatchesAt(start)) return static_cast<std::size_t>(start - text);
     for (std::size_t kind = 0; kind < kinds; ++kind)
       if (next[kind] == hit) seek(kind, hit + 1);
-    if (++candidates % CandidatesPerCheck == 0 &&
-        static_cast<std::size_t>(hit - text) < candidates * MinCandidateDistance) {
-      StartSkips();
-      const auto from = static_cast<std::size_t>(start - text) + 1;
-      return FMethod == TMethod::Skips ? FindWithSkips(text, size, from) : FindByteByByte(text, size, from);
-    }
+    if (tooMany(hit)) return GiveUpCandidates(text, size, static_cast<std::size_t>(start - text) + 1);
   }
+}
+
+std::size_t TPatternSearch::GiveUpCandidates(const std::uint8_t* text, std::size_t size, std::size_t from) {
+  StartSkips();
+  return FMethod == TMethod::Skips ? FindWithSkips(text, size, from) : FindByteByByte(text, size, from);
 }
 
 std::size_t TPatternSearch::FindWithSkips(const std::uint8_t* text, std::size_t size, std::size_t from) {

@@ -37,6 +37,8 @@ class TPatternSearch {
   enum class TMethod : std::uint8_t { Candidates, Skips, ByteByByte };
 
   std::size_t FindCandidates(const std::uint8_t* text, std::size_t size);
+  // The candidate scan stops paying: the next method goes on from from.
+  std::size_t GiveUpCandidates(const std::uint8_t* text, std::size_t size, std::size_t from);
   std::size_t FindWithSkips(const std::uint8_t* text, std::size_t size, std::size_t from);
   std::size_t FindByteByByte(const std::uint8_t* text, std::size_t size, std::size_t from) const;
   bool MatchesAt(const std::uint8_t* start) const;

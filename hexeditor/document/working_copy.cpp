@@ -16,9 +16,6 @@
 
 namespace {
 
-// Copies and moves never need more memory than this, whatever the size.
-constexpr int CopyChunkSize = 1 << 20;
-
 std::string TrimBlanksAndControls(std::string_view text) {
   const auto isTrimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
   while (!text.empty() && isTrimmed(text.front())) text.remove_prefix(1);
@@ -400,6 +397,8 @@ TKeptBytes THexDocument::KeepBytes(int position, int count) {
   std::string name;
   std::unique_ptr<TFileStream> file = CreateSideFile(name);
   try {
+    // Room first: a full disk then fails before any byte is copied.
+    file->Reserve(count);
     CopyRange(*WorkingFile, position, *file, 0, count);
   } catch (...) {
     file.reset();

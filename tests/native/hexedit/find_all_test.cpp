@@ -56,7 +56,10 @@ TEST_F(ScopedSearch, EveryMatchAndEachDirectionKeepToTheRangeAsAPlainModelDoes) 
 
     for (const int step : {1, static_cast<int>(pattern.size())}) {
       std::vector<int> found;
-      const TSearchStatus status = ForEachMatch(hex, request, step, chunk, {}, [&](int at) { found.push_back(at); });
+      const TSearchStatus status = ForEachMatch(hex, request, step, chunk, {}, [&](const std::vector<int>& stretch) {
+        EXPECT_FALSE(stretch.empty());
+        found.insert(found.end(), stretch.begin(), stretch.end());
+      });
       std::vector<int> expected;
       for (const int at : model)
         if (expected.empty() || at >= expected.back() + step) expected.push_back(at);
