@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editing_modes.h"
 #include "hexeditor_fixture.h"
 
 namespace {
@@ -76,6 +77,28 @@ TEST_F(Replace, ReplaceAllReplacesEachMatchCountsThemAndOneUndoRevertsAll) {
       ASSERT_TRUE(hex.Undo());
       EXPECT_EQ(Document(), c.Document);
       EXPECT_FALSE(hex.CanUndo());
+    }
+  }
+}
+
+TEST_F(Replace, MatchesOnBothSidesOfAndAcrossTheBordersOfALargeSpansStretchesAreReplacedWhole) {
+  // The control hands a span over in stretches of 1 MiB from its first match.
+  constexpr int MiB = 1024 * 1024;
+  std::string text(2 * MiB + 50, '.');
+  for (const int at : {0, MiB - 4, MiB - 1, MiB + 2, 2 * MiB - 2, 2 * MiB + 47}) text.replace(at, 3, "XYZ");
+  for (const bool insertMode : Modes) {
+    for (const char* with : {"abc", "Q", "ABCDE", ""}) {
+      SCOPED_TRACE(::testing::Message() << "XYZ -> " << with << ", " << ModeName(insertMode));
+      LoadDocument(hex, std::string_view(text));
+      hex.SetAllowInsertMode(true);
+      hex.SetInsertMode(insertMode);
+      const TMatches matches = Matches("XYZ", false, DefaultSearchChunk);
+      ASSERT_EQ(matches.Positions.size(), 6u);
+      ReplaceMatches(hex, matches.Positions, 3, BytesOf(with), MaxReplaceStep);
+      EXPECT_EQ(Document(), ReplacedAll(text, "XYZ", with));
+      EXPECT_EQ(hex.UndoCount(), 1);
+      ASSERT_TRUE(hex.Undo());
+      EXPECT_EQ(Document(), text);
     }
   }
 }

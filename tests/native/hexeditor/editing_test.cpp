@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editing_fixture.h"
+#include "editing_modes.h"
 #include "expect_error.h"
 
 namespace {
@@ -30,6 +31,8 @@ TEST_F(Editing, ARefusedChangeLeavesEverythingButTheNotification) {
       {"append without size changes", false, true, [&] { hex.AppendBuffer(data.data(), 2); }},
       {"replace by another count without size changes", false, true,
        [&] { ASSERT_FALSE(hex.CreateUndo(ukReplaceSelection, 2, 3, 2)); }},
+      {"rewrite to another count without size changes", false, true,
+       [&] { ASSERT_FALSE(hex.RewriteSelection(3, [](Bytes8& stretch) { stretch.pop_back(); })); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -320,6 +323,118 @@ TEST_F(Editing, ReplaceSelection) {
     EXPECT_EQ(hex.CaretPosition(), 10);
     EXPECT_EQ(hex.UndoCount(), 1);
     hex.SetNoSizeChange(false);
+  }
+}
+
+// A selection of a few megabytes: the rewrite gets it in several stretches,
+// and its undo record keeps it in a side file.
+constexpr int LargeDocument = 3 * 1024 * 1024 + 123;
+constexpr int LargeFirst = 1000;
+constexpr int LargeLast = 2 * 1024 * 1024 + 4567;
+
+// Rewrites made byte by byte, so that what the whole selection becomes is
+// known whatever the stretches.
+struct TByteRewrite {
+  const char* name;
+  std::function<void(std::uint8_t byte, Bytes8& made)> rewrite;
+};
+const TByteRewrite ByteRewrites[] = {
+    {"as long", [](std::uint8_t byte, Bytes8& made) { made.push_back(static_cast<std::uint8_t>(byte ^ 0xFF)); }},
+    {"longer", [](std::uint8_t byte, Bytes8& made) { made.insert(made.end(), {byte, byte}); }},
+    {"shorter",
+     [](std::uint8_t byte, Bytes8& made) {
+       if (byte % 3 != 0) made.push_back(byte);
+     }},
+};
+
+Bytes8 RewrittenWhole(const TByteRewrite& rewrite, const Bytes8& old) {
+  Bytes8 made;
+  for (const std::uint8_t byte : old) rewrite.rewrite(byte, made);
+  return made;
+}
+
+// The TRewrite for a byte rewrite; seen collects the old bytes as handed over.
+TRewrite RewriteOf(const TByteRewrite& rewrite, std::vector<Bytes8>* seen = nullptr) {
+  return [&rewrite, seen](Bytes8& stretch) {
+    if (seen) seen->push_back(stretch);
+    Bytes8 made;
+    for (const std::uint8_t byte : stretch) rewrite.rewrite(byte, made);
+    stretch.swap(made);
+  };
+}
+
+TEST_F(Editing, RewriteSelectionMakesTheNewBytesFromTheOldStretchByStretch) {
+  for (const bool insertMode : Modes) {
+    for (const TByteRewrite& rewrite : ByteRewrites) {
+      SCOPED_TRACE(::testing::Message() << rewrite.name << ", " << ModeName(insertMode));
+      Load(LargeDocument);
+      hex.SetAllowInsertMode(true);
+      hex.SetInsertMode(insertMode);
+      hex.SelectRange(LargeFirst, LargeLast);
+      const Bytes8 before = Content();
+      const Bytes8 old(before.begin() + LargeFirst, before.begin() + LargeLast + 1);
+      const Bytes8 made = RewrittenWhole(rewrite, old);
+      std::vector<Bytes8> seen;
+      ASSERT_TRUE(hex.RewriteSelection(static_cast<int>(made.size()), RewriteOf(rewrite, &seen)));
+      const Bytes8 after = Spliced(before, LargeFirst, static_cast<int>(old.size()), made);
+      EXPECT_EQ(Content(), after);
+      // In order, each stretch bounded, together exactly the old selection.
+      EXPECT_GT(seen.size(), 1u);
+      Bytes8 joined;
+      for (const Bytes8& stretch : seen) {
+        EXPECT_LE(stretch.size(), static_cast<std::size_t>(CopyChunkSize));
+        joined.insert(joined.end(), stretch.begin(), stretch.end());
+      }
+      EXPECT_EQ(joined, old);
+      EXPECT_EQ(hex.UndoCount(), 1);
+      EXPECT_EQ(hex.UndoDescription(), "Replace selection");
+      ASSERT_TRUE(hex.Undo());
+      EXPECT_EQ(Content(), before);
+      ASSERT_TRUE(hex.Redo());
+      EXPECT_EQ(Content(), after);
+    }
+  }
+}
+
+TEST_F(Editing, ARewriteThatFailsOrMakesAnotherCountLeavesTheDocumentAsBefore) {
+  const std::string wrongCount = "A rewrite made another number of bytes than its change said";
+  struct Case {
+    const char* name;
+    const TByteRewrite& rewrite;
+    int extraCount;        // added to the right count
+    bool failsSecondTime;  // the rewrite raises on its second stretch
+    std::string error;
+  };
+  const Case cases[] = {
+      {"as long, raising midway", ByteRewrites[0], 0, true, "no more"},
+      {"longer, raising midway", ByteRewrites[1], 0, true, "no more"},
+      {"shorter, raising midway", ByteRewrites[2], 0, true, "no more"},
+      {"as long, one byte too many made", ByteRewrites[0], -1, false, wrongCount},
+      {"longer, one byte too few made", ByteRewrites[1], 1, false, wrongCount},
+      {"shorter, one byte too many made", ByteRewrites[2], -1, false, wrongCount},
+  };
+  for (const bool insertMode : Modes) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", " << ModeName(insertMode));
+      Load(LargeDocument);
+      hex.SetAllowInsertMode(true);
+      hex.SetInsertMode(insertMode);
+      // A journal, a change mark, a modified document and a redo to keep.
+      hex.ChangeByte(5, 0x50, 5, 0);
+      hex.ChangeByte(9, 0x90, 9, 0);
+      ASSERT_TRUE(hex.Undo());
+      hex.SelectRange(LargeFirst, LargeLast);
+      const TState before = State();
+      const Bytes8 old(before.content.begin() + LargeFirst, before.content.begin() + LargeLast + 1);
+      const auto count = static_cast<int>(RewrittenWhole(c.rewrite, old).size()) + c.extraCount;
+      int calls = 0;
+      const TRewrite rewrite = [&, inner = RewriteOf(c.rewrite)](Bytes8& stretch) {
+        if (c.failsSecondTime && ++calls == 2) throw Exception("no more");
+        inner(stretch);
+      };
+      ExpectError([&] { hex.RewriteSelection(count, rewrite); }, c.error);
+      EXPECT_EQ(State(), before);
+    }
   }
 }
 
