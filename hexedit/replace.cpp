@@ -28,12 +28,27 @@ bool SelectionIsMatch(THexEditor& editor, const TSearchRequest& request) {
                      request.Translate) == editor.SelStart();
 }
 
+namespace {
+constexpr std::int64_t MaxForetoldMatches = 4 * 1024 * 1024;  // 16 MiB of positions
+}  // namespace
+
 TMatches FindAllMatches(THexEditor& editor, const TSearchRequest& request, int chunkSize,
                         const std::function<bool(double done)>& keepGoing) {
   TMatches matches;
+  std::vector<int>& positions = matches.Positions;
+  const std::int64_t first = std::max({request.StartPos, request.ScopeFirst, 0});
+  const std::int64_t scope = ScopeEnd(editor, request) - first;
   matches.Status = ForEachMatch(editor, request, static_cast<int>(request.Pattern.size()), chunkSize, keepGoing,
                                 [&](const std::vector<int>& found) {
-                                  matches.Positions.insert(matches.Positions.end(), found.begin(), found.end());
+                                  // Room for as many as the first matches foretell, within a bound:
+                                  // a million positions grown by doubling cost more than finding them.
+                                  if (positions.empty()) {
+                                    const std::int64_t seen = std::int64_t{found.back()} - first + 1;
+                                    const std::int64_t foretold = scope / seen * std::ssize(found);
+                                    positions.reserve(static_cast<std::size_t>(
+                                        std::clamp<std::int64_t>(foretold, 0, MaxForetoldMatches)));
+                                  }
+                                  positions.insert(positions.end(), found.begin(), found.end());
                                 });
   if (matches.Status == TSearchStatus::Cancelled) matches.Positions.clear();
   return matches;
