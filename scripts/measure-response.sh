@@ -8,6 +8,10 @@
 #     repaints the window the dialog covered (plain:
 #     tests/programs/plain_find.cpp, ReadFile in 1 MiB pieces and a simple
 #     loop);
+#   - Replace All of "QZ" by "XY" in a 40 MiB file where it occurs every
+#     64 KiB (640 times), from the Replace dialog until the program tells the
+#     count (plain: the plain search and the plain copy of the same file
+#     together, one read and one read and write, as Replace All needs);
 #   - opening a 1 GiB file named on the command line, until the program
 #     names it in its caption and has painted (plain: tests/programs/
 #     plain_copy.cpp, which copies the file into the temporary folder with
@@ -53,6 +57,12 @@ with open(os.path.join(folder, "response-keys.bin"), "wb") as out:
 with open(os.path.join(folder, "response-find.bin"), "wb") as out:
     for _ in range(200):
         out.write(os.urandom(1 << 20).replace(b"N", b"M"))
+with open(os.path.join(folder, "response-replace.bin"), "wb") as out:
+    for _ in range(int(os.environ.get("KORVANE_MEASURE_REPLACE_MIB", "40"))):
+        block = bytearray(os.urandom(1 << 20).replace(b"Q", b"R").replace(b"q", b"r"))
+        for at in range(0, 1 << 20, 64 << 10):
+            block[at:at + 2] = b"QZ"
+        out.write(block)
 block = os.urandom(1 << 20)
 with open(os.path.join(folder, "response-open.bin"), "wb") as out:
     for _ in range(int(os.environ.get("KORVANE_MEASURE_OPEN_MIB", "1024"))):
@@ -78,14 +88,19 @@ run() {
   done
   printf '%s\n' "$out"
 }
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 value() { awk -v key="$1" '$1 == key { print $2 }' <<<"$2"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.2f", a / b; else print "-" }'; }
 
 echo "Windows build: $preset (hexedit: $hexedit)"
 program_keys=$(run "$helpers/response_driver.exe" keys "$hexedit" "$files/response-keys.bin")
 plain_keys=$(run "$helpers/response_driver.exe" keys "$helpers/plain_keys.exe" "$files/response-keys.bin")
-plain_find=$(run "$helpers/plain_find.exe" "$(printf 'Z:%s' "${files//\//\\}")\\response-find.bin" 'NOMATCH!')
+plain_find=$(run "$helpers/plain_find.exe" "$(windows_path "$files/response-find.bin")" 'NOMATCH!')
 program_find=$(run "$helpers/response_driver.exe" find "$hexedit" "$files/response-find.bin" 'NOMATCH!')
+plain_replace_find=$(run "$helpers/plain_find.exe" "$(windows_path "$files/response-replace.bin")" 'QQQQ')
+plain_replace_copy=$(run "$helpers/response_driver.exe" open "$helpers/plain_copy.exe" "$files/response-replace.bin")
+program_replace=$(run "$helpers/response_driver.exe" replace "$hexedit" "$files/response-replace.bin" QZ XY \
+  "Replaced $((${KORVANE_MEASURE_REPLACE_MIB:-40} * 16)) occurrences.")
 # The copy first, so that both read the file from the page cache.
 plain_open=$(run "$helpers/response_driver.exe" open "$helpers/plain_copy.exe" "$files/response-open.bin")
 program_open=$(run "$helpers/response_driver.exe" open "$hexedit" "$files/response-open.bin")
@@ -103,6 +118,10 @@ for key in find find-dialog; do
   [[ $key == find ]] || label="the same from the Find dialog"
   printf '%-28s %12s %12s %8s\n' "$label" "${a:--}" "${b:--}" "$(ratio "${a:-0}" "${b:-0}")"
 done
+a=$(value replace "$program_replace")
+b=$(awk -v find="$(awk '{ print $1 }' <<<"$plain_replace_find")" -v copy="$(value open "$plain_replace_copy")" \
+  'BEGIN { if (find > 0 && copy > 0) print find + copy }')
+printf '%-28s %12s %12s %8s\n' "Replace All, ${KORVANE_MEASURE_REPLACE_MIB:-40} MiB" "${a:--}" "${b:--}" "$(ratio "${a:-0}" "${b:-0}")"
 a=$(value open "$program_open")
 b=$(value open "$plain_open")
 printf '%-28s %12s %12s %8s\n' "Open, ${KORVANE_MEASURE_OPEN_MIB:-1024} MiB" "${a:--}" "${b:--}" "$(ratio "${a:-0}" "${b:-0}")"

@@ -5,6 +5,7 @@
 //   response_driver keys PROGRAM FILE       -> "down MS" and "pgdn MS"
 //   response_driver find PROGRAM FILE TEXT  -> "find MS" and "find-dialog MS"
 //   response_driver open PROGRAM FILE       -> "open MS"
+//   response_driver replace PROGRAM FILE WHAT WITH TOLD -> "replace MS"
 //
 // keys: 100 key presses are posted to the window that takes the keys at once;
 // the program has caught up when it shows the offset the last press leads to
@@ -14,6 +15,8 @@
 // chosen; each search is over when the message that nothing was found
 // appears. The time of Find Next is the search's; the first one's (which
 // also closes the dialog) is printed as find-dialog.
+// replace: Replace All of the text WHAT by WITH from the Replace dialog,
+// until the program says how many it replaced, which must be TOLD.
 // open: the time from starting the program with the file until it is ready:
 // hexedit.exe names the file in its caption and has painted,
 // plain_copy.exe has copied the file and ended.
@@ -24,9 +27,11 @@
 #include <cwchar>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "hexedit/command_table.h"
+#include "platform/win32/message_dialog.h"
 #include "program_under_test.h"
 
 namespace {
@@ -37,6 +42,8 @@ constexpr int EditorId = 1;
 constexpr int StatusBarId = 2;
 constexpr int StatusCaretPart = 1;
 constexpr int InputId = 101;
+constexpr int ReplaceWithId = 110;
+constexpr int ReplaceAllId = 112;
 
 // The offset in "Offset: 0x.. (N)"; -1 when there is none.
 long OffsetIn(const std::wstring& text) {
@@ -109,31 +116,69 @@ int Keys(const std::wstring& program, const std::wstring& file) {
   return 0;
 }
 
+// The program started on file, its window loaded and idle; null if not.
+HWND StartedOn(const TProgramUnderTest& running) {
+  const HWND main = running.WaitForWindowStartingWith(L"");
+  if (!main || !WaitUntil([&] { return WindowText(main).find(L"response") != std::wstring::npos; }, 600s) ||
+      !WaitUntil([&] { return Idle(main); }, 60s))
+    return nullptr;
+  return main;
+}
+
+// How long from start until the program tells the outcome in a message
+// box, whose caption is the bare program title; the box is then closed.
+// Negative when that never happens, or when told is given and the box says
+// something else.
+double UntilTold(const TProgramUnderTest& running, HWND main, const std::function<void()>& start,
+                 std::wstring_view told = {}) {
+  const auto started = TClock::now();
+  start();
+  HWND box = nullptr;
+  if (!WaitUntil([&] { return (box = running.FindWindowNow(L"Hex Editor")) != nullptr; }, 600s)) return -1.0;
+  const double elapsed = std::chrono::duration<double, std::milli>(TClock::now() - started).count();
+  const bool toldRight = told.empty() || WindowText(::GetDlgItem(box, MessageTextId)) == told;
+  ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  if (!running.WaitUntilGone(box) || !WaitUntil([&] { return Idle(main); }, 60s) || !toldRight) return -1.0;
+  return elapsed;
+}
+
+// The dialog a command opens, with text typed into its first line; null if none opens.
+HWND DialogWith(const TProgramUnderTest& running, HWND main, int command, std::wstring_view caption,
+                const std::wstring& text) {
+  ::PostMessageW(main, WM_COMMAND, command, 0);
+  const HWND dialog = running.WaitForWindow(caption);
+  if (dialog) ::SetDlgItemTextW(dialog, InputId, text.c_str());
+  return dialog;
+}
+
 int Find(const std::wstring& program, const std::wstring& file, const std::wstring& text) {
   TProgramUnderTest running(program, L"\"" + file + L"\"");
-  HWND main = running.WaitForWindowStartingWith(L"");
-  if (!main || !WaitUntil([&] { return WindowText(main).find(L"response") != std::wstring::npos; }, 600s)) return 1;
-  if (!WaitUntil([&] { return Idle(main); }, 60s)) return 1;
-  ::PostMessageW(main, WM_COMMAND, cmFind, 0);
-  const HWND dialog = running.WaitForWindow(L"Find");
+  const HWND main = StartedOn(running);
+  if (!main) return 1;
+  const HWND dialog = DialogWith(running, main, cmFind, L"Find", text);
   if (!dialog) return 1;
-  ::SetDlgItemTextW(dialog, InputId, text.c_str());
-  // The message that nothing was found has the bare program title as caption.
-  const auto searched = [&](const std::function<void()>& start) {
-    const auto started = TClock::now();
-    start();
-    HWND box = nullptr;
-    if (!WaitUntil([&] { return (box = running.FindWindowNow(L"Hex Editor")) != nullptr; }, 600s)) return -1.0;
-    const double elapsed = std::chrono::duration<double, std::milli>(TClock::now() - started).count();
-    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
-    if (!running.WaitUntilGone(box) || !WaitUntil([&] { return Idle(main); }, 60s)) return -1.0;
-    return elapsed;
-  };
   // The first search closes the dialog, which repaints the window behind it;
   // Find Next then searches the same way with nothing else to do.
-  const double first = searched([&] { ::PostMessageW(dialog, WM_COMMAND, IDOK, 0); });
-  const double next = searched([&] { ::PostMessageW(main, WM_COMMAND, cmFindNext, 0); });
+  const double first = UntilTold(running, main, [&] { ::PostMessageW(dialog, WM_COMMAND, IDOK, 0); });
+  const double next = UntilTold(running, main, [&] { ::PostMessageW(main, WM_COMMAND, cmFindNext, 0); });
   std::printf("find %.0f\nfind-dialog %.0f\n", next, first);
+  std::fflush(stdout);
+  return 0;
+}
+
+int Replace(const std::wstring& program, const std::wstring& file, const std::wstring& what, const std::wstring& with,
+            const std::wstring& told) {
+  TProgramUnderTest running(program, L"\"" + file + L"\"");
+  const HWND main = StartedOn(running);
+  if (!main) return 1;
+  const HWND dialog = DialogWith(running, main, cmReplace, L"Replace", what);
+  if (!dialog) return 1;
+  ::SetDlgItemTextW(dialog, ReplaceWithId, with.c_str());
+  const double replaced = UntilTold(running, main, [&] {
+    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(ReplaceAllId, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(dialog, ReplaceAllId)));
+  }, told);
+  std::printf("replace %.0f\n", replaced);
   std::fflush(stdout);
   return 0;
 }
@@ -143,11 +188,8 @@ int Open(const std::wstring& program, const std::wstring& file) {
   TProgramUnderTest running(program, L"\"" + file + L"\"");
   if (program.find(L"plain_copy") != std::wstring::npos) {
     if (running.WaitForExit() != 0) return 1;
-  } else {
-    HWND main = running.WaitForWindowStartingWith(L"");
-    if (!main || !WaitUntil([&] { return WindowText(main).find(L"response") != std::wstring::npos; }, 600s) ||
-        !WaitUntil([&] { return Idle(main); }, 60s))
-      return 1;
+  } else if (!StartedOn(running)) {
+    return 1;
   }
   std::printf("open %.0f\n", std::chrono::duration<double, std::milli>(TClock::now() - started).count());
   std::fflush(stdout);
@@ -165,6 +207,13 @@ int main(int argc, char** argv) {
                 std::wstring(text.begin(), text.end()));
   }
   if (mode == "open" && argc == 4) return Open(WindowsPathFromArgument(argv[2]), WindowsPathFromArgument(argv[3]));
-  std::fprintf(stderr, "usage: response_driver keys PROGRAM FILE | find PROGRAM FILE TEXT | open PROGRAM FILE\n");
+  if (mode == "replace" && argc == 7) {
+    const auto wide = [](const std::string& text) { return std::wstring(text.begin(), text.end()); };
+    return Replace(WindowsPathFromArgument(argv[2]), WindowsPathFromArgument(argv[3]), wide(argv[4]), wide(argv[5]),
+                   wide(argv[6]));
+  }
+  std::fprintf(stderr,
+               "usage: response_driver keys PROGRAM FILE | find PROGRAM FILE TEXT | open PROGRAM FILE | "
+               "replace PROGRAM FILE WHAT WITH TOLD\n");
   return 2;
 }

@@ -363,13 +363,20 @@ TRewrite RewriteOf(const TByteRewrite& rewrite, std::vector<Bytes8>* seen = null
   };
 }
 
-TEST_F(Editing, RewriteSelectionMakesTheNewBytesFromTheOldStretchByStretch) {
+class RewriteSelection : public EditingWindow {
+ protected:
+  void LoadLarge(bool insertMode) {
+    Load(LargeDocument);
+    hex.SetAllowInsertMode(true);
+    hex.SetInsertMode(insertMode);
+  }
+};
+
+TEST_F(RewriteSelection, MakesTheNewBytesFromTheOldStretchByStretch) {
   for (const bool insertMode : Modes) {
     for (const TByteRewrite& rewrite : ByteRewrites) {
       SCOPED_TRACE(::testing::Message() << rewrite.name << ", " << ModeName(insertMode));
-      Load(LargeDocument);
-      hex.SetAllowInsertMode(true);
-      hex.SetInsertMode(insertMode);
+      LoadLarge(insertMode);
       hex.SelectRange(LargeFirst, LargeLast);
       const Bytes8 before = Content();
       const Bytes8 old(before.begin() + LargeFirst, before.begin() + LargeLast + 1);
@@ -396,7 +403,7 @@ TEST_F(Editing, RewriteSelectionMakesTheNewBytesFromTheOldStretchByStretch) {
   }
 }
 
-TEST_F(Editing, ARewriteThatFailsOrMakesAnotherCountLeavesTheDocumentAsBefore) {
+TEST_F(RewriteSelection, AFailureOrAnotherCountLeavesTheDocumentAsBefore) {
   const std::string wrongCount = "A rewrite made another number of bytes than its change said";
   struct Case {
     const char* name;
@@ -416,9 +423,7 @@ TEST_F(Editing, ARewriteThatFailsOrMakesAnotherCountLeavesTheDocumentAsBefore) {
   for (const bool insertMode : Modes) {
     for (const Case& c : cases) {
       SCOPED_TRACE(::testing::Message() << c.name << ", " << ModeName(insertMode));
-      Load(LargeDocument);
-      hex.SetAllowInsertMode(true);
-      hex.SetInsertMode(insertMode);
+      LoadLarge(insertMode);
       // A journal, a change mark, a modified document and a redo to keep.
       hex.ChangeByte(5, 0x50, 5, 0);
       hex.ChangeByte(9, 0x90, 9, 0);
