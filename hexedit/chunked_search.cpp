@@ -158,7 +158,8 @@ TSearchStatus ForEachMatch(THexEditor& editor, const TSearchRequest& request, in
   const std::int64_t stretch = std::max<std::int64_t>(std::min<std::int64_t>(chunkSize, ScanStretch), 2 * length);
   bool found = false;
   std::vector<int> matches;  // the stretch's
-  const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(std::min(stretch, end - first)));
+  const auto bytes =
+      std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(std::min(stretch, end - first)));
   std::int64_t from = first;  // where the next match may begin
   while (from + length <= end) {
     const std::int64_t until = std::min(end, from + stretch);

@@ -163,7 +163,8 @@ void TFindCommands::FindAll(const TFindOptions& options) {
   FUi.RunBusy("Finding all", [&](const TKeepGoing& keepGoing) {
     status = ForEachMatch(FEditor, request, 1, DefaultSearchChunk, keepGoing, [&](const std::vector<int>& found) {
       const std::size_t room = MaxListedMatches - std::min(MaxListedMatches, listed.size());
-      listed.insert(listed.end(), found.begin(), found.begin() + static_cast<std::ptrdiff_t>(std::min(room, found.size())));
+      listed.insert(listed.end(), found.begin(),
+                    found.begin() + static_cast<std::ptrdiff_t>(std::min(room, found.size())));
       count += static_cast<std::int64_t>(found.size());
     });
   });

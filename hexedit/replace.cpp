@@ -38,18 +38,18 @@ TMatches FindAllMatches(THexEditor& editor, const TSearchRequest& request, int c
   std::vector<int>& positions = matches.Positions;
   const std::int64_t first = std::max({request.StartPos, request.ScopeFirst, 0});
   const std::int64_t scope = ScopeEnd(editor, request) - first;
-  matches.Status = ForEachMatch(editor, request, static_cast<int>(request.Pattern.size()), chunkSize, keepGoing,
-                                [&](const std::vector<int>& found) {
-                                  // Room for as many as the first matches foretell, within a bound:
-                                  // a million positions grown by doubling cost more than finding them.
-                                  if (positions.empty()) {
-                                    const std::int64_t seen = std::int64_t{found.back()} - first + 1;
-                                    const std::int64_t foretold = scope / seen * std::ssize(found);
-                                    positions.reserve(static_cast<std::size_t>(
-                                        std::clamp<std::int64_t>(foretold, 0, MaxForetoldMatches)));
-                                  }
-                                  positions.insert(positions.end(), found.begin(), found.end());
-                                });
+  matches.Status = ForEachMatch(
+      editor, request, static_cast<int>(request.Pattern.size()), chunkSize, keepGoing,
+      [&](const std::vector<int>& found) {
+        // Room for as many as the first matches foretell, within a bound:
+        // a million positions grown by doubling cost more than finding them.
+        if (positions.empty()) {
+          const std::int64_t seen = std::int64_t{found.back()} - first + 1;
+          const std::int64_t foretold = scope / seen * std::ssize(found);
+          positions.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(foretold, 0, MaxForetoldMatches)));
+        }
+        positions.insert(positions.end(), found.begin(), found.end());
+      });
   if (matches.Status == TSearchStatus::Cancelled) matches.Positions.clear();
   return matches;
 }

@@ -48,7 +48,8 @@ TPatternSearch::TPatternSearch(const std::uint8_t* pattern, std::size_t length, 
   for (std::size_t i = length; i-- > 0;)
     if (cost(i) < cost(FPivot)) FPivot = i;
   for (int byte = 0; byte < 256; ++byte)
-    if (Fold(static_cast<std::uint8_t>(byte)) == FPattern[FPivot]) FPivotBytes.push_back(static_cast<std::uint8_t>(byte));
+    if (Fold(static_cast<std::uint8_t>(byte)) == FPattern[FPivot])
+      FPivotBytes.push_back(static_cast<std::uint8_t>(byte));
   if (FPivotBytes.size() > MaxPivotBytes) StartSkips();
 }
 

@@ -174,10 +174,13 @@ int Replace(const std::wstring& program, const std::wstring& file, const std::ws
   const HWND dialog = DialogWith(running, main, cmReplace, L"Replace", what);
   if (!dialog) return 1;
   ::SetDlgItemTextW(dialog, ReplaceWithId, with.c_str());
-  const double replaced = UntilTold(running, main, [&] {
-    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(ReplaceAllId, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(::GetDlgItem(dialog, ReplaceAllId)));
-  }, told);
+  const double replaced = UntilTold(
+      running, main,
+      [&] {
+        ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(ReplaceAllId, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(dialog, ReplaceAllId)));
+      },
+      told);
   std::printf("replace %.0f\n", replaced);
   std::fflush(stdout);
   return 0;

@@ -340,7 +340,10 @@ struct TByteRewrite {
 };
 const TByteRewrite ByteRewrites[] = {
     {"as long", [](std::uint8_t byte, Bytes8& made) { made.push_back(static_cast<std::uint8_t>(byte ^ 0xFF)); }},
-    {"longer", [](std::uint8_t byte, Bytes8& made) { made.insert(made.end(), {byte, byte}); }},
+    {"longer",
+     [](std::uint8_t byte, Bytes8& made) {
+       made.insert(made.end(), {byte, byte});
+     }},
     {"shorter",
      [](std::uint8_t byte, Bytes8& made) {
        if (byte % 3 != 0) made.push_back(byte);
