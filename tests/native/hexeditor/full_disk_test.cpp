@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +39,7 @@ class FullTemporaryFolder : public ::testing::Test {
       GTEST_SKIP() << "no small file system for the temporary folder (mount: " << std::strerror(errno)
                    << "); run as root to test a full disk";
     mounted = true;
-    if (const char* old = std::getenv("TMPDIR")) savedTmpDir = old;
-    ::setenv("TMPDIR", small.Path().c_str(), 1);
+    temporary.emplace(small.Path());
     hex = std::make_unique<THexEditor>(host);
     host.CreateHandle(*hex);
   }
@@ -48,10 +47,7 @@ class FullTemporaryFolder : public ::testing::Test {
   void TearDown() override {
     hex.reset();
     if (!mounted) return;
-    if (savedTmpDir.empty())
-      ::unsetenv("TMPDIR");
-    else
-      ::setenv("TMPDIR", savedTmpDir.c_str(), 1);
+    temporary.reset();
     ::umount2(small.Path().c_str(), MNT_DETACH);
   }
 
@@ -84,8 +80,12 @@ class FullTemporaryFolder : public ::testing::Test {
     bool operator==(const TSnapshot&) const = default;
   };
   TSnapshot Snapshot() {
-    return {hex->GetBytes(0, hex->DataSize()), hex->UndoJournal() ? *hex->UndoJournal() : std::vector<std::uint8_t>{},
-            hex->UndoCount(), hex->Modified(), hex->ChangedBytes(), hex->CanRedo()};
+    return {hex->GetBytes(0, hex->DataSize()),
+            hex->UndoJournal() ? *hex->UndoJournal() : std::vector<std::uint8_t>{},
+            hex->UndoCount(),
+            hex->Modified(),
+            hex->ChangedBytes(),
+            hex->CanRedo()};
   }
 
   template <typename TCall>
@@ -106,7 +106,7 @@ class FullTemporaryFolder : public ::testing::Test {
   TTempFolder sources{"full-disk-sources"};
   TTempFolder small{"full-disk"};
   bool mounted = false;
-  std::string savedTmpDir;
+  std::optional<TTemporaryFolderAt> temporary;
   THeadlessHost host{TRect{0, 0, 640, 360}};
   std::unique_ptr<THexEditor> hex;
 };

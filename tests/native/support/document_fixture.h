@@ -37,6 +37,10 @@ inline std::string DocumentFile(std::span<const std::uint8_t> bytes) {
 template <class TMake>
 void ExpectDestroyingDeletesOnlyTheWorkingCopy(TMake make) {
   const TTempFolder folder("destroy");
+  // Its own temporary folder: a test program beside it may otherwise make a
+  // working copy of the same name, taken from the clock, once this one is gone.
+  const TTemporaryFolderAt temporary(folder.Path());
+  ASSERT_TRUE(temporary.Set());
   const auto name = folder.File("D3D.EXE");
   WriteFileBytes(name, Bytes("4.07"));
   auto holder = make();

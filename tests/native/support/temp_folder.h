@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,8 +18,8 @@ class TTempFolder {
     // Test programs started in the same millisecond would pick the same name:
     // a folder counts as ours only when we created it.
     do {
-      FPath = std::filesystem::temp_directory_path() / (tag + "-" + std::to_string(TickCount()) + "-" +
-                                                        std::to_string(++counter));
+      FPath = std::filesystem::temp_directory_path() /
+              (tag + "-" + std::to_string(TickCount()) + "-" + std::to_string(++counter));
     } while (!std::filesystem::create_directory(FPath));
   }
   ~TTempFolder() {
@@ -37,6 +38,48 @@ class TTempFolder {
 
  private:
   std::filesystem::path FPath;
+};
+
+// Points the temporary folder the system names (TMPDIR; on Windows TMP,
+// which GetTempPathW reads) at path while it lives. What a test makes there
+// no test program running beside it can take, or reuse once it is gone.
+class TTemporaryFolderAt {
+ public:
+  explicit TTemporaryFolderAt(const std::string& path) {
+#ifdef _WIN32
+    if (const wchar_t* old = _wgetenv(Variable)) FPrevious = old;
+    // The C library passes the change on to the system's environment.
+    FSet = _wputenv((std::wstring(Variable) + L"=" + PathFromUtf8(path).wstring()).c_str()) == 0;
+#else
+    FHadOne = std::getenv(Variable) != nullptr;
+    if (FHadOne) FPrevious = std::getenv(Variable);
+    FSet = ::setenv(Variable, path.c_str(), 1) == 0;
+#endif
+  }
+  ~TTemporaryFolderAt() {
+#ifdef _WIN32
+    _wputenv((std::wstring(Variable) + L"=" + FPrevious).c_str());
+#else
+    if (FHadOne)
+      ::setenv(Variable, FPrevious.c_str(), 1);
+    else
+      ::unsetenv(Variable);
+#endif
+  }
+  TTemporaryFolderAt(const TTemporaryFolderAt&) = delete;
+  TTemporaryFolderAt& operator=(const TTemporaryFolderAt&) = delete;
+  bool Set() const { return FSet; }
+
+ private:
+#ifdef _WIN32
+  static constexpr const wchar_t* Variable = L"TMP";
+  std::wstring FPrevious;
+#else
+  static constexpr const char* Variable = "TMPDIR";
+  bool FHadOne = false;
+  std::string FPrevious;
+#endif
+  bool FSet = false;
 };
 
 // The names in a folder, sorted.

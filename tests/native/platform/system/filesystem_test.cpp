@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -115,24 +114,12 @@ TEST(TemporaryFolder, IsTheOneTheEnvironmentNames) {
   const TTempFolder folder("temporary");
   const std::string wanted = folder.File("Jiří 日本");
   std::filesystem::create_directory(PathFromUtf8(wanted));
-#ifdef _WIN32
-  const wchar_t* variable = L"TMP";
-  const std::wstring previous = _wgetenv(variable) ? _wgetenv(variable) : L"";
-  // The C library passes the change on to the system's environment, which GetTempPathW reads.
-  ASSERT_EQ(_wputenv((std::wstring(variable) + L"=" + PathFromUtf8(wanted).wstring()).c_str()), 0);
-  const std::string found = TemporaryFolder();
-  _wputenv((std::wstring(variable) + L"=" + previous).c_str());
-#else
-  const char* variable = "TMPDIR";
-  const char* old = std::getenv(variable);
-  const std::string previous = old ? old : "";
-  ASSERT_EQ(::setenv(variable, wanted.c_str(), 1), 0);
-  const std::string found = TemporaryFolder();
-  if (old)
-    ::setenv(variable, previous.c_str(), 1);
-  else
-    ::unsetenv(variable);
-#endif
+  std::string found;
+  {
+    const TTemporaryFolderAt temporary(wanted);
+    ASSERT_TRUE(temporary.Set());
+    found = TemporaryFolder();
+  }
   EXPECT_EQ(WithoutTrailingSeparator(found), wanted);
   EXPECT_EQ(EntryInfo(found).Kind, TEntryKind::Other);
 }
