@@ -299,6 +299,9 @@ TEST(WorkingCopyLifecycle, DestroyDeletesTheWorkingCopyAndNotTheDocument) {
 
 TEST(WorkingCopyLifecycle, DestroyNeverThrowsAndStillDeletesTheWorkingCopy) {
   const TTempFolder folder("destroy-failing");
+  // Its own temporary folder: see ExpectDestroyingDeletesOnlyTheWorkingCopy.
+  const TTemporaryFolderAt temporary(folder.Path());
+  ASSERT_TRUE(temporary.Set());
   const auto source = folder.File("source.bin");
   WriteFileBytes(source, Bytes("4.07"));
   auto doc = std::make_unique<THexDocument>();
