@@ -1,7 +1,9 @@
 #include "platform/win32/gdi_values.h"
 
-#include "platform/ui/forms.h"
+#include <optional>
+
 #include "platform/system/win32/unicode.h"
+#include "platform/ui/forms.h"
 
 COLORREF ColorToRgb(TColor color) {
   if (IsSystemColor(color)) return ::GetSysColor(static_cast<int>(color & 0xFF));
@@ -41,3 +43,16 @@ int ScreenPixelsPerInch() {
 }
 
 int ScaleToScreen(int designPixels) { return MulDivRounded(designPixels, ScreenPixelsPerInch(), DesignPixelsPerInch); }
+
+int TextWidthInWindowFont(HWND window, const std::wstring& text) {
+  if (text.empty()) return 0;
+  const TWindowDC dc(window);
+  if (!dc.Get()) return 0;
+  const auto font = reinterpret_cast<HGDIOBJ>(::SendMessageW(window, WM_GETFONT, 0, 0));
+  // A window without a font of its own draws in the device context's.
+  std::optional<TSelectedObject> selected;
+  if (font) selected.emplace(dc.Get(), font);
+  SIZE size{};
+  ::GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &size);
+  return size.cx;
+}

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "platform/types.h"
 #include "platform/win32/handles.h"
 
@@ -15,3 +17,5 @@ TFontHandle CreateFontHandle(const TFont& font);
 int ScreenPixelsPerInch();
 // A length laid out at 96 pixels per inch, in the screen's pixels.
 int ScaleToScreen(int designPixels);
+// How wide text is drawn in a window's own font (WM_GETFONT), in pixels.
+int TextWidthInWindowFont(HWND window, const std::wstring& text);

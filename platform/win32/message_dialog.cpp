@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system/win32/unicode.h"
 #include "platform/win32/dialog_template.h"
 #include "platform/win32/gdi_values.h"
 #include "platform/win32/handles.h"
-#include "platform/system/win32/unicode.h"
 
 namespace {
 
@@ -48,12 +48,8 @@ std::wstring Utf16WindowText(HWND window) {
 
 // Buttons fit their captions in the dialog's own font, never narrower than a standard one.
 int ButtonWidthFor(HWND button) {
-  const std::wstring caption = Utf16WindowText(button);
-  const TWindowDC dc(button);
-  const TSelectedObject selected(dc.Get(), reinterpret_cast<HFONT>(::SendMessageW(button, WM_GETFONT, 0, 0)));
-  SIZE extent{};
-  ::GetTextExtentPoint32W(dc.Get(), caption.c_str(), static_cast<int>(caption.size()), &extent);
-  return std::max<int>(ScaleToScreen(ButtonWidth), extent.cx + ScaleToScreen(24));
+  return std::max<int>(ScaleToScreen(ButtonWidth),
+                       TextWidthInWindowFont(button, Utf16WindowText(button)) + ScaleToScreen(24));
 }
 
 void LayOut(HWND dialog, const TDialogState& state) {

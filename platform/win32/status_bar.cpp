@@ -4,6 +4,7 @@
 
 #include "platform/system/win32/unicode.h"
 #include "platform/types.h"
+#include "platform/win32/gdi_values.h"
 
 namespace {
 
@@ -30,19 +31,7 @@ void TStatusBar::SetText(int part, const std::string& text) {
   ::SendMessageW(FHandle, SB_SETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
-int TStatusBar::TextWidth(const std::string& text) const {
-  if (text.empty()) return 0;
-  const std::wstring wide = WideFromUtf8(text);
-  HDC dc = ::GetDC(FHandle);
-  if (!dc) return 0;
-  const auto font = reinterpret_cast<HGDIOBJ>(::SendMessageW(FHandle, WM_GETFONT, 0, 0));
-  const HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
-  SIZE size{};
-  ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-  if (old) ::SelectObject(dc, old);
-  ::ReleaseDC(FHandle, dc);
-  return size.cx;
-}
+int TStatusBar::TextWidth(const std::string& text) const { return TextWidthInWindowFont(FHandle, WideFromUtf8(text)); }
 
 int TStatusBar::Width() const {
   RECT client{};
