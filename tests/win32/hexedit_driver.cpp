@@ -68,6 +68,12 @@ std::wstring OffsetWords(int offset) {
   return text;
 }
 
+std::string Narrow(const std::wstring& text) {
+  std::string narrow;
+  for (const wchar_t c : text) narrow += c < 128 ? static_cast<char>(c) : '?';
+  return narrow;
+}
+
 void HexEditTest::StartProgram(const std::wstring& arguments, const std::wstring& caption) {
   program = std::make_unique<TProgramUnderTest>(ProgramPath, arguments);
   frame = program->WaitForWindow(caption);

@@ -26,6 +26,8 @@ TBytes ReadBytes(const std::wstring& name);
 void WriteBytes(const std::wstring& name, const TBytes& bytes);
 // "0x1F (31)", as the program shows offsets.
 std::wstring OffsetWords(int offset);
+// Text for a failure message: ASCII kept, every other character as "?".
+std::string Narrow(const std::wstring& text);
 // Opens Go To with Ctrl+G, types the text and presses OK; the dialog, still
 // open when the program refused the text; nullptr when none came.
 HWND TypeIntoGoTo(const TProgramUnderTest& program, const std::wstring& text);

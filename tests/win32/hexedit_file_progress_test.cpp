@@ -33,12 +33,6 @@ std::int64_t LargeSize() {
   return (mib && std::atoi(mib) > 0 ? std::atoi(mib) : 768) * MiB;
 }
 
-std::string Narrow(const std::wstring& text) {
-  std::string narrow;
-  for (const wchar_t c : text) narrow += c < 128 ? static_cast<char>(c) : '?';
-  return narrow;
-}
-
 // Each 1 MiB block of the large file: a byte of its own, its number first.
 std::vector<std::uint8_t> Block(std::int64_t index) {
   std::vector<std::uint8_t> block(MiB, static_cast<std::uint8_t>(index % 251));

@@ -30,12 +30,6 @@ constexpr int SizePart = 6;
 constexpr int MessageText = 0xFFFF;  // the text of the program's message boxes
 constexpr int FileNameBox = 0x47C;   // the standard file dialog's name box
 
-std::string Narrow(const std::wstring& text) {
-  std::string narrow;
-  for (const wchar_t c : text) narrow += c < 128 ? static_cast<char>(c) : '?';
-  return narrow;
-}
-
 // The type of a value of the program's key; REG_NONE when it is missing.
 DWORD StoredType(const wchar_t* name, DWORD* number = nullptr, const wchar_t* keyName = SettingsKey) {
   HKEY key = nullptr;

@@ -23,12 +23,6 @@ constexpr int PartCount = 7;
 constexpr int FindPatternBox = 101;
 constexpr int FindHexBytes = 103;
 
-std::string Narrow(const std::wstring& text) {
-  std::string narrow;
-  for (const wchar_t c : text) narrow += c < 128 ? static_cast<char>(c) : '?';
-  return narrow;
-}
-
 DWORD ReadNumber(const wchar_t* keyName, const wchar_t* name) {
   DWORD value = 0;
   DWORD size = sizeof(value);
