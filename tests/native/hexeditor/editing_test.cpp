@@ -310,19 +310,32 @@ TEST_F(Editing, ReplaceSelection) {
       {"no size change, longer data: its first four bytes", true, 6, 10, 4, 4, 10, 13},
       {"no size change, shorter data: the selection first shrinks", true, 2, 10, 2, 2, 10, 11},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Load(40);
-    hex.SetNoSizeChange(c.noSizeChange);
-    SelectRange(10, 13);  // the caret on 10, the start
-    const Bytes8 before = Content();
-    hex.ReplaceSelection(data.data(), c.count);
-    EXPECT_EQ(Content(), Spliced(before, c.start, c.removed, Bytes8(data.begin(), data.begin() + c.inserted)));
-    EXPECT_EQ(hex.SelStart(), c.selStart);
-    EXPECT_EQ(hex.SelEnd(), c.selEnd);
-    EXPECT_EQ(hex.CaretPosition(), 10);
-    EXPECT_EQ(hex.UndoCount(), 1);
-    hex.SetNoSizeChange(false);
+  for (const bool insertMode : Modes) {
+    for (const Case& c : cases) {
+      // A document of fixed size has no insert mode.
+      if (insertMode && c.noSizeChange) continue;
+      SCOPED_TRACE(::testing::Message() << c.name << ", " << ModeName(insertMode));
+      Load(40);
+      hex.SetAllowInsertMode(true);
+      hex.SetInsertMode(insertMode);
+      hex.SetNoSizeChange(c.noSizeChange);
+      // Exactly bytes 10-13, the caret on 10: an extension in insert mode
+      // would stop a byte short.
+      hex.SelectRange(10, 13);
+      const Bytes8 before = Content();
+      hex.ReplaceSelection(data.data(), c.count);
+      const Bytes8 after = Spliced(before, c.start, c.removed, Bytes8(data.begin(), data.begin() + c.inserted));
+      EXPECT_EQ(Content(), after);
+      EXPECT_EQ(hex.SelStart(), c.selStart);
+      EXPECT_EQ(hex.SelEnd(), c.selEnd);
+      EXPECT_EQ(hex.CaretPosition(), 10);
+      EXPECT_EQ(hex.UndoCount(), 1);
+      ASSERT_TRUE(hex.Undo());
+      EXPECT_EQ(Content(), before);
+      ASSERT_TRUE(hex.Redo());
+      EXPECT_EQ(Content(), after);
+      hex.SetNoSizeChange(false);
+    }
   }
 }
 
