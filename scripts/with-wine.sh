@@ -92,21 +92,25 @@ init_prefix() {
   # Wine's own fonts (MS Sans Serif, Tahoma) where it looks for installed
   # ones; this Wine build does not load them from its data folder.
   [[ $plain_fonts != 0 ]] || cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-  # Xvfb has no window manager: Wine draws captions and frames itself, as
-  # Windows does. No debugger is started for a crashing program.
-  printf '%s\r\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Decorated"="N"' '' \
-    '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]' '"Debugger"=-' \
-    >"$workdir/settings.reg"
+  printf '%s\r\n' "${prefix_settings[@]}" >"$workdir/settings.reg"
   timeout "$seconds" wine regedit /S "Z:${workdir//\//\\}\\settings.reg" >>"$workdir/wineboot.log" 2>&1 || return 1
   timeout "$seconds" wineserver -w
 }
+# Xvfb has no window manager: Wine draws captions and frames itself, as
+# Windows does, and keeps its windows to itself. A window left to a manager
+# that is not there makes Wine wait 2 s each time it hides one (a dialog
+# closing) for a reply that never comes. No debugger is started for a
+# crashing program.
+prefix_settings=('REGEDIT4' '' '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Decorated"="N"' '"Managed"="N"' ''
+  '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]' '"Debugger"=-')
 cache="$cache_root-$WINEARCH"
-wine_version=$(wine --version)
+# A cached prefix serves only the Wine and the settings it was made with.
+prefix_key="$(wine --version) $(printf '%s\n' "${prefix_settings[@]}" | md5sum | cut -c1-8)"
 plain_fonts=${KORVANE_WINE_PLAIN_FONTS:-0}
 # The cached prefix has the fonts copied in.
 [[ $plain_fonts != 0 ]] && KORVANE_WINE_CACHE=0
 if [[ ${KORVANE_WINE_CACHE:-1} != 0 && -f $cache/.korvane-wine-version &&
-      $(cat "$cache/.korvane-wine-version") == "$wine_version" ]]; then
+      $(cat "$cache/.korvane-wine-version") == "$prefix_key" ]]; then
   cp -a "$cache" "$WINEPREFIX"
 else
   started=$SECONDS
@@ -131,7 +135,7 @@ else
     rm -rf "$cache.$$"
     cp -a "$WINEPREFIX" "$cache.$$"
     rm -f "$cache.$$/wineserver"
-    echo "$wine_version" >"$cache.$$/.korvane-wine-version"
+    echo "$prefix_key" >"$cache.$$/.korvane-wine-version"
     rm -rf "$cache"
     mv -T "$cache.$$" "$cache" 2>/dev/null || rm -rf "$cache.$$"
   fi

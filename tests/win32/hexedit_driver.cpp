@@ -30,6 +30,15 @@ INPUT MouseInput(DWORD flags, POINT screen = {}) {
 
 void ClickAt(HWND window, POINT client, std::initializer_list<WORD> held) {
   ::ClientToScreen(window, &client);
+  // A second press at the same point within the double-click time would be
+  // a double click, which selects nothing: each call makes a click of its own.
+  static DWORD lastClickTick = 0;
+  static POINT lastClickPoint{-1, -1};
+  if (client.x == lastClickPoint.x && client.y == lastClickPoint.y) {
+    const DWORD since = ::GetTickCount() - lastClickTick;
+    const DWORD doubleClickTime = ::GetDoubleClickTime();
+    if (since <= doubleClickTime) ::Sleep(doubleClickTime - since + 50);
+  }
   std::vector<INPUT> inputs;
   for (const WORD key : held) inputs.push_back(KeyInput(key, false));
   inputs.push_back(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, client));
@@ -37,6 +46,8 @@ void ClickAt(HWND window, POINT client, std::initializer_list<WORD> held) {
   inputs.push_back(MouseInput(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, client));
   for (auto key = std::rbegin(held); key != std::rend(held); ++key) inputs.push_back(KeyInput(*key, true));
   ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  lastClickTick = ::GetTickCount();
+  lastClickPoint = client;
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
