@@ -12,6 +12,10 @@ std::int64_t ScopeEnd(const THexEditor& editor, const TSearchRequest& request) {
   return request.ScopeLast < 0 ? size : std::min<std::int64_t>(size, std::int64_t{request.ScopeLast} + 1);
 }
 
+std::int64_t EveryMatchFrom(const TSearchRequest& request) {
+  return std::max({request.StartPos, request.ScopeFirst, 0});
+}
+
 TSearchOutcome SearchInChunks(THexEditor& editor, const TSearchRequest& request, int chunkSize,
                               const std::function<bool(double done)>& keepGoing) {
   const int count = static_cast<int>(request.Pattern.size());
@@ -146,7 +150,7 @@ TSearchStatus ForEachMatch(THexEditor& editor, const TSearchRequest& request, in
                            const std::function<void(const std::vector<int>& positions)>& onMatches) {
   const std::int64_t end = ScopeEnd(editor, request);
   const auto length = static_cast<std::int64_t>(request.Pattern.size());
-  const std::int64_t first = std::max<std::int64_t>(request.StartPos, FirstBegin(request));
+  const std::int64_t first = EveryMatchFrom(request);
   if (length == 0 || first + length > end) return TSearchStatus::NotFound;
   // The scan the control's Find makes, over stretches read here.
   std::vector<std::uint8_t> pattern = request.Pattern;

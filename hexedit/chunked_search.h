@@ -22,6 +22,8 @@ struct TSearchRequest {
 
 // One past the last byte a match of the request may cover.
 std::int64_t ScopeEnd(const THexEditor& editor, const TSearchRequest& request);
+// Where a pass over every match begins: StartPos, within the scope.
+std::int64_t EveryMatchFrom(const TSearchRequest& request);
 
 enum class TSearchStatus : std::uint8_t { Found, NotFound, Cancelled };
 

@@ -36,7 +36,7 @@ TMatches FindAllMatches(THexEditor& editor, const TSearchRequest& request, int c
                         const std::function<bool(double done)>& keepGoing) {
   TMatches matches;
   std::vector<int>& positions = matches.Positions;
-  const std::int64_t first = std::max({request.StartPos, request.ScopeFirst, 0});
+  const std::int64_t first = EveryMatchFrom(request);
   const std::int64_t scope = ScopeEnd(editor, request) - first;
   matches.Status = ForEachMatch(
       editor, request, static_cast<int>(request.Pattern.size()), chunkSize, keepGoing,

@@ -204,14 +204,12 @@ int Open(const std::wstring& program, const std::wstring& file) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "keys" && argc == 4) return Keys(WindowsPathFromArgument(argv[2]), WindowsPathFromArgument(argv[3]));
-  if (mode == "find" && argc == 5) {
-    const std::string text = argv[4];
-    return Find(WindowsPathFromArgument(argv[2]), WindowsPathFromArgument(argv[3]),
-                std::wstring(text.begin(), text.end()));
-  }
+  // The texts searched for are ASCII.
+  const auto wide = [](const std::string& text) { return std::wstring(text.begin(), text.end()); };
+  if (mode == "find" && argc == 5)
+    return Find(WindowsPathFromArgument(argv[2]), WindowsPathFromArgument(argv[3]), wide(argv[4]));
   if (mode == "open" && argc == 4) return Open(WindowsPathFromArgument(argv[2]), WindowsPathFromArgument(argv[3]));
   if (mode == "replace" && argc == 7) {
-    const auto wide = [](const std::string& text) { return std::wstring(text.begin(), text.end()); };
     return Replace(WindowsPathFromArgument(argv[2]), WindowsPathFromArgument(argv[3]), wide(argv[4]), wide(argv[5]),
                    wide(argv[6]));
   }
